@@ -1,0 +1,29 @@
+# The two entry points of the README: `make demo` and `make test`.
+BUILD := build
+SANITIZE_BUILD := build-sanitize
+JOBS := $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all build sanitize demo test bench clean
+
+all: build
+
+build:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+sanitize:
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOKALIKE_SANITIZE=ON >/dev/null
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
+demo: build
+	cd examples && ../$(BUILD)/tokalike-text -r 12 *.txt
+
+test: build sanitize
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	bench/run_whole.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -1,0 +1,76 @@
+// Run boundaries from the four token strings of a front end: membership
+// tables for the tokens a run may not end or begin with, and the bracket
+// balance of option -f.  Relies on the option counters and fatal().
+#include "lang/run_bounds.h"
+
+#include <cstring>
+
+#include "driver/fatal.h"
+#include "driver/options.h"
+#include "driver/storage.h"
+
+static bool may_not_end[256];
+static bool may_not_start[256];
+static int16_t* bracket_count;
+static size_t bracket_pairs;
+
+static void mark(bool* table, const char* tokens) {
+    for (const char* t = tokens; *t != 0; ++t)
+        table[static_cast<unsigned char>(*t)] = true;
+}
+
+void init_token_sets() {
+    mark(may_not_end, no_end_tokens);
+    mark(may_not_start, no_start_tokens);
+    if (std::strlen(Openers) != std::strlen(Closers))
+        fatal("different number of Openers and Closers");
+    bracket_pairs = std::strlen(Openers);
+    bracket_count = static_cast<int16_t*>(
+        resize_storage(nullptr, bracket_pairs * sizeof(int16_t)));
+    if (bracket_count == nullptr)
+        fatal("out of memory");
+}
+
+int may_start_run(Token t) { return may_not_start[t] ? 0 : 1; }
+
+uint16_t trim_run_end(const Token* run, uint16_t n) {
+    if (option_given('f'))
+        return balanced_prefix(run, n);
+    while (n > 0 && may_not_end[run[n - 1]])
+        --n;
+    return n;
+}
+
+// Index of the first occurrence of t in the string, or -1.
+static int pair_of(const char* tokens, Token t) {
+    for (int k = 0; tokens[k] != 0; ++k)
+        if (static_cast<unsigned char>(tokens[k]) == t)
+            return k;
+    return -1;
+}
+
+static bool all_closed() {
+    for (size_t k = 0; k < bracket_pairs; ++k)
+        if (bracket_count[k] != 0)
+            return false;
+    return true;
+}
+
+uint16_t balanced_prefix(const Token* run, uint16_t n) {
+    for (size_t k = 0; k < bracket_pairs; ++k)
+        bracket_count[k] = 0;
+    uint16_t result = 0;
+    for (uint16_t i = 0; i < n; ++i) {
+        int open = pair_of(Openers, run[i]);
+        if (open >= 0)
+            ++bracket_count[open];
+        int close = pair_of(Closers, run[i]);
+        if (close < 0)
+            continue;
+        if (--bracket_count[close] < 0)
+            return result;
+        if (all_closed())
+            result = static_cast<uint16_t>(i + 1);
+    }
+    return result;
+}

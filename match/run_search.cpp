@@ -1,0 +1,89 @@
+// Run search over token_array, reading forward_ref when it is present.
+// Sums of an index and a size are formed in int, so nothing wraps; the
+// search allocates nothing itself, only add_run() does.
+#include "match/run_search.h"
+
+#include "driver/options.h"
+#include "lang/run_bounds.h"
+#include "match/forward_refs.h"
+#include "match/run_store.h"
+#include "tokens/token_array.h"
+
+void compare_all() {
+    for (int f = 0; f < n_new_files; ++f) {
+        int a = option_given('S') ? n_new_files + 1
+                : option_given('s') ? f + 1
+                                    : f;
+        if (option_given('e')) {
+            for (int j = a; j < n_files; ++j)
+                compare_file(f, j, j + 1);
+        } else if (a < n_files) {
+            compare_file(f, a, n_files);
+        }
+    }
+}
+
+void compare_file(int f, int a, int b) {
+    uint16_t lo = text_table[a].tx_start;
+    uint16_t hi = b < n_files ? text_table[b].tx_start : token_limit();
+    Text* text = &text_table[f];
+    int s = text->tx_start;
+    while (s + min_run_size <= text->tx_limit) {
+        Text* partner = nullptr;
+        uint16_t start = 0;
+        uint16_t c = longest_match(text, static_cast<uint16_t>(s), lo, hi,
+                                   &partner, &start);
+        if (c != 0) {
+            add_run(text, static_cast<uint16_t>(s), partner, start, c);
+            s += c;
+        } else {
+            ++s;
+        }
+    }
+}
+
+// True when the w tokens at s and at i agree, compared from the far end:
+// once a best exists the first comparison is the token just past it, so
+// a candidate that cannot beat the best fails at once.
+static bool same_window(const Token* tokens, int s, int i, int w) {
+    for (int k = w - 1; k >= 0; --k)
+        if (tokens[s + k] != tokens[i + k])
+            return false;
+    return true;
+}
+
+uint16_t longest_match(Text* text, uint16_t s, uint16_t lo, uint16_t hi,
+                       Text** partner, uint16_t* partner_start) {
+    const Token* tokens = token_array;
+    const int end = text->tx_limit;
+    Text* q = text;  // holds the candidate; moves only forward
+    int best = 0;
+    int i = s;
+    for (;;) {
+        i = forward_ref != nullptr ? forward_ref[i] : i + 1;
+        if (i == 0 || i >= hi)
+            return static_cast<uint16_t>(best);
+        if (i < lo)
+            continue;
+        while (q->tx_limit <= i)
+            ++q;
+        const int limit = q->tx_limit;
+        const int w = best > 0 ? best + 1 : min_run_size;
+        if (s + w - 1 >= end || i + w - 1 >= limit || i <= s + w - 1)
+            continue;
+        if (!same_window(tokens, s, i, w))
+            continue;
+        int n = w;
+        while (s + n < end && i + n < limit && s + n < i &&
+               tokens[s + n] == tokens[i + n])
+            ++n;
+        int c = may_start_run(tokens[s])
+                    ? trim_run_end(tokens + s, static_cast<uint16_t>(n))
+                    : 0;
+        if (c >= min_run_size && c > best) {
+            best = c;
+            *partner = q;
+            *partner_start = static_cast<uint16_t>(i);
+        }
+    }
+}

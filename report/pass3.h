@@ -1,0 +1,21 @@
+// Pass 3: the report.  Every run, largest first, as a heading naming the
+// two line ranges and then the lines themselves, side by side in two
+// columns of page_width, or one after the other in a diff-like layout
+// (-d); headings only with -n.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "match/run_store.h"
+
+void pass3();
+void print_run(const Run* run);
+int print_header(const Chunk* chunk);
+int print_text(const char* text);
+int print_number(uint16_t n);
+int digit_count(uint16_t n);
+std::FILE* open_chunk(const Chunk* chunk);
+void read_column_line(std::FILE* file, char* column);
+void print_columns(const char* left, const char* right);
+void print_diff_line(std::FILE* file, const char* prefix);

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Runs one table of end-to-end cases against the built programs.
+
+A table is a Python file defining CASES, a list of tokalike_case.Case,
+and PROGRAMS, the programs its cases apply to ("all" for every program
+of the build).  Every case runs in a fresh temporary directory that holds
+its files; the programs are started with their plain name as argv[0], so
+diagnostics read "tokalike-text: ..." whatever the build directory.
+"""
+
+import argparse
+import difflib
+import importlib.util
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tokalike_case import Directory  # noqa: E402
+
+TIMEOUT_SECONDS = 120
+
+
+def load_table(path):
+    spec = importlib.util.spec_from_file_location("table", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def as_bytes(text, prog):
+    if isinstance(text, str):
+        text = text.encode("utf-8")
+    return text.replace(b"{prog}", prog.encode())
+
+
+def write_files(directory, files):
+    for name, content in files.items():
+        path = os.path.join(directory, name)
+        os.makedirs(os.path.dirname(path) or directory, exist_ok=True)
+        if isinstance(content, Directory):
+            os.makedirs(path, exist_ok=True)
+            continue
+        if isinstance(content, str):
+            content = content.encode("utf-8")
+        with open(path, "wb") as handle:
+            handle.write(content)
+
+
+def show_difference(label, expected, actual):
+    lines = [f"  {label} differs:"]
+    diff = difflib.unified_diff(
+        expected.decode("latin-1").splitlines(keepends=True),
+        actual.decode("latin-1").splitlines(keepends=True),
+        "expected", "actual", lineterm="")
+    for line in diff:
+        lines.append("    " + repr(line))
+    return "\n".join(lines)
+
+
+def run_case(case, program, bin_dir):
+    with tempfile.TemporaryDirectory(prefix="tokalike-e2e-") as work:
+        write_files(work, case.files)
+        executable = os.path.join(bin_dir, program)
+        out = open(case.stdout_to, "wb") if case.stdout_to else subprocess.PIPE
+        try:
+            result = subprocess.run(
+                [program] + list(case.args), executable=executable, cwd=work,
+                stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.PIPE,
+                timeout=TIMEOUT_SECONDS)
+        finally:
+            if case.stdout_to:
+                out.close()
+    problems = []
+    stdout = result.stdout if result.stdout is not None else b""
+    expected_out = as_bytes(case.stdout, program)
+    expected_err = as_bytes(case.stderr, program)
+    if result.returncode != case.status:
+        problems.append(f"  exit status {result.returncode}, expected {case.status}")
+    if stdout != expected_out:
+        problems.append(show_difference("standard output", expected_out, stdout))
+    if result.stderr != expected_err:
+        problems.append(show_difference("standard error", expected_err, result.stderr))
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--bin-dir", required=True)
+    parser.add_argument("--programs", nargs="+", required=True)
+    parser.add_argument("--table", required=True)
+    options = parser.parse_args()
+
+    table = load_table(options.table)
+    passed = failed = 0
+    for case in table.CASES:
+        programs = case.programs or table.PROGRAMS
+        if programs == "all":
+            programs = options.programs
+        for program in programs:
+            if program not in options.programs:
+                print(f"FAIL {case.name} [{program}]: program not built")
+                failed += 1
+                continue
+            try:
+                problems = run_case(case, program, options.bin_dir)
+            except subprocess.TimeoutExpired:
+                problems = [f"  no end within {TIMEOUT_SECONDS} s"]
+            if problems:
+                failed += 1
+                print(f"FAIL {case.name} [{program}]")
+                print("\n".join(problems))
+            else:
+                passed += 1
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed or not passed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,28 @@
+"""One end-to-end case: a command line run in a fresh directory holding
+the case's files, with the exact standard output, standard error and
+exit status it must give.
+
+Expected texts are str (encoded as UTF-8) or bytes; "{prog}" in them
+stands for the invocation name, which is the program's own name.
+"""
+
+from dataclasses import dataclass, field
+
+
+class Directory:
+    """A file entry that is created as an empty directory."""
+
+
+DIRECTORY = Directory()
+
+
+@dataclass
+class Case:
+    name: str
+    args: list
+    files: dict = field(default_factory=dict)  # name -> str | bytes | DIRECTORY
+    stdout: object = ""
+    stderr: object = ""
+    status: int = 0
+    programs: object = None  # None: the table's PROGRAMS
+    stdout_to: str = None    # a path to send standard output to, e.g. /dev/full
