@@ -16,7 +16,7 @@ sanitize:
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
 demo: build
-	cd examples && ../$(BUILD)/tokalike-text -r 12 *.txt
+	cd examples && ../$(BUILD)/tokalike-text *.txt
 
 test: build sanitize
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
