@@ -3,6 +3,9 @@
 // search allocates nothing itself, only add_run() does.
 #include "match/run_search.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "driver/options.h"
 #include "lang/run_bounds.h"
 #include "match/forward_refs.h"
@@ -42,14 +45,27 @@ void compare_file(int f, int a, int b) {
     }
 }
 
-// True when the w tokens at s and at i agree, compared from the far end:
-// once a best exists the first comparison is the token just past it, so
-// a candidate that cannot beat the best fails at once.
+// True when the w tokens at s and at i agree.  The token at the far end
+// is compared first: once a best exists it is the token just past the
+// best, so a candidate that cannot beat the best fails at once.
 static bool same_window(const Token* tokens, int s, int i, int w) {
-    for (int k = w - 1; k >= 0; --k)
-        if (tokens[s + k] != tokens[i + k])
-            return false;
-    return true;
+    return tokens[s + w - 1] == tokens[i + w - 1] &&
+           std::memcmp(tokens + s, tokens + i, static_cast<size_t>(w - 1)) == 0;
+}
+
+// How far the equal stretch at s and i extends from n on, up to limit.
+static int extend_match(const Token* tokens, int s, int i, int n, int limit) {
+    while (n + 8 <= limit) {
+        uint64_t a, b;
+        std::memcpy(&a, tokens + s + n, 8);
+        std::memcpy(&b, tokens + i + n, 8);
+        if (a != b)
+            break;
+        n += 8;
+    }
+    while (n < limit && tokens[s + n] == tokens[i + n])
+        ++n;
+    return n;
 }
 
 uint16_t longest_match(Text* text, uint16_t s, uint16_t lo, uint16_t hi,
@@ -73,10 +89,9 @@ uint16_t longest_match(Text* text, uint16_t s, uint16_t lo, uint16_t hi,
             continue;
         if (!same_window(tokens, s, i, w))
             continue;
-        int n = w;
-        while (s + n < end && i + n < limit && s + n < i &&
-               tokens[s + n] == tokens[i + n])
-            ++n;
+        // The chunks stay within their files and apart: the first ends at
+        // or before i.
+        int n = extend_match(tokens, s, i, w, std::min({end - s, limit - i, i - s}));
         int c = may_start_run(tokens[s])
                     ? trim_run_end(tokens + s, static_cast<uint16_t>(n))
                     : 0;
