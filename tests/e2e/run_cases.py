@@ -62,7 +62,7 @@ def show_difference(label, expected, actual):
 def run_case(case, program, bin_dir):
     with tempfile.TemporaryDirectory(prefix="tokalike-e2e-") as work:
         write_files(work, case.files)
-        executable = os.path.join(bin_dir, program)
+        executable = os.path.join(os.path.abspath(bin_dir), program)
         out = open(case.stdout_to, "wb") if case.stdout_to else subprocess.PIPE
         try:
             result = subprocess.run(
