@@ -1,0 +1,242 @@
+// Window hashes and samples, the search without forward references when
+// their tables cannot be had, and the run store: its order and the
+// Positions it registers.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "driver/options.h"
+#include "driver/storage.h"
+#include "match/forward_refs.h"
+#include "match/run_search.h"
+#include "match/run_store.h"
+#include "tokens/line_table.h"
+#include "tokens/pass1.h"
+#include "tokens/token_array.h"
+
+namespace {
+
+// Appends the tokens to token_array; returns the index of the first.
+uint16_t store(const std::vector<int>& tokens) {
+    uint16_t first = token_limit();
+    for (int t : tokens) {
+        current_token = static_cast<Token>(t);
+        store_token();
+    }
+    return first;
+}
+
+std::vector<::Run*> all_runs() {
+    std::vector<::Run*> runs;
+    RunCursor cursor;
+    ::Run* run = nullptr;
+    start_runs(&cursor);
+    while (next_run(&cursor, &run))
+        runs.push_back(run);
+    end_runs(&cursor);
+    return runs;
+}
+
+}  // namespace
+
+TEST(HashWindow, WorkedValues) {
+    init_token_array();
+    std::vector<int> ones(24, 1), twohundreds(24, 200), ascending;
+    for (int t = 1; t <= 24; ++t)
+        ascending.push_back(t);
+    uint16_t at_ones = store(ones);
+    uint16_t at_twohundreds = store(twohundreds);
+    uint16_t at_ascending = store(ascending);
+    uint16_t at_short = store({65, 66, 67});
+
+    min_run_size = 24;
+    EXPECT_EQ(hash_window(at_ones), 444);
+    EXPECT_EQ(hash_window(at_twohundreds), 8646);
+    EXPECT_EQ(hash_window(at_ascending), 864);
+    min_run_size = 3;
+    EXPECT_EQ(hash_window(at_short), 459);
+}
+
+TEST(WindowSample, FirstTokenTimes256PlusLastToken) {
+    init_token_array();
+    uint16_t at = store({5, 9, 7, 3, 250, 1, 251});
+    min_run_size = 3;
+    EXPECT_EQ(window_sample(at), 5 * 256 + 7);
+    EXPECT_EQ(window_sample(at + 1), 9 * 256 + 3);
+    EXPECT_EQ(window_sample(at + 4), 250 * 256 + 251);
+    min_run_size = 1;
+    EXPECT_EQ(window_sample(at + 6), 251 * 256 + 251);
+}
+
+// A file of "a b c a b c" read by pass 1 with a run size of 3; the
+// storage hook then refuses the allocation of `refused` bytes.
+class ForwardRefsRefused : public testing::TestWithParam<const char*> {};
+
+static size_t refused_bytes;
+
+TEST_P(ForwardRefsRefused, NoticeAndTheSearchStillFindsTheRun) {
+    char dir_template[] = "/tmp/tokalike-match-XXXXXX";
+    ASSERT_NE(mkdtemp(dir_template), nullptr);
+    std::string path = std::string(dir_template) + "/r.txt";
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("a b c a b c\n", file);
+    std::fclose(file);
+
+    min_run_size = 3;
+    init_token_array();
+    init_line_table();
+    char* args[] = {path.data()};
+    testing::internal::CaptureStdout();
+    pass1(args, 1);
+    testing::internal::GetCapturedStdout();
+
+    std::string table = GetParam();
+    refused_bytes = table == "hash_table" ? HASH_SIZE * sizeof(uint16_t)
+                                          : token_limit() * sizeof(uint16_t);
+    storage_refuses = [](size_t bytes) { return bytes == refused_bytes; };
+    testing::internal::CaptureStdout();
+    make_forward_refs();
+    std::string printed = testing::internal::GetCapturedStdout();
+    storage_refuses = nullptr;
+
+    EXPECT_EQ(printed,
+              ">>> Not enough memory for the hash tables, "
+              "this is going to take time!\n\n");
+    EXPECT_EQ(forward_ref, nullptr);
+
+    compare_all();
+    std::vector<::Run*> runs = all_runs();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0]->rn_size, 3);
+    EXPECT_EQ(runs[0]->rn_chunk[0].ch_first.ps_tk_cnt, 0);
+    EXPECT_EQ(runs[0]->rn_chunk[1].ch_first.ps_tk_cnt, 3);
+    std::remove(path.c_str());
+    rmdir(dir_template);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ForwardRefsRefused,
+                         testing::Values("hash_table", "forward_ref"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST(RunStore, EmptyStoreHandsOutNothing) {
+    RunCursor cursor;
+    ::Run* untouched = reinterpret_cast<::Run*>(&cursor);
+    start_runs(&cursor);
+    EXPECT_FALSE(next_run(&cursor, &untouched));
+    EXPECT_EQ(untouched, reinterpret_cast<::Run*>(&cursor));
+}
+
+// Run sizes in the order they are stored, with a name for the test.
+struct StoringOrder {
+    const char* name;
+    std::vector<int> sizes;
+};
+
+static void PrintTo(const StoringOrder& order, std::ostream* out) { *out << order.name; }
+
+// Sizes stored in the given order come out largest first, equal sizes in
+// storing order.  The k-th run stored starts at relative index k.
+class RunStoreOrder : public testing::TestWithParam<StoringOrder> {};
+
+TEST_P(RunStoreOrder, LargestFirstEqualSizesInStoringOrder) {
+    const std::vector<int>& sizes = GetParam().sizes;
+    static Text text = {"t", nullptr, 1, 60000, 0, 0};
+    std::vector<std::pair<int, int>> expected;  // (size, storing number)
+    for (size_t k = 0; k < sizes.size(); ++k) {
+        add_run(&text, static_cast<uint16_t>(1 + k), &text,
+                static_cast<uint16_t>(30000 + k),
+                static_cast<uint16_t>(sizes[k]));
+        expected.push_back({sizes[k], static_cast<int>(k)});
+    }
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto& x, const auto& y) { return x.first > y.first; });
+
+    std::vector<std::pair<int, int>> actual;
+    for (::Run* run : all_runs())
+        actual.push_back({run->rn_size, run->rn_chunk[0].ch_first.ps_tk_cnt});
+    EXPECT_EQ(actual, expected);
+}
+
+static std::vector<int> mixed_sizes() {
+    // Many runs of few distinct sizes, so that the tree rotates often and
+    // every size occurs many times.
+    std::vector<int> sizes;
+    unsigned state = 12345;
+    for (int k = 0; k < 500; ++k) {
+        state = state * 1103515245u + 12345u;
+        sizes.push_back(3 + static_cast<int>((state >> 16) % 10));
+    }
+    return sizes;
+}
+
+static std::vector<int> ramp(int from, int to) {
+    std::vector<int> sizes;
+    int step = from <= to ? 1 : -1;
+    for (int s = from; s != to + step; s += step)
+        sizes.push_back(s);
+    return sizes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, RunStoreOrder,
+    testing::Values(StoringOrder{"ascending", ramp(1, 100)},
+                    StoringOrder{"descending", ramp(100, 1)},
+                    StoringOrder{"all_equal", std::vector<int>(60, 24)},
+                    StoringOrder{"few_mixed", {5, 9, 5, 7, 9, 5, 12, 7}},
+                    StoringOrder{"many_mixed", mixed_sizes()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RunStore, PositionsOfTwoChunksInTwoFiles) {
+    static Text t0 = {"x", nullptr, 10, 50, 0, 0};
+    static Text t1 = {"y", nullptr, 50, 90, 0, 0};
+    add_run(&t0, 13, &t1, 60, 5);
+    std::vector<::Run*> runs = all_runs();
+    ASSERT_EQ(runs.size(), 1u);
+    ::Run* run = runs[0];
+    EXPECT_EQ(run->rn_size, 5);
+
+    struct Expect {
+        Chunk* chunk;
+        Text* text;
+        uint16_t first, last;
+    } expects[] = {{&run->rn_chunk[0], &t0, 3, 7}, {&run->rn_chunk[1], &t1, 10, 14}};
+    for (const Expect& e : expects) {
+        EXPECT_EQ(e.chunk->ch_text, e.text);
+        EXPECT_EQ(e.chunk->ch_first.ps_type, 0);
+        EXPECT_EQ(e.chunk->ch_first.ps_tk_cnt, e.first);
+        EXPECT_EQ(e.chunk->ch_last.ps_type, 1);
+        EXPECT_EQ(e.chunk->ch_last.ps_tk_cnt, e.last);
+        for (const Position* p : {&e.chunk->ch_first, &e.chunk->ch_last}) {
+            EXPECT_EQ(p->ps_fs_pos, 0);
+            EXPECT_EQ(p->ps_nl_cnt, 1);
+        }
+        // The start and then the end Position were pushed on the list.
+        EXPECT_EQ(e.text->tx_pos, &e.chunk->ch_last);
+        EXPECT_EQ(e.chunk->ch_last.ps_next, &e.chunk->ch_first);
+        EXPECT_EQ(e.chunk->ch_first.ps_next, nullptr);
+    }
+}
+
+TEST(RunStore, FourPositionsWhenBothChunksLieInOneFile) {
+    static Text t = {"z", nullptr, 1, 100, 0, 0};
+    add_run(&t, 2, &t, 20, 4);
+    ::Run* run = all_runs().at(0);
+    std::vector<const Position*> list;
+    for (const Position* p = t.tx_pos; p != nullptr; p = p->ps_next)
+        list.push_back(p);
+    std::vector<const Position*> expected = {
+        &run->rn_chunk[1].ch_last, &run->rn_chunk[1].ch_first,
+        &run->rn_chunk[0].ch_last, &run->rn_chunk[0].ch_first};
+    EXPECT_EQ(list, expected);
+    EXPECT_EQ(run->rn_chunk[0].ch_first.ps_tk_cnt, 1);
+    EXPECT_EQ(run->rn_chunk[0].ch_last.ps_tk_cnt, 4);
+    EXPECT_EQ(run->rn_chunk[1].ch_first.ps_tk_cnt, 19);
+    EXPECT_EQ(run->rn_chunk[1].ch_last.ps_tk_cnt, 22);
+}
