@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Whole-run timings of tokalike-text on generated inputs, then the
+# scanner throughput benchmark if it was built.  Not part of the tests.
+#
+# Usage: bench/run_whole.sh BUILD_DIR      (make bench: BUILD_DIR=build)
+# Environment: RUNS (timed runs per figure, default 9),
+#              SCANNER_ARGS (extra arguments for bench_scanner).
+set -euo pipefail
+
+if [ $# -ne 1 ]; then
+    echo "usage: $0 BUILD_DIR" >&2
+    exit 2
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "$1" && pwd)
+prog="$build/tokalike-text"
+if [ ! -x "$prog" ]; then
+    echo "$0: $prog not found; build first (make build)" >&2
+    exit 1
+fi
+runs=${RUNS:-9}
+
+dir=$(mktemp -d "${TMPDIR:-/tmp}/tokalike-bench.XXXXXX")
+trap 'rm -rf "$dir"' EXIT
+python3 "$here/gen_inputs.py" "$dir/in"
+cd "$dir/in"
+
+status=0
+timed() {  # LABEL ARG...: times "$prog ARG..." in the input directory
+    local label=$1
+    shift
+    python3 "$here/time_runs.py" --runs "$runs" --out "$dir/$label.out" \
+        "$label" -- "$prog" "$@" || status=1
+}
+
+echo
+echo "Whole runs of $prog, median of $runs (1 warm-up):"
+timed a_59k_prose a1.txt a2.txt a3.txt a4.txt
+timed a_setup_pass1_r65000 -r 65000 a1.txt a2.txt a3.txt a4.txt
+timed b_59999_one_word b.txt
+timed b2_one_word_two_files b2_1.txt b2_2.txt
+timed c_20k_prose_x -x c1.txt c2.txt
+
+echo
+echo "Runs reported (report headings) in each warm-up's output:"
+for out in "$dir"/*.out; do
+    printf '  %-32s %s\n' "$(basename "$out" .out)" \
+        "$(grep -c '\[[0-9]*\]$' "$out" || true)"
+done
+
+scanner="$build/bench/bench_scanner"
+if [ -x "$scanner" ]; then
+    echo
+    echo "Scanner throughput ($scanner):"
+    # shellcheck disable=SC2086
+    "$scanner" ${SCANNER_ARGS:-} 2>&1 || status=1
+else
+    echo
+    echo "bench_scanner not built (Google Benchmark not found); skipped."
+fi
+exit $status
