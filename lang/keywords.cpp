@@ -30,9 +30,20 @@ Token lookup_word(const char* word, int len, const KeywordRow* table,
                                                             : dflt;
 }
 
+// (2h + c) mod 253 for every h below 253 and every byte c: one load per
+// byte instead of a division.
+struct HashStep {
+    uint8_t hs_next[2 * 252 + 255 + 1];
+    constexpr HashStep() : hs_next() {
+        for (unsigned v = 0; v < sizeof hs_next; ++v)
+            hs_next[v] = static_cast<uint8_t>(v % 253);
+    }
+};
+static constexpr HashStep hash_step;
+
 Token idf_hash(const char* word, int len) {
     unsigned h = 0;
     for (int i = 0; i < len; ++i)
-        h = (2 * h + static_cast<unsigned char>(word[i])) % 253;
+        h = hash_step.hs_next[2 * h + static_cast<unsigned char>(word[i])];
     return static_cast<Token>(h + 1);
 }

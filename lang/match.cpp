@@ -119,12 +119,47 @@ static void add_first_bytes(const PatternElem* pattern, uint32_t bit,
     }
 }
 
+// True when the pattern matches at least one byte wherever it begins with
+// the byte c: one or more bytes of a class holding c, then only elements
+// that may match nothing.
+static bool always_matches_at(const PatternElem* pattern, unsigned char c) {
+    if ((pattern->pe_kind != PE_ONE && pattern->pe_kind != PE_PLUS) ||
+        !pattern->pe_class->cc_has[c])
+        return false;
+    for (const PatternElem* e = pattern + 1; e->pe_kind != PE_END; ++e)
+        if (e->pe_kind != PE_STAR && e->pe_kind != PE_OPT)
+            return false;
+    return true;
+}
+
+static bool is_single_byte(const PatternElem* pattern) {
+    return pattern[0].pe_kind == PE_ONE && pattern[1].pe_kind == PE_END;
+}
+
+// A one-byte rule after a rule that always matches at c can never win at
+// c (a tie goes to the earlier rule), so it is not tried there.
+static void drop_shadowed(const ScanState* state, int c, uint32_t* rules) {
+    bool covered = false;
+    for (int k = 0; k < state->ss_count && k < MAX_STATE_RULES; ++k) {
+        uint32_t bit = uint32_t(1) << k;
+        if (!(*rules & bit))
+            continue;
+        const PatternElem* pattern = state->ss_rules[k].rl_pattern;
+        if (covered && is_single_byte(pattern))
+            *rules &= ~bit;
+        else if (always_matches_at(pattern, static_cast<unsigned char>(c)))
+            covered = true;
+    }
+}
+
 static void index_state(ScanState* state) {
     for (int c = 0; c < 256; ++c)
         state->ss_first[c] = 0;
     for (int k = 0; k < state->ss_count && k < MAX_STATE_RULES; ++k)
         add_first_bytes(state->ss_rules[k].rl_pattern, uint32_t(1) << k,
                         state->ss_first);
+    for (int c = 1; c < 256; ++c)
+        drop_shadowed(state, c, &state->ss_first[c]);
     state->ss_ready = true;
 }
 
@@ -135,8 +170,26 @@ int scan_match(ScanState* state) {
         Cursor p = input_line();
         if (*p == 0)
             return 0;  // end of file, or the NUL byte that ended the input
+        uint32_t candidates = state->ss_first[*p];
+        if (candidates != 0 && (candidates & (candidates - 1)) == 0) {
+            // One rule can start here; when it is a lone class element it
+            // matches, and its match needs no comparison.
+            const Rule& rule = state->ss_rules[__builtin_ctz(candidates)];
+            const PatternElem* e = rule.rl_pattern;
+            if ((e->pe_kind == PE_ONE || e->pe_kind == PE_PLUS) &&
+                e[1].pe_kind == PE_END) {
+                Cursor q = p + 1;
+                if (e->pe_kind == PE_PLUS)
+                    while (e->pe_class->cc_has[*q])
+                        ++q;
+                match_text = reinterpret_cast<const char*>(p);
+                match_len = static_cast<int>(q - p);
+                in_buf.ib_pos += static_cast<size_t>(match_len);
+                return rule.rl_number;
+            }
+        }
         int best = -1, best_total = 0, best_context = 0;
-        for (uint32_t rules = state->ss_first[*p]; rules != 0;
+        for (uint32_t rules = candidates; rules != 0;
              rules &= rules - 1) {
             int k = __builtin_ctz(rules);
             int total, context;
