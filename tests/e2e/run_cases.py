@@ -23,9 +23,9 @@ TIMEOUT_SECONDS = 120
 
 
 def load_table(path):
-    spec = importlib.util.spec_from_file_location("table", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("table", path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
