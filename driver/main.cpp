@@ -2,7 +2,6 @@
 // checks of the two numeric settings, then either the token display of
 // option "--" or the full comparison, pass by pass, each once.
 #include <cstdio>
-#include <cstdlib>
 
 #include "driver/fatal.h"
 #include "driver/options.h"
