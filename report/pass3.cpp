@@ -42,9 +42,22 @@ int print_header(const Chunk* chunk) {
     return width;
 }
 
+// Opens a file for reading; a file that opens but cannot be read, such as
+// a directory, counts as one that cannot be opened.
+static std::FILE* open_readable(const char* name) {
+    std::FILE* file = std::fopen(name, "r");
+    if (file == nullptr)
+        return nullptr;
+    if (std::getc(file) == EOF && std::ferror(file)) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+}
+
 std::FILE* open_chunk(const Chunk* chunk) {
     const char* name = chunk->ch_text->tx_fname;
-    std::FILE* file = std::fopen(name, "r");
+    std::FILE* file = open_readable(name);
     if (file == nullptr) {
         std::printf("*** File %s disappeared\n", name);
         file = std::fopen("/dev/null", "r");

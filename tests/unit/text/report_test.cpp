@@ -3,6 +3,7 @@
 // gone by the time its lines are printed).
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -168,16 +169,17 @@ TEST(Pass2, ReplayDoesNotNoticeAFileThatIsGone) {
     EXPECT_EQ(place(run->rn_chunk[1].ch_last), (Place{2, 6}));
 }
 
-// A file removed after pass 2: the message comes between the heading and
-// the body, and the chunk's lines come out empty.  With -n no file is
-// opened, so nothing is said.
+// A file removed after pass 2, or replaced by a directory: the message
+// comes between the heading and the body, and the chunk's lines come out
+// empty.  With -n no file is opened, so nothing is said.
 struct GoneLayout {
     char option;  // 0 for none
     std::string body;
+    bool directory;  // a directory takes the file's place
 };
 
 static void PrintTo(const GoneLayout& layout, std::ostream* out) {
-    *out << (layout.option ? layout.option : '0');
+    *out << (layout.option ? layout.option : '0') << (layout.directory ? " dir" : "");
 }
 
 class Pass3FileGone : public testing::TestWithParam<GoneLayout> {};
@@ -186,6 +188,9 @@ TEST_P(Pass3FileGone, MessageAndEmptyLines) {
     read_and_match({"a b c\n", "a b c\n"}, false);
     EXPECT_EQ(run_pass2(), "");
     std::remove(paths[1].c_str());
+    if (GetParam().directory) {
+        ASSERT_EQ(mkdir(paths[1].c_str(), 0700), 0);
+    }
     if (GetParam().option != 0)
         option_count[static_cast<unsigned char>(GetParam().option)] = 1;
     testing::internal::CaptureStdout();
@@ -209,13 +214,16 @@ TEST_P(Pass3FileGone, MessageAndEmptyLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layout, Pass3FileGone,
-    testing::Values(GoneLayout{0, "a b c" + std::string(33, ' ') + " |\n"},
-                    GoneLayout{'d', "<a b c\n---\n>\n"},
-                    GoneLayout{'n', ""}),
+    testing::Values(GoneLayout{0, "a b c" + std::string(33, ' ') + " |\n", false},
+                    GoneLayout{'d', "<a b c\n---\n>\n", false},
+                    GoneLayout{'n', "", false},
+                    GoneLayout{0, "a b c" + std::string(33, ' ') + " |\n", true},
+                    GoneLayout{'d', "<a b c\n---\n>\n", true}),
     [](const auto& info) {
         return std::string(info.param.option == 'd'   ? "diff"
                            : info.param.option == 'n' ? "headings"
-                                                      : "side_by_side");
+                                                      : "side_by_side") +
+               (info.param.directory ? "_directory" : "");
     });
 
 TEST(SortPositions, AscendingByTokenEqualOnesKeepTheirOrder) {
