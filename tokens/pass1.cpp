@@ -37,7 +37,7 @@ void pass1(char** args, int count) {
         fatal("too many files");
     n_files = static_cast<uint16_t>(count);
     text_table = static_cast<Text*>(
-        resize_storage(nullptr, sizeof(Text) * (count > 0 ? count : 1)));
+        resize_storage(nullptr, sizeof(Text) * count));
     if (text_table == nullptr)
         fatal("out of memory");
     n_new_files = n_files;
