@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "lang/scanner.h"
+#include "lang/scan_input.h"
 #include "tokens/token_array.h"
 
 namespace {

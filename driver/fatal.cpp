@@ -11,6 +11,11 @@ void fatal(const char* message) {
     std::exit(1);
 }
 
+void fatal_file(const char* path, const char* message) {
+    std::fprintf(stderr, "%s: file %s: %s\n", prog_name, path, message);
+    std::exit(1);
+}
+
 void check_output() {
     // fflush pushes out whatever a buffered phase still holds, so that a
     // failing final write is seen here and not lost at exit.

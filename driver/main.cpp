@@ -6,7 +6,7 @@
 #include "driver/fatal.h"
 #include "driver/options.h"
 #include "lang/display.h"
-#include "lang/run_bounds.h"
+#include "lang/token_sets.h"
 #include "match/forward_refs.h"
 #include "match/run_search.h"
 #include "report/pass2.h"

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "driver/fatal.h"
-#include "lang/scanner.h"
+#include "lang/scan_input.h"
 
 static char line_out[4096];
 static size_t line_used;

@@ -3,9 +3,10 @@
 // identifier never changes the token stream while keywords keep theirs.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
-#include "tokens/token_array.h"
+#include "tokens/token.h"
 
 // One row of a word table.  Tables are sorted in ascending byte order of
 // their words (a prefix before its extensions); a table out of order
@@ -14,6 +15,25 @@ struct KeywordRow {
     const char* kw_word;
     Token kw_token;  // 0: the word is dropped from the token stream
 };
+
+// Whether the words of rows[0..n) ascend strictly in byte order, as
+// lookup_word() requires.  Every front end checks each of its tables with
+// it in a static_assert, so a table out of order stops the build.
+constexpr bool words_sorted(const KeywordRow* rows, size_t n) {
+    for (size_t k = 1; k < n; ++k) {
+        const char* a = rows[k - 1].kw_word;
+        const char* b = rows[k].kw_word;
+        while (*a != 0 && *a == *b) {
+            ++a;
+            ++b;
+        }
+        // The earlier word must be a proper prefix or smaller at the
+        // first difference, compared as unsigned bytes.
+        if (static_cast<unsigned char>(*a) >= static_cast<unsigned char>(*b))
+            return false;
+    }
+    return true;
+}
 
 // The token of the row whose word equals word[0..len), or dflt.  Exact and
 // case-sensitive; rows is at least 1.

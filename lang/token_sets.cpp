@@ -1,9 +1,7 @@
 // Run boundaries from the four token strings of a front end: membership
 // tables for the tokens a run may not end or begin with, and the bracket
 // balance of option -f.  Relies on the option counters and fatal().
-#include "lang/run_bounds.h"
-
-#include <cstring>
+#include "lang/token_sets.h"
 
 #include "driver/fatal.h"
 #include "driver/options.h"
@@ -14,17 +12,17 @@ static bool may_not_start[256];
 static int16_t* bracket_count;
 static size_t bracket_pairs;
 
-static void mark(bool* table, const char* tokens) {
-    for (const char* t = tokens; *t != 0; ++t)
-        table[static_cast<unsigned char>(*t)] = true;
+static void mark(bool* table, TokenString tokens) {
+    for (Token t : tokens)
+        table[t] = true;
 }
 
 void init_token_sets() {
     mark(may_not_end, no_end_tokens);
     mark(may_not_start, no_start_tokens);
-    if (std::strlen(Openers) != std::strlen(Closers))
+    if (Openers.size() != Closers.size())
         fatal("different number of Openers and Closers");
-    bracket_pairs = std::strlen(Openers);
+    bracket_pairs = Openers.size();
     bracket_count = static_cast<int16_t*>(
         resize_storage(nullptr, bracket_pairs * sizeof(int16_t)));
     if (bracket_count == nullptr)
@@ -42,10 +40,10 @@ uint16_t trim_run_end(const Token* run, uint16_t n) {
 }
 
 // Index of the first occurrence of t in the string, or -1.
-static int pair_of(const char* tokens, Token t) {
-    for (int k = 0; tokens[k] != 0; ++k)
-        if (static_cast<unsigned char>(tokens[k]) == t)
-            return k;
+static int pair_of(TokenString tokens, Token t) {
+    for (size_t k = 0; k < tokens.size(); ++k)
+        if (tokens[k] == t)
+            return static_cast<int>(k);
     return -1;
 }
 

@@ -8,7 +8,7 @@
 
 #include "driver/options.h"
 #include "driver/storage.h"
-#include "lang/run_bounds.h"
+#include "lang/token_sets.h"
 #include "tokens/text_table.h"
 #include "tokens/token_array.h"
 

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "driver/options.h"
-#include "lang/run_bounds.h"
+#include "lang/token_sets.h"
 #include "match/forward_refs.h"
 #include "match/run_store.h"
 #include "tokens/token_array.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "driver/fatal.h"
-#include "lang/scanner.h"
+#include "lang/scan_input.h"
 #include "tokens/stream.h"
 #include "tokens/token_array.h"
 

@@ -1,14 +1,18 @@
 // Pass 3.  Standard output is fully buffered here (the driver hands it a
 // 512-byte buffer); each chunk's file is opened once per run, positioned
-// at the chunk's first line and read sequentially.  A carriage return
-// that ends a line belongs to the line end and is not printed.
+// at the chunk's first line and read sequentially through a SourceFile
+// (lang/source_file.h), whose line-end rule the scanner follows too: a
+// carriage return that ends a line belongs to the line end and is not
+// printed.
 #include "report/pass3.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "driver/fatal.h"
 #include "driver/options.h"
 #include "driver/storage.h"
+#include "lang/source_file.h"
 
 static int column_width;
 static char* left_column;
@@ -42,48 +46,37 @@ int print_header(const Chunk* chunk) {
     return width;
 }
 
-// Opens a file for reading; a file that opens but cannot be read, such as
-// a directory, counts as one that cannot be opened.
-static std::FILE* open_readable(const char* name) {
-    std::FILE* file = std::fopen(name, "r");
-    if (file == nullptr)
-        return nullptr;
-    if (std::getc(file) == EOF && std::ferror(file)) {
-        std::fclose(file);
-        return nullptr;
-    }
-    return file;
-}
+// Blocks of the size stdio would use: a chunk is usually a few lines, and
+// every run opens two files.
+constexpr size_t CHUNK_BLOCK = 4096;
 
-std::FILE* open_chunk(const Chunk* chunk) {
+// The files of the two chunks of the run being printed.
+static SourceFile chunk_files[2];
+
+// Opens the chunk's file at its first line.  A file that cannot be opened
+// or read, or positioned there, has disappeared: its lines print empty.
+static SourceFile* open_chunk(const Chunk* chunk, int side) {
+    SourceFile* sf = &chunk_files[side];
     const char* name = chunk->ch_text->tx_fname;
-    std::FILE* file = open_readable(name);
-    if (file == nullptr) {
+    if (source_open(sf, name, chunk->ch_first.ps_fs_pos, CHUNK_BLOCK) == 0)
         std::printf("*** File %s disappeared\n", name);
-        file = std::fopen("/dev/null", "r");
-    }
-    if (file != nullptr)
-        std::fseek(file, chunk->ch_first.ps_fs_pos, SEEK_SET);
-    return file;
+    return sf;
 }
 
 // The next byte of the line, or EOF at the end of the line or the file;
-// a newline is consumed, and so is "\r\n".
-static int line_char(std::FILE* file) {
-    int c = file ? std::getc(file) : EOF;
+// the line end is consumed.
+static int line_char(SourceFile* sf) {
+    int c = source_getc(sf);
     if (c == '\n')
         return EOF;
-    if (c == '\r') {
-        int next = std::getc(file);
-        if (next == '\n')
-            return EOF;
-        if (next != EOF)
-            std::ungetc(next, file);
+    if (is_crlf(c, source_peek(sf))) {
+        source_getc(sf);
+        return EOF;
     }
     return c;
 }
 
-void read_column_line(std::FILE* file, char* column) {
+static void read_column_line(SourceFile* file, char* column) {
     int stored = 0;
     int blanks = 0;
     int c = line_char(file);
@@ -114,7 +107,7 @@ void print_columns(const char* left, const char* right) {
     std::putchar('\n');
 }
 
-void print_diff_line(std::FILE* file, const char* prefix) {
+static void print_diff_line(SourceFile* file, const char* prefix) {
     std::printf("%s", prefix);
     for (int c = line_char(file); c != EOF && c != 0; c = line_char(file))
         std::putchar(c);
@@ -148,11 +141,6 @@ static uint16_t line_count_of(const Chunk* chunk) {
                                  chunk->ch_first.ps_nl_cnt);
 }
 
-static void close_chunk(std::FILE* file) {
-    if (file != nullptr)
-        std::fclose(file);
-}
-
 void print_run(const Run* run) {
     const Chunk* c0 = &run->rn_chunk[0];
     const Chunk* c1 = &run->rn_chunk[1];
@@ -161,8 +149,8 @@ void print_run(const Run* run) {
     print_heading(run);
     if (option_given('n'))
         return;
-    std::FILE* f0 = open_chunk(c0);
-    std::FILE* f1 = open_chunk(c1);
+    SourceFile* f0 = open_chunk(c0, 0);
+    SourceFile* f1 = open_chunk(c1, 1);
     if (option_given('d')) {
         for (; count0 != 0; --count0)
             print_diff_line(f0, "<");
@@ -184,8 +172,8 @@ void print_run(const Run* run) {
             print_columns(left_column, right_column);
         }
     }
-    close_chunk(f0);
-    close_chunk(f1);
+    source_close(f0);
+    source_close(f1);
 }
 
 void pass3() {

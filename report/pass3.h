@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 
 #include "match/run_store.h"
 
@@ -15,7 +14,4 @@ int print_header(const Chunk* chunk);
 int print_text(const char* text);
 int print_number(uint16_t n);
 int digit_count(uint16_t n);
-std::FILE* open_chunk(const Chunk* chunk);
-void read_column_line(std::FILE* file, char* column);
 void print_columns(const char* left, const char* right);
-void print_diff_line(std::FILE* file, const char* prefix);

@@ -4,7 +4,7 @@
 
 #include "driver/fatal.h"
 #include "driver/storage.h"
-#include "lang/scanner.h"
+#include "lang/scan_input.h"
 
 LineEntry* line_table = nullptr;
 uint16_t line_count;

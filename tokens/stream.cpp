@@ -1,8 +1,8 @@
-// Token stream per file, over the scanner input of lang/scanner.h and
+// Token stream per file, over the scanner input of lang/scan_input.h and
 // the line table.
 #include "tokens/stream.h"
 
-#include "lang/scanner.h"
+#include "lang/scan_input.h"
 #include "tokens/line_table.h"
 #include "tokens/token_array.h"
 
@@ -10,16 +10,9 @@ static uint16_t replay_next;
 static uint16_t replay_end;
 static uint16_t replay_line;
 
-// tk_cnt at the last line end delivered while scanning, and whether the
-// final line end of a last line without newline has been delivered.
-static uint16_t line_start_tk;
-static bool final_line_done;
-
 int stream_open(int mode, Text* text) {
     prev_tk_cnt = 0;
     prev_fs_pos = 0;
-    line_start_tk = 0;
-    final_line_done = false;
     if (mode == 1 && line_table != nullptr)
         text->tx_nl_start = line_count;
     if (mode == 2 && line_table != nullptr) {
@@ -54,19 +47,7 @@ static int replay_line_end() {
 // The next token or line end from the scanner, with the final line end
 // of a last line that holds tokens but has no newline.
 static int scan_next() {
-    if (read_token() == 1) {
-        if (current_token == EOL)
-            line_start_tk = tk_cnt;
-        return 1;
-    }
-    if (final_line_done || tk_cnt == line_start_tk)
-        return 0;
-    final_line_done = true;
-    line_start_tk = tk_cnt;
-    fs_pos = input_offset();
-    ++nl_cnt;
-    current_token = EOL;
-    return 1;
+    return read_token() == 1 ? 1 : read_final_line_end();
 }
 
 int stream_next(int mode) {

@@ -6,12 +6,10 @@
 
 #include <cstdint>
 
-typedef uint8_t Token;
+#include "tokens/token.h"
 
-constexpr Token EOL = 255;            // line end; never stored
 constexpr uint16_t TK_INCR = 10000;   // growth step and initial capacity
 
-extern Token current_token;  // the token produced last
 extern Token* token_array;
 
 void init_token_array();

@@ -2,9 +2,9 @@
 // and tabs separate words, and every newline is EOL.  A word is a maximal
 // stretch of bytes other than blank, tab and newline, so punctuation stays
 // inside its word and a UTF-8 word (bytes 128 to 255) is one word.
+#include "lang/front_end.h"
 #include "lang/keywords.h"
-#include "lang/rules.h"
-#include "lang/scanner.h"
+#include "lang/scan_rules.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ constexpr Rule code_rules[] = {
     {RULE_OTHER, other_pattern},
 };
 
-ScanState code_state = {code_rules, 4, false, {}};
+constexpr ScanState code_state = scan_state(code_rules);
 
 }  // namespace
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "lang/display.h"
-#include "lang/rules.h"
-#include "lang/scanner.h"
+#include "lang/scan_rules.h"
+#include "lang/scan_input.h"
 #include "tokens/token_array.h"
 
 using namespace std::string_literals;
@@ -123,8 +123,8 @@ constexpr Rule comment_rules[] = {
     {RULE_SKIP, other_pattern},
 };
 
-ScanState code_state = {code_rules, std::size(code_rules), false, {}};
-ScanState comment_state = {comment_rules, std::size(comment_rules), false, {}};
+constexpr ScanState code_state = scan_state(code_rules);
+constexpr ScanState comment_state = scan_state(comment_rules);
 
 bool in_comment;
 int comment_depth;

@@ -1,8 +1,17 @@
 // Token strings of a language with BEGIN/END, parentheses and brackets,
 // for the tests of the shared token-set code.
-#include "lang/run_bounds.h"
+#include "lang/token_sets.h"
 
-const char no_end_tokens[] = "@{([AcCEFilpPrR\x12sTvwW";
-const char no_start_tokens[] = "})];";
-const char Openers[] = "{([";
-const char Closers[] = "})]";
+namespace {
+constexpr Token RETURN = 18;
+constexpr Token end_tokens[] = {'@', '{', '(', '[', 'A', 'c', 'C', 'E', 'F', 'i', 'l',
+                                'p', 'P', 'r', 'R', RETURN, 's', 'T', 'v', 'w', 'W'};
+constexpr Token start_tokens[] = {'}', ')', ']', ';'};
+constexpr Token openers[] = {'{', '(', '['};
+constexpr Token closers[] = {'}', ')', ']'};
+}  // namespace
+
+const TokenString no_end_tokens{end_tokens};
+const TokenString no_start_tokens{start_tokens};
+const TokenString Openers{openers};
+const TokenString Closers{closers};

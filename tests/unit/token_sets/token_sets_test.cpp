@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "driver/options.h"
-#include "lang/run_bounds.h"
+#include "lang/token_sets.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Run boundaries of plain text: every word may begin a run and no run is
 // ever cut back, so option -f has no effect here.
-#include "lang/run_bounds.h"
+#include "lang/token_sets.h"
 
 void init_token_sets() {}
 

@@ -11,7 +11,7 @@
 
 #include "driver/fatal.h"
 #include "driver/storage.h"
-#include "lang/scanner.h"
+#include "lang/scan_input.h"
 #include "tokens/line_table.h"
 #include "tokens/pass1.h"
 #include "tokens/stream.h"

@@ -1,0 +1,11 @@
+// What every front end supplies.  Each program links the engine with
+// exactly one front end (lang/m2, lang/pascal, lang/lisp or lang/text),
+// which defines these symbols; nothing is chosen at run time.
+//
+// A front end with brackets also defines the four token strings of
+// lang/token_sets.h for the shared token-set code; the text front end
+// defines the trivial run-boundary operations instead.
+#pragma once
+
+void scan_start();  // code state, front-end state reset
+int scan_token();   // 1 with a token or EOL in current_token, 0 at the end

@@ -1,0 +1,145 @@
+// The matching engine: longest match over the rules of one scanner state,
+// the earlier rule winning a tie, trailing context given back, and the
+// end of the input at the end of the file or at a NUL byte.
+#include "lang/scan_rules.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "lang/scan_input.h"
+
+const char* match_text = "";
+int match_len;
+
+typedef const unsigned char* Cursor;
+
+static bool starts_with(Cursor p, const char* text) {
+    for (; *text != 0; ++text, ++p)
+        if (*p != static_cast<unsigned char>(*text))
+            return false;
+    return true;
+}
+
+// Matches items of a PE_ITEMS element at p; returns the end, or null when
+// fewer than pe_min items matched.
+static Cursor match_items(const PatternElem& elem, Cursor p) {
+    int items = 0;
+    for (;; ++items) {
+        if (elem.pe_class->cc_has[*p]) {
+            ++p;
+        } else if (*p == elem.pe_escape && elem.pe_escaped->cc_has[p[1]]) {
+            p += 2;
+        } else if (*p == elem.pe_escape && elem.pe_bare) {
+            ++p;
+            ++items;
+            break;
+        } else {
+            break;
+        }
+    }
+    return items >= elem.pe_min ? p : nullptr;
+}
+
+// Length of the match of `pattern` at `start` (trailing context included)
+// in *total and the length of the context in *context; false if none.
+static bool match_pattern(const PatternElem* pattern, Cursor start,
+                          int* total, int* context) {
+    Cursor p = start;
+    Cursor context_from = nullptr;
+    for (const PatternElem* e = pattern; e->pe_kind != PE_END; ++e) {
+        switch (e->pe_kind) {
+        case PE_TEXT:
+            if (!starts_with(p, e->pe_text))
+                return false;
+            p += std::strlen(e->pe_text);
+            break;
+        case PE_ONE:
+            if (!e->pe_class->cc_has[*p])
+                return false;
+            ++p;
+            break;
+        case PE_OPT:
+            if (e->pe_class->cc_has[*p])
+                ++p;
+            break;
+        case PE_PLUS:
+            if (!e->pe_class->cc_has[*p])
+                return false;
+            ++p;
+            [[fallthrough]];
+        case PE_STAR:
+            while (e->pe_class->cc_has[*p])
+                ++p;
+            break;
+        case PE_ITEMS:
+            p = match_items(*e, p);
+            if (p == nullptr)
+                return false;
+            break;
+        case PE_CONTEXT:
+            context_from = p;
+            break;
+        case PE_END:
+            break;
+        }
+    }
+    *total = static_cast<int>(p - start);
+    *context = context_from ? static_cast<int>(p - context_from) : 0;
+    return true;
+}
+
+int scan_match(const ScanState* state) {
+    Cursor p = input_line();
+    if (*p == 0)
+        return 0;  // end of file, or the NUL byte that ended the input
+    uint32_t candidates = state->ss_first[*p];
+    if ((candidates & (candidates - 1)) == 0 &&
+        (candidates & state->ss_lone) != 0) {
+        // The only rule that can start here is a lone class element:
+        // it matches, and its match needs no comparison.  FASTPATH
+        const Rule& rule = state->ss_rules[__builtin_ctz(candidates)];
+        const PatternElem* e = rule.rl_pattern;
+        Cursor q = p + 1;
+        if (e->pe_kind == PE_PLUS)
+            while (e->pe_class->cc_has[*q])
+                ++q;
+        match_text = reinterpret_cast<const char*>(p);
+        match_len = static_cast<int>(q - p);
+        input_advance(static_cast<size_t>(match_len));
+        return rule.rl_number;
+    }
+    int best = -1, best_total = 0, best_context = 0;
+    for (uint32_t rules = candidates; rules != 0;
+         rules &= rules - 1) {
+        int k = __builtin_ctz(rules);
+        int total, context;
+        // Strictly longer: on a tie the earlier rule keeps the match.
+        if (match_pattern(state->ss_rules[k].rl_pattern, p, &total,
+                          &context) &&
+            total > best_total) {
+            best = k;
+            best_total = total;
+            best_context = context;
+        }
+    }
+    // scan_state() refuses a list in which some byte matches no rule
+    // or a rule can match the empty text, so best >= 0 and the match
+    // consumes at least one byte.
+    match_text = reinterpret_cast<const char*>(p);
+    match_len = best_total - best_context;
+    input_advance(static_cast<size_t>(match_len));
+    return state->ss_rules[best].rl_number;
+}
+
+int scan_emit(Token token) {
+    ++tk_cnt;
+    current_token = token;
+    return 1;
+}
+
+int scan_newline() {
+    input_line_end();
+    return 1;
+}
+
+void scan_no_action(int rule) { std::printf("bad switch yylook %d", rule); }

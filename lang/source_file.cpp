@@ -1,0 +1,102 @@
+// SourceFile: stdio without its own buffer, reading whole blocks straight
+// into ours.  Relies on fatal() for read errors and on resize_storage().
+#include "lang/source_file.h"
+
+#include <cstring>
+
+#include "driver/fatal.h"
+#include "driver/storage.h"
+
+bool (*source_read_fails)(int64_t offset) = nullptr;
+
+static void make_room(SourceFile* sf) {
+    if (sf->sf_pos > 0) {
+        size_t keep = sf->sf_end - sf->sf_pos;
+        std::memmove(sf->sf_data, sf->sf_data + sf->sf_pos, keep);
+        sf->sf_base += static_cast<int64_t>(sf->sf_pos);
+        sf->sf_end = keep;
+        sf->sf_pos = 0;
+    }
+    if (sf->sf_size - sf->sf_end >= sf->sf_block + 1)
+        return;
+    size_t size = sf->sf_size * 2;
+    if (size < sf->sf_end + sf->sf_block + 1)
+        size = sf->sf_end + sf->sf_block + 1;
+    void* grown = resize_storage(sf->sf_data, size);
+    if (grown == nullptr)
+        fatal("out of memory");
+    sf->sf_data = static_cast<unsigned char*>(grown);
+    sf->sf_size = size;
+}
+
+size_t source_read_block(SourceFile* sf) {
+    make_room(sf);
+    size_t got = 0;
+    if (sf->sf_file != nullptr && !sf->sf_eof) {
+        int64_t offset = sf->sf_base + static_cast<int64_t>(sf->sf_end);
+        if (source_read_fails != nullptr && source_read_fails(offset))
+            fatal_file(sf->sf_name, "read error");
+        got = std::fread(sf->sf_data + sf->sf_end, 1, sf->sf_block,
+                         sf->sf_file);
+        if (got < sf->sf_block && std::ferror(sf->sf_file))
+            fatal_file(sf->sf_name, "read error");
+    }
+    if (got == 0)
+        sf->sf_eof = true;
+    sf->sf_end += got;
+    sf->sf_data[sf->sf_end] = 0;
+    return got;
+}
+
+static void reset(SourceFile* sf, const char* path, size_t block_size) {
+    sf->sf_file = nullptr;
+    sf->sf_name = path;
+    sf->sf_block = block_size;
+    sf->sf_pos = 0;
+    sf->sf_end = 0;
+    sf->sf_base = 0;
+    sf->sf_eof = false;
+    if (sf->sf_data != nullptr)
+        sf->sf_data[0] = 0;
+}
+
+int source_open(SourceFile* sf, const char* path, int32_t offset,
+                size_t block_size) {
+    source_close(sf);
+    reset(sf, path, block_size);
+    sf->sf_file = std::fopen(path, "r");
+    if (sf->sf_file != nullptr) {
+        std::setvbuf(sf->sf_file, nullptr, _IONBF, 0);
+        if (offset != 0 && std::fseek(sf->sf_file, offset, SEEK_SET) != 0) {
+            source_close(sf);
+        } else {
+            sf->sf_base = offset;
+            // The first read tells whether the file can be read at all; a
+            // directory opens but fails here, and counts as not opened.
+            make_room(sf);
+            size_t got = std::fread(sf->sf_data, 1, sf->sf_block,
+                                    sf->sf_file);
+            if (got < sf->sf_block && std::ferror(sf->sf_file)) {
+                source_close(sf);
+                got = 0;
+            }
+            sf->sf_end = got;
+            sf->sf_eof = got == 0;
+        }
+    }
+    if (sf->sf_file == nullptr) {
+        sf->sf_base = 0;
+        sf->sf_end = 0;
+        sf->sf_eof = true;
+        if (sf->sf_data == nullptr)
+            make_room(sf);
+    }
+    sf->sf_data[sf->sf_end] = 0;
+    return sf->sf_file != nullptr ? 1 : 0;
+}
+
+void source_close(SourceFile* sf) {
+    if (sf->sf_file != nullptr)
+        std::fclose(sf->sf_file);
+    sf->sf_file = nullptr;
+}
