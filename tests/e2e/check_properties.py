@@ -3,7 +3,13 @@
 
 Every input is a few files of random words from a small vocabulary, with
 stretches planted in several places, "/" separators here and there, one
-pairing option, one run size and one layout.  For each input the program
+pairing option, one run size and one layout.  The words come from a
+generator module of the program's language (gen_<language>.py beside
+this file), which defines
+  VOCABULARY  source fragments, each one or more tokens on one line, that
+              may stand side by side with blanks or tabs between them;
+  FIRST_LINE  a line that begins every file ("" for none);
+  EXTENSION   the file name extension.  For each input the program
 must give:
 
   hashing   the same report with -x as without it; -x only adds its
@@ -17,10 +23,12 @@ must give:
 Every run must end with status 0 and write nothing to standard error.
 The inputs come from a fixed seed, so a failure is reproducible.
 
-Usage: check_properties.py --bin-dir DIR [--program NAME] [--count N]
+Usage: check_properties.py --bin-dir DIR --program NAME --generator FILE
+                           [--count N]
 """
 
 import argparse
+import importlib.util
 import os
 import random
 import subprocess
@@ -28,7 +36,6 @@ import sys
 import tempfile
 
 SEED = 5207
-VOCABULARY = ["a", "b", "c", "d", "e", "f", "so", "to", "up", "we"]
 PAIRINGS = [[], ["-s"], ["-S"], ["-e"], ["-e", "-s"], ["-e", "-S"],
             ["-s", "-S"]]
 RUN_SIZES = ["2", "3", "4", "6", "8"]
@@ -52,10 +59,11 @@ def random_line(rng, words):
     return text
 
 
-def random_file(rng, planted):
+def random_file(rng, planted, language):
     """File text: random words with the planted stretches spliced in,
     cut into lines of up to six words, sometimes with empty lines."""
-    words = [rng.choice(VOCABULARY) for _ in range(rng.randint(0, 30))]
+    words = [rng.choice(language.VOCABULARY)
+             for _ in range(rng.randint(0, 30))]
     for stretch in planted:
         if rng.random() < 0.9:
             at = rng.randint(0, len(words))
@@ -70,21 +78,26 @@ def random_file(rng, planted):
     text = "\n".join(lines)
     if lines and rng.random() < 0.85:
         text += "\n"
+    if language.FIRST_LINE:
+        text = language.FIRST_LINE + "\n" + text
     return text.encode()
 
 
-def generate(rng):
+def generate(rng, language):
     """One input: the files by name, the file arguments and the options."""
-    planted = [[rng.choice(VOCABULARY) for _ in range(rng.randint(6, 16))]
+    vocabulary = language.VOCABULARY
+    planted = [[rng.choice(vocabulary) for _ in range(rng.randint(6, 16))]
                for _ in range(rng.randint(1, 3))]
     count = rng.choice([1, 2, 2, 3, 3, 4])
     files = {}
     for k in range(count):
-        files[f"f{k}.txt"] = random_file(rng, planted)
+        files[f"f{k}.{language.EXTENSION}"] = random_file(rng, planted,
+                                                          language)
     # The first file always ends with a line end, so that the long line
     # of the re-scan check can follow its last line.
-    if files["f0.txt"] and not files["f0.txt"].endswith(b"\n"):
-        files["f0.txt"] += b"\n"
+    first = next(iter(files))
+    if files[first] and not files[first].endswith(b"\n"):
+        files[first] += b"\n"
     args = list(files)
     for _ in range(rng.choice([0, 0, 1, 1, 2])):
         first = 0 if rng.random() < 0.1 else 1
@@ -126,16 +139,21 @@ def first_difference(expected, actual):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--bin-dir", required=True)
-    parser.add_argument("--program", default="tokalike-text")
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--generator", required=True)
     parser.add_argument("--count", type=int, default=200)
     options = parser.parse_args()
+    found = importlib.util.spec_from_file_location("language",
+                                                   options.generator)
+    language = importlib.util.module_from_spec(found)
+    found.loader.exec_module(language)
     executable = os.path.join(os.path.abspath(options.bin_dir), options.program)
 
     rng = random.Random(SEED)
     passed = failed = with_runs = 0
     with tempfile.TemporaryDirectory(prefix="tokalike-prop-") as work:
         for number in range(options.count):
-            files, args, argv = generate(rng)
+            files, args, argv = generate(rng, language)
             argv = argv + args
             label = f"input {number}: {' '.join(argv)}"
             place = os.path.join(work, str(number))
@@ -161,7 +179,8 @@ def main():
                 with_runs += 1
 
             long_files = dict(files)
-            long_files["f0.txt"] = files["f0.txt"] + LONG_BLANK_LINE
+            first = next(iter(files))
+            long_files[first] = files[first] + LONG_BLANK_LINE
             crlf_files = {name: content.replace(b"\n", b"\r\n")
                           for name, content in files.items()}
             checks = [

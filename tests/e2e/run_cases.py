@@ -3,7 +3,9 @@
 
 A table is a Python file defining CASES, a list of tokalike_case.Case,
 and PROGRAMS, the programs its cases apply to ("all" for every program
-of the build).  Every case runs in a fresh temporary directory that holds
+of the build).  A table whose fixtures depend on the language defines
+cases_for(program) instead of CASES; it raises KeyError for a program it
+has no fixtures for, which fails the table.  Every case runs in a fresh temporary directory that holds
 its files; the programs are started with their plain name as argv[0], so
 diagnostics read "tokalike-text: ..." whatever the build directory.
 """
@@ -85,6 +87,24 @@ def run_case(case, program, bin_dir):
     return problems
 
 
+def table_cases(table, built):
+    """(case, programs) pairs of a table, for the programs built."""
+    if hasattr(table, "cases_for"):
+        targets = built if table.PROGRAMS == "all" else table.PROGRAMS
+        for program in targets:
+            try:
+                cases = table.cases_for(program)
+            except KeyError:
+                print(f"FAIL [{program}]: the table has no fixtures for it")
+                cases = [None]
+            for case in cases:
+                yield case, [program]
+        return
+    for case in table.CASES:
+        programs = case.programs or table.PROGRAMS
+        yield case, built if programs == "all" else programs
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--bin-dir", required=True)
@@ -94,13 +114,13 @@ def main():
 
     table = load_table(options.table)
     passed = failed = 0
-    for case in table.CASES:
-        programs = case.programs or table.PROGRAMS
-        if programs == "all":
-            programs = options.programs
+    for case, programs in table_cases(table, options.programs):
         for program in programs:
             if program not in options.programs:
                 print(f"FAIL {case.name} [{program}]: program not built")
+                failed += 1
+                continue
+            if case is None:
                 failed += 1
                 continue
             try:
