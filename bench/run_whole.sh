@@ -4,7 +4,7 @@
 #
 # Usage: bench/run_whole.sh BUILD_DIR      (make bench: BUILD_DIR=build)
 # Environment: RUNS (timed runs per figure, default 9),
-#              SCANNER_ARGS (extra arguments for bench_scanner).
+#              SCANNER_ARGS (extra arguments for each bench_scanner_*).
 set -euo pipefail
 
 if [ $# -ne 1 ]; then
@@ -48,14 +48,17 @@ for out in "$dir"/*.out; do
         "$(grep -c '\[[0-9]*\]$' "$out" || true)"
 done
 
-scanner="$build/bench/bench_scanner"
-if [ -x "$scanner" ]; then
+found=0
+for scanner in "$build"/bench/bench_scanner_*; do
+    [ -x "$scanner" ] || continue
+    found=1
     echo
     echo "Scanner throughput ($scanner):"
     # shellcheck disable=SC2086
     "$scanner" ${SCANNER_ARGS:-} 2>&1 || status=1
-else
+done
+if [ $found -eq 0 ]; then
     echo
-    echo "bench_scanner not built (Google Benchmark not found); skipped."
+    echo "bench_scanner_* not built (Google Benchmark not found); skipped."
 fi
 exit $status
