@@ -140,7 +140,15 @@ constexpr bool consumes_a_byte(const PatternElem* e) {
 }
 
 // True when the pattern, outside its trailing context, can take a newline
-// only as what it is: one newline byte and nothing else.
+// only as what it is: a pattern of one element whose class is the newline
+// alone, the newline rule.
+constexpr bool only_newline(const CharClass& cls) {
+    for (unsigned c = 1; c < 256; ++c)
+        if (cls.cc_has[c] != (c == '\n'))
+            return false;
+    return true;
+}
+
 constexpr bool newline_stays_alone(const PatternElem* pattern) {
     bool alone = pattern[0].pe_kind == PE_ONE && pattern[1].pe_kind == PE_END;
     for (const PatternElem* e = pattern;
@@ -149,14 +157,15 @@ constexpr bool newline_stays_alone(const PatternElem* pattern) {
             for (const char* t = e->pe_text; *t != 0; ++t)
                 if (*t == '\n')
                     return false;
-        } else if (e->pe_class->cc_has[static_cast<unsigned char>('\n')] &&
-                   !alone) {
-            return false;
-        } else if (e->pe_kind == PE_ITEMS &&
-                   (e->pe_escape == '\n' ||
-                    e->pe_escaped->cc_has[static_cast<unsigned char>('\n')])) {
-            return false;
+            continue;
         }
+        if (e->pe_class->cc_has[static_cast<unsigned char>('\n')] &&
+            !(alone && only_newline(*e->pe_class)))
+            return false;
+        if (e->pe_kind == PE_ITEMS &&
+            (e->pe_escape == '\n' ||
+             e->pe_escaped->cc_has[static_cast<unsigned char>('\n')]))
+            return false;
     }
     return true;
 }
@@ -185,7 +194,7 @@ enum RuleFault {
     RF_RULE_COUNT,         // not 1 to MAX_STATE_RULES rules
     RF_RULE_NUMBER,        // a rule number of 0 or below
     RF_CONSUMES_NOTHING,   // a rule may match nothing outside its context
-    RF_HIDES_NEWLINE,      // a rule takes a newline with other bytes
+    RF_HIDES_NEWLINE,      // a rule other than the newline rule takes one
     RF_UNMATCHED_BYTE,     // a byte 1 to 255 that no one-byte rule matches
 };
 
@@ -266,7 +275,7 @@ constexpr uint32_t drop_shadowed(const Rule* rules, int count, unsigned c,
 // the build, and the compiler's message names the fault.
 void rule_list_refused_a_rule_number_must_be_above_0();
 void rule_list_refused_a_rule_must_consume_a_byte_outside_its_context();
-void rule_list_refused_only_a_one_byte_newline_rule_may_take_a_newline();
+void rule_list_refused_only_the_newline_rule_may_take_a_newline();
 void rule_list_refused_some_byte_matches_no_rule_of_one_byte();
 
 // The scanner state of a rule list, checked and indexed at compile time:
@@ -286,7 +295,7 @@ consteval ScanState scan_state(const Rule (&rules)[N]) {
         rule_list_refused_a_rule_must_consume_a_byte_outside_its_context();
         break;
     case RF_HIDES_NEWLINE:
-        rule_list_refused_only_a_one_byte_newline_rule_may_take_a_newline();
+        rule_list_refused_only_the_newline_rule_may_take_a_newline();
         break;
     case RF_UNMATCHED_BYTE:
         rule_list_refused_some_byte_matches_no_rule_of_one_byte();

@@ -71,6 +71,11 @@ static int extend_match(const Token* tokens, int s, int i, int n, int limit) {
 uint16_t longest_match(Text* text, uint16_t s, uint16_t lo, uint16_t hi,
                        Text** partner, uint16_t* partner_start) {
     const Token* tokens = token_array;
+    // A run that begins with a token that may not start one is dropped
+    // whatever it matches, so the walk over the partners, which under -x
+    // visits every later position, is not started at all.
+    if (!may_start_run(tokens[s]))
+        return 0;
     const int end = text->tx_limit;
     Text* q = text;  // holds the candidate; moves only forward
     int best = 0;
@@ -92,9 +97,7 @@ uint16_t longest_match(Text* text, uint16_t s, uint16_t lo, uint16_t hi,
         // The chunks stay within their files and apart: the first ends at
         // or before i.
         int n = extend_match(tokens, s, i, w, std::min({end - s, limit - i, i - s}));
-        int c = may_start_run(tokens[s])
-                    ? trim_run_end(tokens + s, static_cast<uint16_t>(n))
-                    : 0;
+        int c = trim_run_end(tokens + s, static_cast<uint16_t>(n));
         if (c >= min_run_size && c > best) {
             best = c;
             *partner = q;

@@ -3,6 +3,7 @@
 // gone by the time its lines are printed).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -225,6 +226,29 @@ INSTANTIATE_TEST_SUITE_P(
                                                       : "side_by_side") +
                (info.param.directory ? "_directory" : "");
     });
+
+// A file that can no longer be positioned at its chunk's first line, here
+// a named pipe put in its place, has disappeared like a missing one: its
+// lines come out empty, and nothing is printed from another place (the
+// pipe holds a line that would show).
+TEST(Pass3, FileThatCannotBePositionedHasDisappeared) {
+    read_and_match({"a b c\n", "x\na b c\n"}, false);
+    EXPECT_EQ(run_pass2(), "");
+    std::remove(paths[1].c_str());
+    ASSERT_EQ(mkfifo(paths[1].c_str(), 0600), 0);
+    // Open for reading and writing, so that opening it again for reading
+    // does not wait for a writer.
+    int pipe_fd = open(paths[1].c_str(), O_RDWR);
+    ASSERT_GE(pipe_fd, 0);
+    ASSERT_EQ(write(pipe_fd, "wrong place\n", 12), 12);
+    testing::internal::CaptureStdout();
+    pass3();
+    std::string printed = testing::internal::GetCapturedStdout();
+    close(pipe_fd);
+    EXPECT_EQ(printed, paths[0] + ": line 1-1|" + paths[1] + ": line 2-2[3]\n" +
+                           "*** File " + paths[1] + " disappeared\n" + "a b c" +
+                           std::string(33, ' ') + " |\n\n");
+}
 
 TEST(SortPositions, AscendingByTokenEqualOnesKeepTheirOrder) {
     // Token indices above 32767 are compared as unsigned numbers.

@@ -1,0 +1,116 @@
+// The checks that stop the build on a faulty front-end table: a rule
+// list (rule_list_fault, which scan_state() applies at compile time), a
+// word table out of order (words_sorted) and a token string holding 0
+// (valid_token_string).  Each faulty table here is one that a front end
+// could write by mistake, next to the sound form of the same table.
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include "lang/keywords.h"
+#include "lang/scan_rules.h"
+#include "lang/token_sets.h"
+
+namespace {
+
+constexpr CharClass letters = class_of("A-Za-z");
+constexpr CharClass blank = class_of("\t ");
+constexpr CharClass newline = class_of("\n");
+constexpr CharClass not_newline = class_except("\n");
+constexpr CharClass anything = class_except("");
+constexpr CharClass open_paren = class_of("(");
+
+constexpr PatternElem word[] = {pat_plus(letters), pat_end()};
+constexpr PatternElem nl[] = {pat_one(newline), pat_end()};
+constexpr PatternElem other[] = {pat_one(not_newline), pat_end()};
+// Only trailing context: matches the empty text before "(" for ever.
+constexpr PatternElem context_only[] = {pat_context(), pat_one(open_paren), pat_end()};
+// Only optional elements: may match nothing.
+constexpr PatternElem blanks_maybe[] = {pat_star(blank), pat_end()};
+// A newline inside a longer match: the counters would miss it.
+constexpr PatternElem word_and_newline[] = {pat_plus(letters), pat_one(newline), pat_end()};
+constexpr PatternElem text_with_newline[] = {pat_text("\\\n"), pat_end()};
+constexpr PatternElem any_byte[] = {pat_one(anything), pat_end()};
+// Context may hold the newline: it is given back.
+constexpr PatternElem comment[] = {pat_text(";"), pat_star(not_newline), pat_context(),
+                                   pat_one(newline), pat_end()};
+
+constexpr Rule sound[] = {{1, word}, {2, comment}, {3, nl}, {4, other}};
+constexpr Rule number_zero[] = {{1, word}, {0, nl}, {3, other}};
+constexpr Rule negative_number[] = {{1, word}, {-2, nl}, {3, other}};
+constexpr Rule context_rule[] = {{1, context_only}, {2, other}, {3, nl}};
+constexpr Rule optional_rule[] = {{1, blanks_maybe}, {2, other}, {3, nl}};
+constexpr Rule newline_in_word[] = {{1, word_and_newline}, {2, other}, {3, nl}};
+constexpr Rule newline_in_text[] = {{1, text_with_newline}, {2, other}, {3, nl}};
+constexpr Rule newline_in_class[] = {{1, any_byte}};
+constexpr Rule no_newline_rule[] = {{1, word}, {2, other}};
+constexpr Rule no_catch_all[] = {{1, word}, {2, nl}};
+
+template <size_t N>
+constexpr RuleFault fault_of(const Rule (&rules)[N]) {
+    return rule_list_fault(rules, static_cast<int>(N));
+}
+
+// A sound list is accepted at compile time, as every front end's is.
+constexpr ScanState sound_state = scan_state(sound);
+
+}  // namespace
+
+TEST(RuleListFault, SoundListPasses) {
+    EXPECT_EQ(fault_of(sound), RF_NONE);
+    // The index: the word rule alone can start at a letter, and it is a
+    // lone class element; ";" starts the comment or the single byte.
+    EXPECT_EQ(sound_state.ss_first[static_cast<unsigned char>('a')], 1u);
+    EXPECT_EQ(sound_state.ss_lone & 1u, 1u);
+    EXPECT_EQ(sound_state.ss_first[static_cast<unsigned char>(';')], 2u | 8u);
+}
+
+TEST(RuleListFault, EachFaultIsNamed) {
+    EXPECT_EQ(fault_of(number_zero), RF_RULE_NUMBER);
+    EXPECT_EQ(fault_of(negative_number), RF_RULE_NUMBER);
+    EXPECT_EQ(fault_of(context_rule), RF_CONSUMES_NOTHING);
+    EXPECT_EQ(fault_of(optional_rule), RF_CONSUMES_NOTHING);
+    EXPECT_EQ(fault_of(newline_in_word), RF_HIDES_NEWLINE);
+    EXPECT_EQ(fault_of(newline_in_text), RF_HIDES_NEWLINE);
+    EXPECT_EQ(fault_of(newline_in_class), RF_HIDES_NEWLINE);
+    EXPECT_EQ(fault_of(no_newline_rule), RF_UNMATCHED_BYTE);
+    EXPECT_EQ(fault_of(no_catch_all), RF_UNMATCHED_BYTE);
+    EXPECT_EQ(rule_list_fault(sound, 0), RF_RULE_COUNT);
+    EXPECT_EQ(rule_list_fault(sound, MAX_STATE_RULES + 1), RF_RULE_COUNT);
+}
+
+namespace {
+
+constexpr KeywordRow in_order[] = {{"AND", 1}, {"END", 2}, {"ENDIF", 3}, {"IF", 4}, {"if", 5}};
+constexpr KeywordRow swapped[] = {{"AND", 1}, {"IF", 4}, {"END", 2}};
+constexpr KeywordRow twice[] = {{"AND", 1}, {"AND", 2}};
+constexpr KeywordRow extension_first[] = {{"ENDIF", 3}, {"END", 2}};
+// Bytes compare unsigned: a high byte sorts after every ASCII letter.
+constexpr KeywordRow high_byte_last[] = {{"z", 1}, {"\xc3\xa9", 2}};
+constexpr KeywordRow high_byte_first[] = {{"\xc3\xa9", 2}, {"z", 1}};
+
+static_assert(words_sorted(in_order, std::size(in_order)));
+
+}  // namespace
+
+TEST(WordsSorted, ByteOrderPrefixFirstNoDuplicates) {
+    EXPECT_TRUE(words_sorted(in_order, std::size(in_order)));
+    EXPECT_FALSE(words_sorted(swapped, std::size(swapped)));
+    EXPECT_FALSE(words_sorted(twice, std::size(twice)));
+    EXPECT_FALSE(words_sorted(extension_first, std::size(extension_first)));
+    EXPECT_TRUE(words_sorted(high_byte_last, std::size(high_byte_last)));
+    EXPECT_FALSE(words_sorted(high_byte_first, std::size(high_byte_first)));
+    EXPECT_TRUE(words_sorted(in_order, 1));
+}
+
+namespace {
+constexpr Token with_escape_value[] = {'/', 0x05, 'F'};
+constexpr Token with_zero[] = {'(', 0, ')'};
+}  // namespace
+
+TEST(ValidTokenString, ZeroIsNoMember) {
+    // Written as Token arrays, "/\x05F" is the three tokens it looks like.
+    EXPECT_EQ(std::size(with_escape_value), 3u);
+    EXPECT_TRUE(valid_token_string(with_escape_value));
+    EXPECT_FALSE(valid_token_string(with_zero));
+}
