@@ -107,7 +107,8 @@ TEST(ReadError, InPass3EndsTheReport) {
 
 TEST(ReadError, AtTheFirstReadTheFileCannotBeOpened) {
     // A directory opens but fails at its first read: it reads as empty.
-    SourceFile file{};
+    // The reader's buffer lives until exit, as the engine's readers do.
+    static SourceFile file;
     EXPECT_EQ(source_open(&file, "/tmp", 0, 4096), 0);
     EXPECT_EQ(source_getc(&file), EOF);
     source_close(&file);
