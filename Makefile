@@ -3,7 +3,10 @@ BUILD := build
 SANITIZE_BUILD := build-sanitize
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all build sanitize demo test bench clean
+PREFIX ?= /usr/local
+DESTDIR ?=
+
+.PHONY: all build sanitize demo test bench install package clean
 
 all: build
 
@@ -24,6 +27,14 @@ test: build sanitize
 
 bench: build
 	bench/run_whole.sh $(BUILD)
+
+# The programs and their manual pages under $(DESTDIR)$(PREFIX).
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# A Debian package (installing under /usr) in $(BUILD).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
