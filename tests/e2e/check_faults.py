@@ -1,0 +1,174 @@
+#!/usr/bin/env python3
+"""Faults as a user meets them, on the real program.
+
+Files that change between the passes: the last file argument is a named
+pipe, so pass 1 waits on it; while it waits the test removes or truncates
+another file, then writes the pipe's content.  Nothing in the program
+knows about the test.  With the line table the change is seen only by
+pass 3 (a removed file has disappeared; a truncated one prints empty
+lines); without it (a first line longer than a line-table entry) pass 2
+reads the files again and says "disappeared" and "modified".
+
+Output into a pipe whose reader has gone: the program ends by SIGPIPE,
+as a filter does, and writes no diagnostic.
+
+A line of hundreds of megabytes under a lowered address-space limit
+ends with "out of memory" and status 1 (skipped with --sanitized, where
+the sanitizers need the address space themselves).
+
+Usage: check_faults.py --bin-dir DIR --program NAME [--sanitized]
+"""
+
+import argparse
+import os
+import resource
+import signal
+import subprocess
+import sys
+import tempfile
+
+PASSAGE = b"one two three\nfour five\n"
+LONG_LINE = b" " * 33000 + b"\n"
+TIMEOUT = 60
+
+
+def between_passes(program, executable, with_table, change):
+    """Runs `-r 3 a.txt b.txt p.fifo`; applies `change` to b.txt while
+    pass 1 waits on the pipe.  Returns (status, stdout, stderr)."""
+    with tempfile.TemporaryDirectory(prefix="tokalike-faults-") as work:
+        first = (b"" if with_table else LONG_LINE) + b"x " + PASSAGE
+        with open(os.path.join(work, "a.txt"), "wb") as handle:
+            handle.write(first)
+        with open(os.path.join(work, "b.txt"), "wb") as handle:
+            handle.write(PASSAGE)
+        os.mkfifo(os.path.join(work, "p.fifo"))
+        proc = subprocess.Popen([program, "-r", "3", "a.txt", "b.txt", "p.fifo"],
+                                executable=executable, cwd=work,
+                                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE)
+        seen = b""
+        # Standard output is unbuffered in pass 1: the pipe's name is out
+        # before the program opens it.
+        while not seen.endswith(b"File p.fifo: "):
+            chunk = proc.stdout.read1(4096)
+            if not chunk:
+                break
+            seen += chunk
+        change(os.path.join(work, "b.txt"))
+        with open(os.path.join(work, "p.fifo"), "wb") as pipe:
+            pipe.write(b"zzz\n")
+        rest, err = proc.communicate(timeout=TIMEOUT)
+        return proc.returncode, seen + rest, err
+
+
+def remove(path):
+    os.remove(path)
+
+
+def truncate(path):
+    open(path, "wb").close()
+
+
+def column(text, width=38):
+    return text.ljust(width)
+
+
+PASS1_TABLE = (b"File a.txt: 6 tokens\nFile b.txt: 5 tokens\nFile p.fifo: 1 token\n"
+               b"Total: 12 tokens\n\n")
+HEADING_TABLE = (b"a.txt: line 1-2                        |b.txt: line 1-2"
+                 b"                    [5]\n")
+HEADING_RESCAN = (b"a.txt: line 2-3                        |b.txt: line 1-0"
+                  b"                    [5]\n")
+LEFT_LINES = (column("x one two three").encode() + b" |\n"
+              + column("four five").encode() + b" |\n")
+GONE = b"*** File b.txt disappeared\n"
+MODIFIED = b"*** File b.txt modified\n"
+
+CASES = [
+    ("removed, line table kept: pass 3 finds it gone", True, remove,
+     PASS1_TABLE + HEADING_TABLE + GONE + LEFT_LINES + b"\n"),
+    ("truncated, line table kept: its lines print empty", True, truncate,
+     PASS1_TABLE + HEADING_TABLE + LEFT_LINES + b"\n"),
+    # Without the table every Position of b.txt keeps line 1 and offset 0,
+    # so its chunk is line 1-0 and holds no line.
+    ("removed, line table given up: pass 2 finds it gone and modified", False, remove,
+     PASS1_TABLE + GONE + MODIFIED + HEADING_RESCAN + GONE + LEFT_LINES + b"\n"),
+    ("truncated, line table given up: pass 2 finds it modified", False, truncate,
+     PASS1_TABLE + MODIFIED + HEADING_RESCAN + LEFT_LINES + b"\n"),
+]
+
+
+def closed_pipe(program, executable):
+    with tempfile.TemporaryDirectory(prefix="tokalike-faults-") as work:
+        name = os.path.join(work, "a.txt")
+        with open(name, "wb") as handle:
+            handle.write(b"alpha beta gamma\n" * 20000)
+        read_end, write_end = os.pipe()
+        os.close(read_end)
+        done = subprocess.run([program, "-r", "3", name, name], executable=executable,
+                              stdin=subprocess.DEVNULL, stdout=write_end,
+                              stderr=subprocess.PIPE, timeout=TIMEOUT)
+        os.close(write_end)
+        return done.returncode, done.stderr
+
+
+def huge_line(program, executable):
+    limit = 256 << 20
+
+    def lower_limit():
+        resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+
+    with tempfile.TemporaryDirectory(prefix="tokalike-faults-") as work:
+        name = os.path.join(work, "a.txt")
+        with open(name, "wb") as handle:
+            block = b"word " * (1 << 18)
+            for _ in range(400 * (1 << 20) // len(block)):
+                handle.write(block)
+            handle.write(b"\n")
+        done = subprocess.run([program, name], executable=executable,
+                              stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, preexec_fn=lower_limit,
+                              timeout=TIMEOUT)
+        return done.returncode, done.stdout, done.stderr
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--bin-dir", required=True)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--sanitized", action="store_true")
+    options = parser.parse_args()
+    program = options.program
+    executable = os.path.join(os.path.abspath(options.bin_dir), program)
+    failed = passed = 0
+
+    def check(label, ok, detail):
+        nonlocal failed, passed
+        if ok:
+            passed += 1
+        else:
+            failed += 1
+            print(f"FAIL {label}: {detail}")
+
+    for label, with_table, change, expected in CASES:
+        status, out, err = between_passes(program, executable, with_table, change)
+        check(label, status == 0 and out == expected and err == b"",
+              f"status {status}, stdout {out!r}, stderr {err!r}")
+
+    status, err = closed_pipe(program, executable)
+    check("output into a closed pipe", status == -signal.SIGPIPE and err == b"",
+          f"status {status}, stderr {err!r}")
+
+    if not options.sanitized:
+        status, out, err = huge_line(program, executable)
+        check("a line of 400 MB under a 256 MiB address-space limit",
+              status == 1 and err == program.encode() + b": out of memory\n"
+              and out.startswith(b"File ") and b"Total" not in out,
+              f"status {status}, stdout {out[:200]!r}, stderr {err!r}")
+
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
