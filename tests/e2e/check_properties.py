@@ -3,7 +3,7 @@
 
 Every input is a few files of random words from a small vocabulary, with
 stretches planted in several places, "/" separators here and there, one
-pairing option, one run size and one layout.  The words come from a
+pairing option, one run size, one layout and maybe -f and -F.  The words come from a
 generator module of the program's language (gen_<language>.py beside
 this file), which defines
   VOCABULARY  source fragments, each one or more tokens on one line, that
@@ -39,6 +39,8 @@ SEED = 5207
 PAIRINGS = [[], ["-s"], ["-S"], ["-e"], ["-e", "-s"], ["-e", "-S"],
             ["-s", "-S"]]
 RUN_SIZES = ["2", "3", "4", "6", "8"]
+# The options that some front ends consult while scanning or cutting runs.
+FORMS = [[], [], ["-f"], ["-F"], ["-f", "-F"]]
 LAYOUTS = [[], ["-d"], ["-n"], ["-d", "-n"], ["-w", "21"], ["-w", "120"],
            ["-w", "41"]]
 NOTICE = (b">>> Not enough memory for the hash tables, "
@@ -106,6 +108,7 @@ def generate(rng, language):
         args.append(rng.choice(args))  # a file named twice
     options = (rng.choice(PAIRINGS) + ["-r", rng.choice(RUN_SIZES)]
                + rng.choice(LAYOUTS))
+    options += rng.choice(FORMS)
     return files, args, options
 
 
