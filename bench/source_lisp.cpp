@@ -17,11 +17,14 @@ const char* const named_forms[] = {
 const char* const other_heads[] = {
     "let", "setq", "null", "mapcar", "progn", "when", "unless", "funcall",
     "gethash", "push", "length", "reverse", "assoc", "member", "1+", "+",
-    "-", "*", "<", "format", "print", "apply", "not", "and", "or"};
+    "-", "*", "<", "format", "print", "apply", "not", "and", "or",
+    "make-hash-table", "multiple-value-bind", "destructuring-bind",
+    "remove-duplicates", "string-equal", "position-if", "with-open-file"};
 const char* const variables[] = {
     "x", "y", "n", "lst", "acc", "node", "key", "value", "tree", "item",
     "rest", "count", "result", "table", "left", "right", "*depth*",
-    "fn", "pair", "buffer-size", "next-node", "entry"};
+    "fn", "pair", "buffer-size", "next-node", "entry", "current-line",
+    "symbol-table", "*default-width*", "old-value", "input-stream"};
 const char* const literals[] = {
     "0", "1", "2", "42", "-7", "3.14", "1.5e3", "nil", "t", ":test",
     "#'eql", "#\\a", "\"no match\"", "\"~a: ~d~%\"", "'done", "#x1f"};
