@@ -124,7 +124,9 @@ int scan_match(const ScanState* state) {
         (candidates & state->ss_lone) == 0)
         return match_longest(state, p, candidates);
     // The only rule that can start here is one element alone: it
-    // matches, and its match needs no comparison.  FASTPATH
+    // matches, and its match needs no comparison.  FASTPATH: with items
+    // here and the comparison kept out, 135 against 114 MiB/s on the
+    // Lisp scanner benchmark (its atoms are items).
     const Rule& rule = state->ss_rules[__builtin_ctz(candidates)];
     const PatternElem* e = rule.rl_pattern;
     Cursor q = p + 1;
