@@ -50,7 +50,7 @@ constexpr PatternElem atom_pattern[] = {
 constexpr PatternElem bar_atom_pattern[] = {
     pat_text("|"), pat_star(bar_chars), pat_text("|"), pat_end()};
 // A run of blanks and tabs is one match.  That is the same as a match per
-// blank, since they produce nothing and no other rule begins with one,
+// blank, since a blank produces nothing and no other rule can win at one,
 // and it takes a third of the matches out of indented source: 152
 // against 135 MiB/s on the Lisp scanner benchmark.
 constexpr PatternElem blank_pattern[] = {pat_plus(blank), pat_end()};
@@ -84,11 +84,11 @@ static_assert(words_sorted(lisp_keywords, std::size(lisp_keywords)));
 constexpr Token ATOM = '@';
 
 // The rows of lisp_keywords that begin with each byte, and the longest
-// word: most atoms begin with a byte that begins no word, or are longer
-// than every word, and need no search.  The search of the rows that
-// remain gives what a search of the whole table gives, as the rows of one
-// first byte stand together in a sorted table.  163 against 152 MiB/s on
-// the Lisp scanner benchmark.
+// word: an atom that begins with a byte no word begins with, or that is
+// longer than every word, needs no search, and any other searches only
+// the rows of its first byte.  That gives what a search of the whole
+// table gives, as the rows of one first byte stand together in a sorted
+// table.  163 against 152 MiB/s on the Lisp scanner benchmark.
 struct FirstByteRows {
     uint8_t fb_first[256];
     uint8_t fb_count[256];
@@ -124,6 +124,7 @@ Token atom_token() {
 
 }  // namespace
 
+// One scanner state, and nothing kept from one token to the next.
 void scan_start() {}
 
 int scan_token() {

@@ -1,5 +1,6 @@
 """Whole comparisons of Lisp files with tokalike-lisp: a copy of a function
-with other names, comments, strings and layout is found; runs never end on
+with other names, comments, strings and layout is found, and paired as the
+pairing options say; runs never end on
 an opening bracket; under -f they are cut to balanced forms, with ( ) and
 [ ] as the two pairs; and of two partners whose matches trim back to the
 same size, the earlier one is reported.
@@ -88,6 +89,21 @@ TRIM_FILES = {
 }
 
 
+# A third copy of the function on two lines: (u@(@)" and
+# (i(@@)@(@(@(h@)(h@))(@(t@))))), 7 + 30 tokens.
+SQUARES_SHORT = ('(defun sq-sum (v) "Sum of squares."\n'
+                 "  (if (null v) 0 (+ (* (car v) (car v)) (sq-sum (cdr v)))))\n")
+THREE = {"p.lisp": SQUARES, "q.lisp": SQUARES_COPY, "r.lisp": SQUARES_SHORT}
+P, Q, R = "p.lisp: line 2-7", "q.lisp: line 2-6", "r.lisp: line 1-2"
+P_Q_R = [("p.lisp", 37), ("q.lisp", 58), ("r.lisp", 37)]
+
+
+def pairing(name, args, counts, runs):
+    """Headings of the runs (-d -n) among the three copies."""
+    return Case(name, args=["-d", "-n"] + args, files=THREE,
+                stdout=pass1(*counts) + "".join(f"{a}\n{b}\n\n" for a, b in runs))
+
+
 def run_n(name, args, files, counts, runs):
     """A case printing headings with run sizes (-n) at the default width."""
     return Case(name, args=["-n"] + args, files=files,
@@ -108,6 +124,19 @@ CASES = [
              ("(+ (* (car items) (car items))", "(total-sq (cdr xs)))))"),
              (" (sum-squares (cdr items)))))", ""),
          ])),
+
+    # Which copies are paired: the earliest partner in one range, each
+    # partner on its own with -e, old files only with -S.
+    pairing("three copies: each file against the files after it",
+            ["p.lisp", "q.lisp", "r.lisp"], P_Q_R, [(P, Q), (Q, R)]),
+    pairing("three copies with -e: one run per partner file",
+            ["-e", "p.lisp", "q.lisp", "r.lisp"], P_Q_R, [(P, Q), (P, R), (Q, R)]),
+    pairing("three copies with -S: the new file against the old ones",
+            ["-S", "p.lisp", "/", "q.lisp", "r.lisp"],
+            [P_Q_R[0], "/"] + P_Q_R[1:], [(P, Q)]),
+    pairing("three copies with -e -S: each old file on its own",
+            ["-e", "-S", "p.lisp", "/", "q.lisp", "r.lisp"],
+            [P_Q_R[0], "/"] + P_Q_R[1:], [(P, Q), (P, R)]),
 
     # Run ends: without -f only the openers at the end are cut off; under
     # -f the run is the longest prefix in which every ( and [ is closed.

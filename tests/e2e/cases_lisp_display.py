@@ -100,6 +100,7 @@ CASES = [
     show("a backslash before the line end is the last byte of its atom",
          "ab\\\n\\\n", "@", "@", ""),
     show("a backslash at the end of the input", "x \\", "@@"),
+    show("a backslash before a CR LF line end", "a\\\r\n(b)\n", "@", "(@)", ""),
     show("a named form directly before a parenthesis", "car(x)\n", "h(@)", ""),
     show("control characters are atom characters", b"\x01 a\x7fb \x1b\n",
          "@@@", ""),
