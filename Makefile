@@ -37,6 +37,7 @@ fuzz: fuzz-build
 
 demo: build
 	cd examples && ../$(BUILD)/tokalike-text *.txt
+	cd examples && ../$(BUILD)/tokalike-lisp -f *.lisp
 
 test: build sanitize fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

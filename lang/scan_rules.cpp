@@ -88,29 +88,10 @@ static bool match_pattern(const PatternElem* pattern, Cursor start,
     return true;
 }
 
-int scan_match(const ScanState* state) {
-    Cursor p = input_line();
-    if (*p == 0)
-        return 0;  // end of file, or the NUL byte that ended the input
-    uint32_t candidates = state->ss_first[*p];
-    if ((candidates & (candidates - 1)) == 0 &&
-        (candidates & state->ss_lone) != 0) {
-        // The only rule that can start here is a lone class element: it
-        // matches, and its match needs no comparison.  This is the word
-        // and blank rule of plain text at almost every position; on the
-        // generated prose of the scanner benchmark it gives 141 MiB/s
-        // against 123 MiB/s for match_pattern() on the same rules.
-        const Rule& rule = state->ss_rules[__builtin_ctz(candidates)];
-        const PatternElem* e = rule.rl_pattern;
-        Cursor q = p + 1;
-        if (e->pe_kind == PE_PLUS)
-            while (e->pe_class->cc_has[*q])
-                ++q;
-        match_text = reinterpret_cast<const char*>(p);
-        match_len = static_cast<int>(q - p);
-        input_advance(static_cast<size_t>(match_len));
-        return rule.rl_number;
-    }
+// The comparison of every rule that can start at p, kept out of
+// scan_match() so that its fast path saves no registers it does not use.
+[[gnu::noinline]] static int match_longest(const ScanState* state, Cursor p,
+                                           uint32_t candidates) {
     int best = -1, best_total = 0, best_context = 0;
     for (uint32_t rules = candidates; rules != 0;
          rules &= rules - 1) {
@@ -132,6 +113,38 @@ int scan_match(const ScanState* state) {
     match_len = best_total - best_context;
     input_advance(static_cast<size_t>(match_len));
     return state->ss_rules[best].rl_number;
+}
+
+int scan_match(const ScanState* state) {
+    Cursor p = input_line();
+    if (*p == 0)
+        return 0;  // end of file, or the NUL byte that ended the input
+    uint32_t candidates = state->ss_first[*p];
+    if ((candidates & (candidates - 1)) != 0 ||
+        (candidates & state->ss_lone) == 0)
+        return match_longest(state, p, candidates);
+    // The only rule that can start here is one element alone: it
+    // matches, and its match needs no comparison.  That is the word and
+    // blank rule of plain text at almost every position (141 against 123
+    // MiB/s through match_pattern() on the prose benchmark) and the atom
+    // rule of Lisp (with the comparison kept out of line: 135 against 114
+    // MiB/s on the Lisp benchmark).
+    const Rule& rule = state->ss_rules[__builtin_ctz(candidates)];
+    const PatternElem* e = rule.rl_pattern;
+    Cursor q = p + 1;
+    if (e->pe_kind == PE_PLUS) {
+        while (e->pe_class->cc_has[*q])
+            ++q;
+    } else if (e->pe_kind == PE_ITEMS) {
+        // Not null: scan_state() keeps a second candidate at every byte
+        // where one item is not sure to match, since some rule of one
+        // byte matches there.
+        q = match_items(*e, p);
+    }
+    match_text = reinterpret_cast<const char*>(p);
+    match_len = static_cast<int>(q - p);
+    input_advance(static_cast<size_t>(match_len));
+    return rule.rl_number;
 }
 
 int scan_emit(Token token) {

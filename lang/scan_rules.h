@@ -113,8 +113,8 @@ constexpr int MAX_STATE_RULES = 32;
 // The rules of one scanner state, in priority order, with their index:
 // bit k of ss_first[c] is set when rule k can begin with the byte c, so a
 // position tries only the rules that can start there; bit k of ss_lone is
-// set when rule k is one class element alone (one byte, or one or more),
-// which matches wherever it may begin and needs no comparison when it is
+// set when rule k is one element alone (one byte of a class, one or more,
+// or items of which one is enough), which needs no comparison when it is
 // the only rule that can start there.
 struct ScanState {
     const Rule* ss_rules;
@@ -181,6 +181,16 @@ constexpr bool always_matches_at(const PatternElem* pattern, unsigned c) {
         if (e->pe_kind != PE_STAR && e->pe_kind != PE_OPT)
             return false;
     return true;
+}
+
+// True when the pattern is one items element of which one item is enough
+// and c begins an item of it: a byte of its class, or its escape when a
+// bare escape is an item.  It then matches at least one byte at c.
+constexpr bool items_match_at(const PatternElem* pattern, unsigned c) {
+    return pattern[0].pe_kind == PE_ITEMS && pattern[1].pe_kind == PE_END &&
+           pattern[0].pe_min == 1 &&
+           (pattern[0].pe_class->cc_has[c] ||
+            (c == pattern[0].pe_escape && pattern[0].pe_bare));
 }
 
 // What can be wrong with a rule list.  Each fault would make the scanner
@@ -264,7 +274,8 @@ constexpr uint32_t drop_shadowed(const Rule* rules, int count, unsigned c,
             continue;
         if (covered && is_single_byte(rules[k].rl_pattern))
             candidates &= ~bit;
-        else if (always_matches_at(rules[k].rl_pattern, c))
+        else if (always_matches_at(rules[k].rl_pattern, c) ||
+                 items_match_at(rules[k].rl_pattern, c))
             covered = true;
     }
     return candidates;
@@ -305,8 +316,12 @@ consteval ScanState scan_state(const Rule (&rules)[N]) {
     for (size_t k = 0; k < N; ++k) {
         const PatternElem* pattern = rules[k].rl_pattern;
         add_first_bytes(pattern, uint32_t(1) << k, state.ss_first);
-        if ((pattern[0].pe_kind == PE_ONE || pattern[0].pe_kind == PE_PLUS) &&
-            pattern[1].pe_kind == PE_END)
+        bool one_class = (pattern[0].pe_kind == PE_ONE ||
+                          pattern[0].pe_kind == PE_PLUS) &&
+                         pattern[1].pe_kind == PE_END;
+        bool one_items = pattern[0].pe_kind == PE_ITEMS &&
+                         pattern[0].pe_min == 1 && pattern[1].pe_kind == PE_END;
+        if (one_class || one_items)
             state.ss_lone |= uint32_t(1) << k;
     }
     for (unsigned c = 1; c < 256; ++c)

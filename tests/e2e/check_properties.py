@@ -202,8 +202,9 @@ def main():
                 else:
                     passed += 1
 
-    # The checks say little if the inputs rarely give a report.
-    if with_runs * 2 < options.count:
+    # The checks say little if the inputs rarely give a report (under -f
+    # a language with brackets reports fewer runs).
+    if with_runs * 3 < options.count:
         failed += 1
         print(f"FAIL only {with_runs} of {options.count} inputs gave runs")
     print(f"{passed} passed, {failed} failed")

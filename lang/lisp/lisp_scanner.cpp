@@ -1,0 +1,157 @@
+// Scanner of Lisp: parentheses, square brackets, the apostrophe and the
+// dot keep their own tokens, seventeen common function and form names keep
+// one token each, every other atom (symbol or number) becomes "@", every
+// string the double quote, and comments vanish.  Relies on the matching
+// engine (lang/scan_rules.h) and on lookup_word() for the names.
+//
+// Bytes 128 to 255 are atom characters, so a UTF-8 symbol is one atom;
+// they belong to strings, comments and vertical-bar atoms as well.
+#include <iterator>
+
+#include "lang/front_end.h"
+#include "lang/keywords.h"
+#include "lang/scan_rules.h"
+
+namespace {
+
+// Everything not listed is an atom character: letters, digits, the
+// semicolon, number sign, comma, backquote, at sign, colon, the braces,
+// the control characters other than tab and newline, and bytes 128 to 255.
+constexpr CharClass atom_chars = class_except("\t\n \"'().[\\]|");
+constexpr CharClass blank = class_of("\t ");
+constexpr CharClass newline = class_of("\n");
+constexpr CharClass not_newline = class_except("\n");
+constexpr CharClass string_chars = class_except("\n\"\\");
+constexpr CharClass bar_chars = class_except("\n|");
+
+enum {
+    RULE_COMMENT = 1,
+    RULE_STRING,
+    RULE_ATOM,
+    RULE_BAR_ATOM,
+    RULE_BLANK,
+    RULE_NEWLINE,
+    RULE_OTHER,
+};
+
+// The newline after a comment is context: it is scanned next as a line
+// end.  On a last line without one the comment rule cannot match, and the
+// semicolon begins an atom.
+constexpr PatternElem comment_pattern[] = {
+    pat_text(";"), pat_star(not_newline), pat_context(), pat_one(newline),
+    pat_end()};
+constexpr PatternElem string_pattern[] = {
+    pat_text("\""), pat_items(string_chars, '\\', not_newline, 0, false),
+    pat_text("\""), pat_end()};
+// A backslash escapes the next byte; one before a line end or the end of
+// the input is the atom's last byte.
+constexpr PatternElem atom_pattern[] = {
+    pat_items(atom_chars, '\\', not_newline, 1, true), pat_end()};
+constexpr PatternElem bar_atom_pattern[] = {
+    pat_text("|"), pat_star(bar_chars), pat_text("|"), pat_end()};
+// A run of blanks and tabs is one match.  That is the same as a match per
+// blank, since a blank produces nothing and no other rule can win at one,
+// and it takes a third of the matches out of indented source: 152
+// against 135 MiB/s on the Lisp scanner benchmark.
+constexpr PatternElem blank_pattern[] = {pat_plus(blank), pat_end()};
+constexpr PatternElem newline_pattern[] = {pat_one(newline), pat_end()};
+constexpr PatternElem other_pattern[] = {pat_one(not_newline), pat_end()};
+
+constexpr Rule code_rules[] = {
+    {RULE_COMMENT, comment_pattern},
+    {RULE_STRING, string_pattern},
+    {RULE_ATOM, atom_pattern},
+    {RULE_BAR_ATOM, bar_atom_pattern},
+    {RULE_BLANK, blank_pattern},
+    {RULE_NEWLINE, newline_pattern},
+    {RULE_OTHER, other_pattern},
+};
+
+constexpr ScanState code_state = scan_state(code_rules);
+
+// Each token is the code of a letter; "atom" and "cdr" share one, and so
+// do "eq" and "equal".
+constexpr KeywordRow lisp_keywords[] = {
+    {"append", 'a'}, {"append1", 'b'}, {"atom", 't'},  {"car", 'h'},
+    {"cdr", 't'},    {"cond", 'c'},    {"cons", 's'},  {"defun", 'u'},
+    {"do", 'd'},     {"eq", 'e'},      {"equal", 'e'}, {"for", 'f'},
+    {"if", 'i'},     {"list", 'l'},    {"nconc", 'n'}, {"rplaca", 'A'},
+    {"rplacd", 'D'},
+};
+static_assert(std::size(lisp_keywords) == 17);
+static_assert(words_sorted(lisp_keywords, std::size(lisp_keywords)));
+
+constexpr Token ATOM = '@';
+
+// The rows of lisp_keywords that begin with each byte, and the longest
+// word: an atom that begins with a byte no word begins with, or that is
+// longer than every word, needs no search, and any other searches only
+// the rows of its first byte.  That gives what a search of the whole
+// table gives, as the rows of one first byte stand together in a sorted
+// table.  163 against 152 MiB/s on the Lisp scanner benchmark.
+struct FirstByteRows {
+    uint8_t fb_first[256];
+    uint8_t fb_count[256];
+    int fb_longest;
+};
+
+constexpr FirstByteRows first_byte_rows(const KeywordRow* rows, size_t n) {
+    FirstByteRows index{};
+    for (size_t k = n; k-- > 0;) {
+        unsigned char c = static_cast<unsigned char>(rows[k].kw_word[0]);
+        index.fb_first[c] = static_cast<uint8_t>(k);
+        ++index.fb_count[c];
+        int len = 0;
+        while (rows[k].kw_word[len] != 0)
+            ++len;
+        if (len > index.fb_longest)
+            index.fb_longest = len;
+    }
+    return index;
+}
+
+constexpr FirstByteRows keyword_rows =
+    first_byte_rows(lisp_keywords, std::size(lisp_keywords));
+
+Token atom_token() {
+    unsigned char c = static_cast<unsigned char>(match_text[0]);
+    if (keyword_rows.fb_count[c] == 0 || match_len > keyword_rows.fb_longest)
+        return ATOM;
+    return lookup_word(match_text, match_len,
+                       lisp_keywords + keyword_rows.fb_first[c],
+                       keyword_rows.fb_count[c], ATOM);
+}
+
+}  // namespace
+
+// One scanner state, and nothing kept from one token to the next.
+void scan_start() {}
+
+int scan_token() {
+    for (;;) {
+        int rule = scan_match(&code_state);
+        switch (rule) {
+        case 0:
+            return 0;
+        case RULE_STRING:
+            return scan_emit('"');
+        case RULE_ATOM:
+        case RULE_BAR_ATOM:
+            return scan_emit(atom_token());
+        case RULE_COMMENT:
+        case RULE_BLANK:
+            break;
+        case RULE_NEWLINE:
+            return scan_newline();
+        case RULE_OTHER:
+            // The punctuation, and an unfinished string or bar atom.
+            // Bytes 128 to 255 are taken by the atom rule first; were
+            // one to come here it would be dropped.
+            if (static_cast<unsigned char>(match_text[0]) < 128)
+                return scan_emit(static_cast<Token>(match_text[0]));
+            break;
+        default:
+            scan_no_action(rule);
+        }
+    }
+}
