@@ -31,6 +31,8 @@ FIXTURES = {
     "tokalike-text": Fixture(ten="w1 w2 w3 w4 w5 w6 w7 w8 w9 w10\n",
                              two="alpha beta\n", two_shown="$F#}",
                              one="gamma\n"),
+    "tokalike-pascal": Fixture(ten="begin x := y * (z) end\n", two="alpha beta\n",
+                               two_shown=" @ @", one="gamma\n"),
 }
 
 # Option -x does without the hash tables and says so after pass 1.
