@@ -5,6 +5,7 @@
 // An include line yields nothing, every other "#" directive one token.
 // Relies on the shared matcher (lang/scan_rules.h), the word tables
 // (lang/keywords.h) and the option counters for -f and -F.
+#include <cstdint>
 #include <iterator>
 #include <string>
 
@@ -50,20 +51,35 @@ constexpr Token DIRECTIVE_DEFAULT = '#';
 constexpr Token IDENTIFIER = '@';
 constexpr Token STRING = '"';
 
-// An identifier longer than every keyword is no keyword, so it needs no
-// lower-casing unless it is hashed.
-constexpr int longest_keyword() {
-    int longest = 0;
-    for (const KeywordRow& row : keywords) {
+// Per first letter c (index c - 'a'): the rows of the keywords that begin
+// with it, and their lengths (bit n - 1 set for a keyword of n letters).
+// Most identifiers fail the length test and need no lower-casing and no
+// search; the others search only the rows of their letter.
+struct KeywordIndex {
+    uint8_t ki_first[26];
+    uint8_t ki_rows[26];
+    uint16_t ki_lengths[26];
+    int ki_longest;
+};
+
+constexpr KeywordIndex index_keywords() {
+    KeywordIndex ki{};
+    for (size_t k = std::size(keywords); k-- > 0;) {
+        const char* word = keywords[k].kw_word;
         int len = 0;
-        while (row.kw_word[len] != 0)
+        while (word[len] != 0)
             ++len;
-        if (len > longest)
-            longest = len;
+        int letter = word[0] - 'a';
+        ki.ki_first[letter] = static_cast<uint8_t>(k);
+        ++ki.ki_rows[letter];
+        ki.ki_lengths[letter] |= static_cast<uint16_t>(1u << (len - 1));
+        if (len > ki.ki_longest)
+            ki.ki_longest = len;
     }
-    return longest;
+    return ki;
 }
-constexpr int LONGEST_KEYWORD = longest_keyword();
+constexpr KeywordIndex keyword_index = index_keywords();
+static_assert(keyword_index.ki_longest <= 16, "lengths fit the bit masks");
 
 // ---------------------------------------------------------------------
 // Rules.
@@ -162,23 +178,42 @@ constexpr ScanState comment_state = scan_state(comment_rules);
 
 bool in_comment;
 
-// The lower-cased identifier; kept across calls so that it rarely grows.
-std::string lowered;
+char to_lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The letter of a keyword the word may be, from 0, or -1.
+int keyword_letter(const char* word, int len) {
+    int letter = to_lower(word[0]) - 'a';  // the rules begin with a letter
+    bool may = len <= keyword_index.ki_longest &&
+               (keyword_index.ki_lengths[letter] >> (len - 1) & 1) != 0;
+    return may ? letter : -1;
+}
+
+// The lower-cased name for its hash; kept across calls so that it rarely
+// grows.
+std::string hashed_name;
 
 // The token of the identifier just matched: its keyword token (0 drops
 // it), else its hash when hashing, else "@".  Letter case never matters.
 Token classify_identifier(bool hashing) {
-    if (!hashing && match_len > LONGEST_KEYWORD)
+    int letter = keyword_letter(match_text, match_len);
+    if (letter >= 0) {
+        char word[keyword_index.ki_longest];
+        for (int i = 0; i < match_len; ++i)
+            word[i] = to_lower(match_text[i]);
+        Token t = lookup_word(word, match_len,
+                              keywords + keyword_index.ki_first[letter],
+                              keyword_index.ki_rows[letter], IDENTIFIER);
+        if (t != IDENTIFIER || !hashing)
+            return t;
+    } else if (!hashing) {
         return IDENTIFIER;
-    lowered.assign(match_text, static_cast<size_t>(match_len));
-    for (char& c : lowered)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    Token t = lookup_word(lowered.data(), match_len, keywords,
-                          static_cast<int>(std::size(keywords)), IDENTIFIER);
-    if (t == IDENTIFIER && hashing)
-        t = idf_hash(lowered.data(), match_len);
-    return t;
+    }
+    hashed_name.assign(match_text, static_cast<size_t>(match_len));
+    for (char& c : hashed_name)
+        c = to_lower(c);
+    return idf_hash(hashed_name.data(), match_len);
 }
 
 // The directive word follows the "#" and its blanks and tabs.
