@@ -88,7 +88,8 @@ static bool match_pattern(const PatternElem* pattern, Cursor start,
     return true;
 }
 
-int scan_match(const ScanState* state) {
+// One match, silent or not.
+static inline int match_once(const ScanState* state) {
     Cursor p = input_line();
     if (*p == 0)
         return 0;  // end of file, or the NUL byte that ended the input
@@ -129,6 +130,14 @@ int scan_match(const ScanState* state) {
     match_len = best_total - best_context;
     input_advance(static_cast<size_t>(match_len));
     return state->ss_rules[best].rl_number;
+}
+
+int scan_match(const ScanState* state) {
+    int rule;
+    do
+        rule = match_once(state);
+    while (rule == SILENT_RULE);
+    return rule;
 }
 
 int scan_emit(Token token) {

@@ -108,6 +108,12 @@ struct Rule {
     const PatternElem* rl_pattern;
 };
 
+// The number of rules whose matches produce nothing (blanks, comment
+// text): scan_match() goes on past such a match itself and never returns
+// this number, which saves the front end's switch a round for every
+// stretch of blanks.  No silent rule may take a newline.
+constexpr int SILENT_RULE = 1 << 30;
+
 constexpr int MAX_STATE_RULES = 32;
 
 // The rules of one scanner state, in priority order, with their index:
@@ -187,6 +193,7 @@ enum RuleFault {
     RF_CONSUMES_NOTHING,   // a rule may match nothing outside its context
     RF_HIDES_NEWLINE,      // a rule takes a newline with other bytes
     RF_UNMATCHED_BYTE,     // a byte 1 to 255 that no one-byte rule matches
+    RF_SILENT_NEWLINE,     // a silent rule takes a newline
 };
 
 constexpr RuleFault rule_list_fault(const Rule* rules, int count) {
@@ -199,6 +206,9 @@ constexpr RuleFault rule_list_fault(const Rule* rules, int count) {
             return RF_CONSUMES_NOTHING;
         if (!newline_stays_alone(rules[k].rl_pattern))
             return RF_HIDES_NEWLINE;
+        if (rules[k].rl_number == SILENT_RULE &&
+            always_matches_at(rules[k].rl_pattern, '\n'))
+            return RF_SILENT_NEWLINE;
     }
     for (unsigned c = 1; c < 256; ++c) {
         bool matched = false;
@@ -268,6 +278,7 @@ void rule_list_refused_a_rule_number_must_be_above_0();
 void rule_list_refused_a_rule_must_consume_a_byte_outside_its_context();
 void rule_list_refused_only_a_one_byte_newline_rule_may_take_a_newline();
 void rule_list_refused_some_byte_matches_no_rule_of_one_byte();
+void rule_list_refused_a_silent_rule_may_not_take_a_newline();
 
 // The scanner state of a rule list, checked and indexed at compile time:
 //   constexpr ScanState code_state = scan_state(code_rules);
@@ -290,6 +301,9 @@ consteval ScanState scan_state(const Rule (&rules)[N]) {
         break;
     case RF_UNMATCHED_BYTE:
         rule_list_refused_some_byte_matches_no_rule_of_one_byte();
+        break;
+    case RF_SILENT_NEWLINE:
+        rule_list_refused_a_silent_rule_may_not_take_a_newline();
         break;
     }
     ScanState state{rules, static_cast<int>(N), 0, {}};
@@ -315,8 +329,9 @@ extern const char* match_text;
 extern int match_len;
 
 // Finds the longest match of the state's rules at the current position
-// and moves past it (trailing context is given back).  Returns the rule's
-// rl_number, or 0 at the end of the input: the end of the file or a NUL
+// and moves past it (trailing context is given back), and again while the
+// winner is a SILENT_RULE.  Returns the rule's rl_number, or 0 at the end
+// of the input: the end of the file or a NUL
 // byte where a match would begin.  Once it has returned 0 for a file, it
 // keeps returning 0.
 int scan_match(const ScanState* state);

@@ -108,11 +108,9 @@ enum {
     RULE_CALL,
     RULE_IDENT,
     RULE_SEMICOLON,
-    RULE_BLANK,
     RULE_NEWLINE,
     RULE_OTHER,
     RULE_CLOSE,
-    RULE_COMMENT_TEXT,
 };
 
 constexpr PatternElem paren_star_pattern[] = {pat_text("(*"), pat_end()};
@@ -157,7 +155,7 @@ constexpr Rule code_rules[] = {
     {RULE_CALL, call_pattern},
     {RULE_IDENT, ident_pattern},
     {RULE_SEMICOLON, semicolon_pattern},
-    {RULE_BLANK, blank_pattern},
+    {SILENT_RULE, blank_pattern},
     {RULE_NEWLINE, newline_pattern},
     {RULE_OTHER, other_pattern},
 };
@@ -169,8 +167,8 @@ constexpr Rule comment_rules[] = {
     {RULE_CLOSE, star_paren_pattern},
     {RULE_CLOSE, close_brace_pattern},
     {RULE_NEWLINE, newline_pattern},
-    {RULE_COMMENT_TEXT, comment_text_pattern},
-    {RULE_COMMENT_TEXT, other_pattern},
+    {SILENT_RULE, comment_text_pattern},
+    {SILENT_RULE, other_pattern},
 };
 
 constexpr ScanState code_state = scan_state(code_rules);
@@ -268,8 +266,6 @@ int scan_token() {
                 return scan_emit(static_cast<Token>(match_text[0]));
             break;
         case RULE_INCLUDE:
-        case RULE_BLANK:
-        case RULE_COMMENT_TEXT:
             break;
         default:
             scan_no_action(rule);
