@@ -42,11 +42,12 @@ static Cursor match_items(const PatternElem& elem, Cursor p) {
 
 // Length of the match of `pattern` at `start` (trailing context included)
 // in *total and the length of the context in *context; false if none.
-static bool match_pattern(const PatternElem* pattern, Cursor start,
-                          int* total, int* context) {
-    Cursor p = start;
+// Its first `from` elements have already matched, up to `at`.
+static bool match_pattern(const PatternElem* pattern, int from, Cursor at,
+                          Cursor start, int* total, int* context) {
+    Cursor p = at;
     Cursor context_from = nullptr;
-    for (const PatternElem* e = pattern; e->pe_kind != PE_END; ++e) {
+    for (const PatternElem* e = pattern + from; e->pe_kind != PE_END; ++e) {
         switch (e->pe_kind) {
         case PE_TEXT:
             if (!starts_with(p, e->pe_text))
@@ -109,14 +110,27 @@ static inline int match_once(const ScanState* state) {
         input_advance(static_cast<size_t>(match_len));
         return rule.rl_number;
     }
+    // The elements every candidate begins with, once; they cannot fail.
+    int shared = state->ss_shared[*p];
+    Cursor at = p;
+    const PatternElem* prefix =
+        state->ss_rules[__builtin_ctz(candidates)].rl_pattern;
+    for (int n = 0; n < shared; ++n) {
+        const PatternElem& e = prefix[n];
+        if (n == 0 || (e.pe_kind == PE_OPT && e.pe_class->cc_has[*at]))
+            ++at;
+        if (e.pe_kind == PE_PLUS || e.pe_kind == PE_STAR)
+            while (e.pe_class->cc_has[*at])
+                ++at;
+    }
     int best = -1, best_total = 0, best_context = 0;
     for (uint32_t rules = candidates; rules != 0;
          rules &= rules - 1) {
         int k = __builtin_ctz(rules);
         int total, context;
         // Strictly longer: on a tie the earlier rule keeps the match.
-        if (match_pattern(state->ss_rules[k].rl_pattern, p, &total,
-                          &context) &&
+        if (match_pattern(state->ss_rules[k].rl_pattern, shared, at, p,
+                          &total, &context) &&
             total > best_total) {
             best = k;
             best_total = total;

@@ -121,12 +121,18 @@ constexpr int MAX_STATE_RULES = 32;
 // position tries only the rules that can start there; bit k of ss_lone is
 // set when rule k is one class element alone (one byte, or one or more),
 // which matches wherever it may begin and needs no comparison when it is
-// the only rule that can start there.
+// the only rule that can start there.  ss_shared[c] counts the leading
+// elements that all the rules tried at c have in common and that cannot
+// fail there (a class element that holds c, then optional ones): an
+// identifier and the same identifier before trailing context.  Matching
+// never backtracks, so those elements end at the same point for every
+// rule, and they are matched once.
 struct ScanState {
     const Rule* ss_rules;
     int ss_count;
     uint32_t ss_lone;
     uint32_t ss_first[256];
+    uint8_t ss_shared[256];
 };
 
 // ---------------------------------------------------------------------
@@ -271,6 +277,45 @@ constexpr uint32_t drop_shadowed(const Rule* rules, int count, unsigned c,
     return candidates;
 }
 
+constexpr bool same_class(const CharClass* a, const CharClass* b) {
+    for (int c = 0; c < 256; ++c)
+        if (a->cc_has[c] != b->cc_has[c])
+            return false;
+    return true;
+}
+
+// How many leading elements the patterns of the rules in `candidates`
+// share that cannot fail at the byte c: a one-byte or one-or-more class
+// element holding c, then any number of zero-or-one and any-number class
+// elements, each the same in every pattern.
+constexpr uint8_t shared_elems(const Rule* rules, int count, unsigned c,
+                               uint32_t candidates) {
+    const PatternElem* first = nullptr;
+    int n = 0;
+    for (int k = 0; k < count; ++k)
+        if (candidates >> k & 1) {
+            first = rules[k].rl_pattern;
+            break;
+        }
+    if (first == nullptr)
+        return 0;
+    for (;; ++n) {
+        ElemKind kind = first[n].pe_kind;
+        bool fits = n == 0 ? (kind == PE_ONE || kind == PE_PLUS) &&
+                                 first[n].pe_class->cc_has[c]
+                           : kind == PE_STAR || kind == PE_OPT;
+        if (!fits || n == 255)
+            return static_cast<uint8_t>(n);
+        for (int k = 0; k < count; ++k) {
+            const PatternElem* pattern = rules[k].rl_pattern;
+            if ((candidates >> k & 1) &&
+                (pattern[n].pe_kind != kind ||
+                 !same_class(pattern[n].pe_class, first[n].pe_class)))
+                return static_cast<uint8_t>(n);
+        }
+    }
+}
+
 // The refusals of scan_state().  They are no constexpr functions and
 // have no definition: calling one while a scan_state() is evaluated stops
 // the build, and the compiler's message names the fault.
@@ -306,7 +351,7 @@ consteval ScanState scan_state(const Rule (&rules)[N]) {
         rule_list_refused_a_silent_rule_may_not_take_a_newline();
         break;
     }
-    ScanState state{rules, static_cast<int>(N), 0, {}};
+    ScanState state{rules, static_cast<int>(N), 0, {}, {}};
     for (size_t k = 0; k < N; ++k) {
         const PatternElem* pattern = rules[k].rl_pattern;
         add_first_bytes(pattern, uint32_t(1) << k, state.ss_first);
@@ -314,9 +359,12 @@ consteval ScanState scan_state(const Rule (&rules)[N]) {
             pattern[1].pe_kind == PE_END)
             state.ss_lone |= uint32_t(1) << k;
     }
-    for (unsigned c = 1; c < 256; ++c)
+    for (unsigned c = 1; c < 256; ++c) {
         state.ss_first[c] = drop_shadowed(rules, static_cast<int>(N), c,
                                           state.ss_first[c]);
+        state.ss_shared[c] = shared_elems(rules, static_cast<int>(N), c,
+                                          state.ss_first[c]);
+    }
     return state;
 }
 
