@@ -89,27 +89,8 @@ static bool match_pattern(const PatternElem* pattern, int from, Cursor at,
     return true;
 }
 
-// One match, silent or not.
-static inline int match_once(const ScanState* state) {
-    Cursor p = input_line();
-    if (*p == 0)
-        return 0;  // end of file, or the NUL byte that ended the input
-    uint32_t candidates = state->ss_first[*p];
-    if ((candidates & (candidates - 1)) == 0 &&
-        (candidates & state->ss_lone) != 0) {
-        // The only rule that can start here is a lone class element:
-        // it matches, and its match needs no comparison.  FASTPATH
-        const Rule& rule = state->ss_rules[__builtin_ctz(candidates)];
-        const PatternElem* e = rule.rl_pattern;
-        Cursor q = p + 1;
-        if (e->pe_kind == PE_PLUS)
-            while (e->pe_class->cc_has[*q])
-                ++q;
-        match_text = reinterpret_cast<const char*>(p);
-        match_len = static_cast<int>(q - p);
-        input_advance(static_cast<size_t>(match_len));
-        return rule.rl_number;
-    }
+int match_candidates(const ScanState* state, const unsigned char* p,
+                     uint32_t candidates) {
     // The elements every candidate begins with, once; they cannot fail.
     int shared = state->ss_shared[*p];
     Cursor at = p;
@@ -127,10 +108,11 @@ static inline int match_once(const ScanState* state) {
     for (uint32_t rules = candidates; rules != 0;
          rules &= rules - 1) {
         int k = __builtin_ctz(rules);
-        int total, context;
+        const PatternElem* pattern = state->ss_rules[k].rl_pattern;
+        int total = static_cast<int>(at - p), context = 0;
         // Strictly longer: on a tie the earlier rule keeps the match.
-        if (match_pattern(state->ss_rules[k].rl_pattern, shared, at, p,
-                          &total, &context) &&
+        if ((pattern[shared].pe_kind == PE_END ||
+             match_pattern(pattern, shared, at, p, &total, &context)) &&
             total > best_total) {
             best = k;
             best_total = total;
@@ -144,20 +126,6 @@ static inline int match_once(const ScanState* state) {
     match_len = best_total - best_context;
     input_advance(static_cast<size_t>(match_len));
     return state->ss_rules[best].rl_number;
-}
-
-int scan_match(const ScanState* state) {
-    int rule;
-    do
-        rule = match_once(state);
-    while (rule == SILENT_RULE);
-    return rule;
-}
-
-int scan_emit(Token token) {
-    ++tk_cnt;
-    current_token = token;
-    return 1;
 }
 
 int scan_newline() {

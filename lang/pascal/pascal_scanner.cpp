@@ -51,14 +51,18 @@ constexpr Token DIRECTIVE_DEFAULT = '#';
 constexpr Token IDENTIFIER = '@';
 constexpr Token STRING = '"';
 
-// Per first letter c (index c - 'a'): the rows of the keywords that begin
-// with it, and their lengths (bit n - 1 set for a keyword of n letters).
-// Most identifiers fail the length test and need no lower-casing and no
-// search; the others search only the rows of their letter.
+// Where to search for a word of n letters that begins with the letter c
+// (index c - 'a'): the rows of the keywords with that letter, or, when
+// only one of them has n letters, that row alone.  Most identifiers have
+// a letter and length that no keyword has and need no lower-casing and
+// no search.
+constexpr int KEYWORD_MAX = 16;  // longest keyword the index can hold
+
 struct KeywordIndex {
-    uint8_t ki_first[26];
-    uint8_t ki_rows[26];
-    uint16_t ki_lengths[26];
+    uint8_t ki_first[26];      // first row of the letter
+    uint8_t ki_rows[26];       // rows of the letter
+    uint8_t ki_count[26][KEYWORD_MAX + 1];  // rows of the letter and length
+    uint8_t ki_row[26][KEYWORD_MAX + 1];    // one of those rows
     int ki_longest;
 };
 
@@ -72,14 +76,18 @@ constexpr KeywordIndex index_keywords() {
         int letter = word[0] - 'a';
         ki.ki_first[letter] = static_cast<uint8_t>(k);
         ++ki.ki_rows[letter];
-        ki.ki_lengths[letter] |= static_cast<uint16_t>(1u << (len - 1));
+        if (len <= KEYWORD_MAX) {
+            ++ki.ki_count[letter][len];
+            ki.ki_row[letter][len] = static_cast<uint8_t>(k);
+        }
         if (len > ki.ki_longest)
             ki.ki_longest = len;
     }
     return ki;
 }
 constexpr KeywordIndex keyword_index = index_keywords();
-static_assert(keyword_index.ki_longest <= 16, "lengths fit the bit masks");
+static_assert(keyword_index.ki_longest <= KEYWORD_MAX,
+              "the index holds every keyword");
 
 // ---------------------------------------------------------------------
 // Rules.
@@ -180,12 +188,20 @@ char to_lower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// The letter of a keyword the word may be, from 0, or -1.
-int keyword_letter(const char* word, int len) {
+// The keyword token of a word of letters, digits and underscores, or
+// "@".
+Token keyword_token(const char* word, int len) {
     int letter = to_lower(word[0]) - 'a';  // the rules begin with a letter
-    bool may = len <= keyword_index.ki_longest &&
-               (keyword_index.ki_lengths[letter] >> (len - 1) & 1) != 0;
-    return may ? letter : -1;
+    if (len > KEYWORD_MAX || keyword_index.ki_count[letter][len] == 0)
+        return IDENTIFIER;
+    char lower[KEYWORD_MAX];
+    for (int i = 0; i < len; ++i)
+        lower[i] = to_lower(word[i]);
+    bool one = keyword_index.ki_count[letter][len] == 1;
+    const KeywordRow* rows = keywords + (one ? keyword_index.ki_row[letter][len]
+                                             : keyword_index.ki_first[letter]);
+    return lookup_word(lower, len, rows, one ? 1 : keyword_index.ki_rows[letter],
+                       IDENTIFIER);
 }
 
 // The lower-cased name for its hash; kept across calls so that it rarely
@@ -195,19 +211,9 @@ std::string hashed_name;
 // The token of the identifier just matched: its keyword token (0 drops
 // it), else its hash when hashing, else "@".  Letter case never matters.
 Token classify_identifier(bool hashing) {
-    int letter = keyword_letter(match_text, match_len);
-    if (letter >= 0) {
-        char word[keyword_index.ki_longest];
-        for (int i = 0; i < match_len; ++i)
-            word[i] = to_lower(match_text[i]);
-        Token t = lookup_word(word, match_len,
-                              keywords + keyword_index.ki_first[letter],
-                              keyword_index.ki_rows[letter], IDENTIFIER);
-        if (t != IDENTIFIER || !hashing)
-            return t;
-    } else if (!hashing) {
-        return IDENTIFIER;
-    }
+    Token t = keyword_token(match_text, match_len);
+    if (t != IDENTIFIER || !hashing)
+        return t;
     hashed_name.assign(match_text, static_cast<size_t>(match_len));
     for (char& c : hashed_name)
         c = to_lower(c);
