@@ -108,12 +108,24 @@ int match_candidates(const ScanState* state, const unsigned char* p,
     for (uint32_t rules = candidates; rules != 0;
          rules &= rules - 1) {
         int k = __builtin_ctz(rules);
-        const PatternElem* pattern = state->ss_rules[k].rl_pattern;
+        const PatternElem* rest = state->ss_rules[k].rl_pattern + shared;
         int total = static_cast<int>(at - p), context = 0;
+        bool matched;
+        if (rest[0].pe_kind == PE_END) {
+            matched = true;
+        } else if (rest[0].pe_kind == PE_CONTEXT &&
+                   rest[1].pe_kind == PE_ONE && rest[2].pe_kind == PE_END) {
+            // One byte of context after the shared elements: a name
+            // before "(".  FASTPATH
+            matched = rest[1].pe_class->cc_has[*at];
+            total += 1;
+            context = 1;
+        } else {
+            matched = match_pattern(state->ss_rules[k].rl_pattern, shared,
+                                    at, p, &total, &context);
+        }
         // Strictly longer: on a tie the earlier rule keeps the match.
-        if ((pattern[shared].pe_kind == PE_END ||
-             match_pattern(pattern, shared, at, p, &total, &context)) &&
-            total > best_total) {
+        if (matched && total > best_total) {
             best = k;
             best_total = total;
             best_context = context;
