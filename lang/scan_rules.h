@@ -127,13 +127,19 @@ constexpr int MAX_STATE_RULES = 32;
 // fail there (a class element that holds c, then optional ones): an
 // identifier and the same identifier before trailing context.  Matching
 // never backtracks, so those elements end at the same point for every
-// rule, and they are matched once.
+// rule, and they are matched once.  When the rules tried at c are just
+// a name (a class byte, then any number of bytes of a class) and the same
+// name before one byte of trailing context, ss_name[c] and ss_call[c]
+// are their indices (else -1): the identifier rules of the Modula-2 and
+// Pascal front ends, decided by the byte after the name.
 struct ScanState {
     const Rule* ss_rules;
     int ss_count;
     uint32_t ss_lone;
     uint32_t ss_first[256];
     uint8_t ss_shared[256];
+    int8_t ss_name[256];
+    int8_t ss_call[256];
 };
 
 // ---------------------------------------------------------------------
@@ -317,6 +323,45 @@ constexpr uint8_t shared_elems(const Rule* rules, int count, unsigned c,
     }
 }
 
+constexpr bool is_name(const PatternElem* p) {
+    return p[0].pe_kind == PE_ONE && p[1].pe_kind == PE_STAR &&
+           p[2].pe_kind == PE_END;
+}
+
+constexpr bool is_name_before_byte(const PatternElem* p) {
+    return p[0].pe_kind == PE_ONE && p[1].pe_kind == PE_STAR &&
+           p[2].pe_kind == PE_CONTEXT && p[3].pe_kind == PE_ONE &&
+           p[4].pe_kind == PE_END;
+}
+
+// Sets ss_name[c] and ss_call[c] when the two rules of `candidates` are a
+// name and the same name before one byte of context.
+constexpr void find_name_pair(const Rule* rules, int count, unsigned c,
+                              ScanState* state) {
+    state->ss_name[c] = -1;
+    state->ss_call[c] = -1;
+    uint32_t candidates = state->ss_first[c];
+    int name = -1, call = -1, tried = 0;
+    for (int k = 0; k < count; ++k) {
+        if (!(candidates >> k & 1))
+            continue;
+        ++tried;
+        if (is_name(rules[k].rl_pattern))
+            name = k;
+        else if (is_name_before_byte(rules[k].rl_pattern))
+            call = k;
+    }
+    if (tried != 2 || name < 0 || call < 0)
+        return;
+    const PatternElem* a = rules[name].rl_pattern;
+    const PatternElem* b = rules[call].rl_pattern;
+    if (same_class(a[0].pe_class, b[0].pe_class) &&
+        same_class(a[1].pe_class, b[1].pe_class)) {
+        state->ss_name[c] = static_cast<int8_t>(name);
+        state->ss_call[c] = static_cast<int8_t>(call);
+    }
+}
+
 // The refusals of scan_state().  They are no constexpr functions and
 // have no definition: calling one while a scan_state() is evaluated stops
 // the build, and the compiler's message names the fault.
@@ -352,7 +397,7 @@ consteval ScanState scan_state(const Rule (&rules)[N]) {
         rule_list_refused_a_silent_rule_may_not_take_a_newline();
         break;
     }
-    ScanState state{rules, static_cast<int>(N), 0, {}, {}};
+    ScanState state{rules, static_cast<int>(N), 0, {}, {}, {}, {}};
     for (size_t k = 0; k < N; ++k) {
         const PatternElem* pattern = rules[k].rl_pattern;
         add_first_bytes(pattern, uint32_t(1) << k, state.ss_first);
@@ -365,6 +410,7 @@ consteval ScanState scan_state(const Rule (&rules)[N]) {
                                           state.ss_first[c]);
         state.ss_shared[c] = shared_elems(rules, static_cast<int>(N), c,
                                           state.ss_first[c]);
+        find_name_pair(rules, static_cast<int>(N), c, &state);
     }
     return state;
 }
@@ -416,6 +462,20 @@ inline int scan_match(const ScanState* state) {
             match_len = static_cast<int>(q - p);
             input_advance(static_cast<size_t>(match_len));
             rule = lone.rl_number;
+        } else if (state->ss_name[*p] >= 0) {
+            // A name, or the same name before one byte of context: the
+            // byte after the name decides.  FASTPATH
+            const Rule& name = state->ss_rules[state->ss_name[*p]];
+            const Rule& call = state->ss_rules[state->ss_call[*p]];
+            const CharClass* tail = name.rl_pattern[1].pe_class;
+            const unsigned char* q = p + 1;
+            while (tail->cc_has[*q])
+                ++q;
+            match_text = reinterpret_cast<const char*>(p);
+            match_len = static_cast<int>(q - p);
+            input_advance(static_cast<size_t>(match_len));
+            rule = call.rl_pattern[3].pe_class->cc_has[*q] ? call.rl_number
+                                                           : name.rl_number;
         } else {
             rule = match_candidates(state, p, candidates);
         }
