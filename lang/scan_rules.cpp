@@ -42,12 +42,11 @@ static Cursor match_items(const PatternElem& elem, Cursor p) {
 
 // Length of the match of `pattern` at `start` (trailing context included)
 // in *total and the length of the context in *context; false if none.
-// Its first `from` elements have already matched, up to `at`.
-static bool match_pattern(const PatternElem* pattern, int from, Cursor at,
-                          Cursor start, int* total, int* context) {
-    Cursor p = at;
+static bool match_pattern(const PatternElem* pattern, Cursor start,
+                          int* total, int* context) {
+    Cursor p = start;
     Cursor context_from = nullptr;
-    for (const PatternElem* e = pattern + from; e->pe_kind != PE_END; ++e) {
+    for (const PatternElem* e = pattern; e->pe_kind != PE_END; ++e) {
         switch (e->pe_kind) {
         case PE_TEXT:
             if (!starts_with(p, e->pe_text))
@@ -91,41 +90,15 @@ static bool match_pattern(const PatternElem* pattern, int from, Cursor at,
 
 int match_candidates(const ScanState* state, const unsigned char* p,
                      uint32_t candidates) {
-    // The elements every candidate begins with, once; they cannot fail.
-    int shared = state->ss_shared[*p];
-    Cursor at = p;
-    const PatternElem* prefix =
-        state->ss_rules[__builtin_ctz(candidates)].rl_pattern;
-    for (int n = 0; n < shared; ++n) {
-        const PatternElem& e = prefix[n];
-        if (n == 0 || (e.pe_kind == PE_OPT && e.pe_class->cc_has[*at]))
-            ++at;
-        if (e.pe_kind == PE_PLUS || e.pe_kind == PE_STAR)
-            while (e.pe_class->cc_has[*at])
-                ++at;
-    }
     int best = -1, best_total = 0, best_context = 0;
     for (uint32_t rules = candidates; rules != 0;
          rules &= rules - 1) {
         int k = __builtin_ctz(rules);
-        const PatternElem* rest = state->ss_rules[k].rl_pattern + shared;
-        int total = static_cast<int>(at - p), context = 0;
-        bool matched;
-        if (rest[0].pe_kind == PE_END) {
-            matched = true;
-        } else if (rest[0].pe_kind == PE_CONTEXT &&
-                   rest[1].pe_kind == PE_ONE && rest[2].pe_kind == PE_END) {
-            // One byte of context after the shared elements: a name
-            // before "(".  FASTPATH
-            matched = rest[1].pe_class->cc_has[*at];
-            total += 1;
-            context = 1;
-        } else {
-            matched = match_pattern(state->ss_rules[k].rl_pattern, shared,
-                                    at, p, &total, &context);
-        }
+        int total, context;
         // Strictly longer: on a tie the earlier rule keeps the match.
-        if (matched && total > best_total) {
+        if (match_pattern(state->ss_rules[k].rl_pattern, p, &total,
+                          &context) &&
+            total > best_total) {
             best = k;
             best_total = total;
             best_context = context;

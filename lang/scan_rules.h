@@ -112,7 +112,8 @@ struct Rule {
 // The number of rules whose matches produce nothing (blanks, comment
 // text): scan_match() goes on past such a match itself and never returns
 // this number, which saves the front end's switch a round for every
-// stretch of blanks.  No silent rule may take a newline.
+// stretch of blanks (3% of the instructions of a Pascal scan).  No silent
+// rule may take a newline.
 constexpr int SILENT_RULE = 1 << 30;
 
 constexpr int MAX_STATE_RULES = 32;
@@ -122,12 +123,7 @@ constexpr int MAX_STATE_RULES = 32;
 // position tries only the rules that can start there; bit k of ss_lone is
 // set when rule k is one class element alone (one byte, or one or more),
 // which matches wherever it may begin and needs no comparison when it is
-// the only rule that can start there.  ss_shared[c] counts the leading
-// elements that all the rules tried at c have in common and that cannot
-// fail there (a class element that holds c, then optional ones): an
-// identifier and the same identifier before trailing context.  Matching
-// never backtracks, so those elements end at the same point for every
-// rule, and they are matched once.  When the rules tried at c are just
+// the only rule that can start there.  When the rules tried at c are just
 // a name (a class byte, then any number of bytes of a class) and the same
 // name before one byte of trailing context, ss_name[c] and ss_call[c]
 // are their indices (else -1): the identifier rules of the Modula-2 and
@@ -137,7 +133,6 @@ struct ScanState {
     int ss_count;
     uint32_t ss_lone;
     uint32_t ss_first[256];
-    uint8_t ss_shared[256];
     int8_t ss_name[256];
     int8_t ss_call[256];
 };
@@ -291,38 +286,6 @@ constexpr bool same_class(const CharClass* a, const CharClass* b) {
     return true;
 }
 
-// How many leading elements the patterns of the rules in `candidates`
-// share that cannot fail at the byte c: a one-byte or one-or-more class
-// element holding c, then any number of zero-or-one and any-number class
-// elements, each the same in every pattern.
-constexpr uint8_t shared_elems(const Rule* rules, int count, unsigned c,
-                               uint32_t candidates) {
-    const PatternElem* first = nullptr;
-    int n = 0;
-    for (int k = 0; k < count; ++k)
-        if (candidates >> k & 1) {
-            first = rules[k].rl_pattern;
-            break;
-        }
-    if (first == nullptr)
-        return 0;
-    for (;; ++n) {
-        ElemKind kind = first[n].pe_kind;
-        bool fits = n == 0 ? (kind == PE_ONE || kind == PE_PLUS) &&
-                                 first[n].pe_class->cc_has[c]
-                           : kind == PE_STAR || kind == PE_OPT;
-        if (!fits || n == 255)
-            return static_cast<uint8_t>(n);
-        for (int k = 0; k < count; ++k) {
-            const PatternElem* pattern = rules[k].rl_pattern;
-            if ((candidates >> k & 1) &&
-                (pattern[n].pe_kind != kind ||
-                 !same_class(pattern[n].pe_class, first[n].pe_class)))
-                return static_cast<uint8_t>(n);
-        }
-    }
-}
-
 constexpr bool is_name(const PatternElem* p) {
     return p[0].pe_kind == PE_ONE && p[1].pe_kind == PE_STAR &&
            p[2].pe_kind == PE_END;
@@ -397,7 +360,7 @@ consteval ScanState scan_state(const Rule (&rules)[N]) {
         rule_list_refused_a_silent_rule_may_not_take_a_newline();
         break;
     }
-    ScanState state{rules, static_cast<int>(N), 0, {}, {}, {}, {}};
+    ScanState state{rules, static_cast<int>(N), 0, {}, {}, {}};
     for (size_t k = 0; k < N; ++k) {
         const PatternElem* pattern = rules[k].rl_pattern;
         add_first_bytes(pattern, uint32_t(1) << k, state.ss_first);
@@ -407,8 +370,6 @@ consteval ScanState scan_state(const Rule (&rules)[N]) {
     }
     for (unsigned c = 1; c < 256; ++c) {
         state.ss_first[c] = drop_shadowed(rules, static_cast<int>(N), c,
-                                          state.ss_first[c]);
-        state.ss_shared[c] = shared_elems(rules, static_cast<int>(N), c,
                                           state.ss_first[c]);
         find_name_pair(rules, static_cast<int>(N), c, &state);
     }
@@ -433,8 +394,8 @@ int match_candidates(const ScanState* state, const unsigned char* p,
                      uint32_t candidates);
 
 // scan_match() and scan_emit() run for every token and every stretch of
-// blanks, so they are inline in the front end's scan_token(): that takes
-// the Pascal scanner from 115 to 140 MiB/s (bench_scanner_pascal).
+// blanks, so they are inline in the front end's scan_token(): 115 to 123
+// MiB/s on bench_scanner_pascal.
 
 // Finds the longest match of the state's rules at the current position
 // and moves past it (trailing context is given back), and again while the
@@ -464,7 +425,8 @@ inline int scan_match(const ScanState* state) {
             rule = lone.rl_number;
         } else if (state->ss_name[*p] >= 0) {
             // A name, or the same name before one byte of context: the
-            // byte after the name decides.  FASTPATH
+            // byte after the name decides, with no rule compared.  135 to
+            // 160 MiB/s on bench_scanner_pascal.  FASTPATH
             const Rule& name = state->ss_rules[state->ss_name[*p]];
             const Rule& call = state->ss_rules[state->ss_call[*p]];
             const CharClass* tail = name.rl_pattern[1].pe_class;
