@@ -209,16 +209,21 @@ Token keyword_token(const char* word, int len) {
 // grows.
 std::string hashed_name;
 
+// Apart from classify_identifier(), which is inlined in scan_token().
+[[gnu::noinline]] Token hash_lowered(const char* word, int len) {
+    hashed_name.assign(word, static_cast<size_t>(len));
+    for (char& c : hashed_name)
+        c = to_lower(c);
+    return idf_hash(hashed_name.data(), len);
+}
+
 // The token of the identifier just matched: its keyword token (0 drops
 // it), else its hash when hashing, else "@".  Letter case never matters.
 Token classify_identifier(bool hashing) {
     Token t = keyword_token(match_text, match_len);
     if (t != IDENTIFIER || !hashing)
         return t;
-    hashed_name.assign(match_text, static_cast<size_t>(match_len));
-    for (char& c : hashed_name)
-        c = to_lower(c);
-    return idf_hash(hashed_name.data(), match_len);
+    return hash_lowered(match_text, match_len);
 }
 
 // The directive word follows the "#" and its blanks and tabs.
