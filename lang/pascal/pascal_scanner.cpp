@@ -198,19 +198,20 @@ Token keyword_token(const char* word, int len) {
     char lower[KEYWORD_MAX];
     for (int i = 0; i < len; ++i)
         lower[i] = to_lower(word[i]);
-    bool one = keyword_index.ki_count[letter][len] == 1;
-    const KeywordRow* rows = keywords + (one ? keyword_index.ki_row[letter][len]
-                                             : keyword_index.ki_first[letter]);
-    return lookup_word(lower, len, rows, one ? 1 : keyword_index.ki_rows[letter],
-                       IDENTIFIER);
+    if (keyword_index.ki_count[letter][len] == 1)
+        return lookup_word(lower, len,
+                           keywords + keyword_index.ki_row[letter][len], 1,
+                           IDENTIFIER);
+    return lookup_word(lower, len, keywords + keyword_index.ki_first[letter],
+                       keyword_index.ki_rows[letter], IDENTIFIER);
 }
 
 // The lower-cased name for its hash; kept across calls so that it rarely
 // grows.
 std::string hashed_name;
 
-// Apart from classify_identifier(), which is inlined in scan_token().
-[[gnu::noinline]] Token hash_lowered(const char* word, int len) {
+// The hash of the lower-cased name, for option -F.
+Token hash_lowered(const char* word, int len) {
     hashed_name.assign(word, static_cast<size_t>(len));
     for (char& c : hashed_name)
         c = to_lower(c);
