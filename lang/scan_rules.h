@@ -118,23 +118,29 @@ constexpr int SILENT_RULE = 1 << 30;
 
 constexpr int MAX_STATE_RULES = 32;
 
+// What the matcher does at a byte c without comparing rules, when the
+// rules that can start there decide it by themselves: a lone class element
+// (one byte, or one or more) that is the only such rule, or a name (a
+// class byte, then any number of bytes of a class) together with the same
+// name before one byte of trailing context (the identifier rules of the
+// Modula-2 and Pascal front ends), decided by the byte after the name.
+// Deciding the identifier rules so took bench_scanner_pascal from 135 to
+// 155 MiB/s.
+struct ByteStart {
+    int bs_rule;                   // the winner; 0: compare the rules
+    int bs_call;                   // the name before context, or 0
+    const CharClass* bs_more;      // bytes that go on with the match
+    const CharClass* bs_context;   // the context byte after the name
+};
+
 // The rules of one scanner state, in priority order, with their index:
 // bit k of ss_first[c] is set when rule k can begin with the byte c, so a
-// position tries only the rules that can start there; bit k of ss_lone is
-// set when rule k is one class element alone (one byte, or one or more),
-// which matches wherever it may begin and needs no comparison when it is
-// the only rule that can start there.  When the rules tried at c are just
-// a name (a class byte, then any number of bytes of a class) and the same
-// name before one byte of trailing context, ss_name[c] and ss_call[c]
-// are their indices (else -1): the identifier rules of the Modula-2 and
-// Pascal front ends, decided by the byte after the name.
+// position tries only the rules that can start there.
 struct ScanState {
     const Rule* ss_rules;
     int ss_count;
-    uint32_t ss_lone;
     uint32_t ss_first[256];
-    int8_t ss_name[256];
-    int8_t ss_call[256];
+    ByteStart ss_start[256];
 };
 
 // ---------------------------------------------------------------------
@@ -297,14 +303,11 @@ constexpr bool is_name_before_byte(const PatternElem* p) {
            p[4].pe_kind == PE_END;
 }
 
-// Sets ss_name[c] and ss_call[c] when the two rules of `candidates` are a
-// name and the same name before one byte of context.
-constexpr void find_name_pair(const Rule* rules, int count, unsigned c,
-                              ScanState* state) {
-    state->ss_name[c] = -1;
-    state->ss_call[c] = -1;
-    uint32_t candidates = state->ss_first[c];
-    int name = -1, call = -1, tried = 0;
+// The ByteStart of the byte c, from the rules that can start there.
+constexpr ByteStart byte_start(const Rule* rules, int count,
+                               uint32_t candidates) {
+    ByteStart start{0, 0, nullptr, nullptr};
+    int tried = 0, name = -1, call = -1;
     for (int k = 0; k < count; ++k) {
         if (!(candidates >> k & 1))
             continue;
@@ -314,15 +317,26 @@ constexpr void find_name_pair(const Rule* rules, int count, unsigned c,
         else if (is_name_before_byte(rules[k].rl_pattern))
             call = k;
     }
-    if (tried != 2 || name < 0 || call < 0)
-        return;
-    const PatternElem* a = rules[name].rl_pattern;
-    const PatternElem* b = rules[call].rl_pattern;
-    if (same_class(a[0].pe_class, b[0].pe_class) &&
-        same_class(a[1].pe_class, b[1].pe_class)) {
-        state->ss_name[c] = static_cast<int8_t>(name);
-        state->ss_call[c] = static_cast<int8_t>(call);
+    if (tried == 1) {
+        const PatternElem* p = rules[__builtin_ctz(candidates)].rl_pattern;
+        if ((p[0].pe_kind == PE_ONE || p[0].pe_kind == PE_PLUS) &&
+            p[1].pe_kind == PE_END) {
+            start.bs_rule = rules[__builtin_ctz(candidates)].rl_number;
+            if (p[0].pe_kind == PE_PLUS)
+                start.bs_more = p[0].pe_class;
+        }
+    } else if (tried == 2 && name >= 0 && call >= 0) {
+        const PatternElem* a = rules[name].rl_pattern;
+        const PatternElem* b = rules[call].rl_pattern;
+        if (same_class(a[0].pe_class, b[0].pe_class) &&
+            same_class(a[1].pe_class, b[1].pe_class)) {
+            start.bs_rule = rules[name].rl_number;
+            start.bs_call = rules[call].rl_number;
+            start.bs_more = a[1].pe_class;
+            start.bs_context = b[3].pe_class;
+        }
     }
+    return start;
 }
 
 // The refusals of scan_state().  They are no constexpr functions and
@@ -360,18 +374,15 @@ consteval ScanState scan_state(const Rule (&rules)[N]) {
         rule_list_refused_a_silent_rule_may_not_take_a_newline();
         break;
     }
-    ScanState state{rules, static_cast<int>(N), 0, {}, {}, {}};
-    for (size_t k = 0; k < N; ++k) {
-        const PatternElem* pattern = rules[k].rl_pattern;
-        add_first_bytes(pattern, uint32_t(1) << k, state.ss_first);
-        if ((pattern[0].pe_kind == PE_ONE || pattern[0].pe_kind == PE_PLUS) &&
-            pattern[1].pe_kind == PE_END)
-            state.ss_lone |= uint32_t(1) << k;
-    }
+    ScanState state{rules, static_cast<int>(N), {}, {}};
+    for (size_t k = 0; k < N; ++k)
+        add_first_bytes(rules[k].rl_pattern, uint32_t(1) << k,
+                        state.ss_first);
     for (unsigned c = 1; c < 256; ++c) {
         state.ss_first[c] = drop_shadowed(rules, static_cast<int>(N), c,
                                           state.ss_first[c]);
-        find_name_pair(rules, static_cast<int>(N), c, &state);
+        state.ss_start[c] = byte_start(rules, static_cast<int>(N),
+                                       state.ss_first[c]);
     }
     return state;
 }
@@ -407,39 +418,23 @@ inline int scan_match(const ScanState* state) {
         const unsigned char* p = input_line();
         if (*p == 0)
             return 0;  // end of file, or the NUL byte that ended the input
-        uint32_t candidates = state->ss_first[*p];
+        const ByteStart& start = state->ss_start[*p];
         int rule;
-        if ((candidates & (candidates - 1)) == 0 &&
-            (candidates & state->ss_lone) != 0) {
-            // The only rule that can start here is a lone class element:
-            // it matches, and its match needs no comparison.  FASTPATH
-            const Rule& lone = state->ss_rules[__builtin_ctz(candidates)];
-            const PatternElem* e = lone.rl_pattern;
+        if (start.bs_rule != 0) {
+            // Decided by the byte itself, or by the byte after the name:
+            // no rule is compared.  FASTPATH
             const unsigned char* q = p + 1;
-            if (e->pe_kind == PE_PLUS)
-                while (e->pe_class->cc_has[*q])
+            if (start.bs_more != nullptr)
+                while (start.bs_more->cc_has[*q])
                     ++q;
             match_text = reinterpret_cast<const char*>(p);
             match_len = static_cast<int>(q - p);
             input_advance(static_cast<size_t>(match_len));
-            rule = lone.rl_number;
-        } else if (state->ss_name[*p] >= 0) {
-            // A name, or the same name before one byte of context: the
-            // byte after the name decides, with no rule compared.  135 to
-            // 160 MiB/s on bench_scanner_pascal.  FASTPATH
-            const Rule& name = state->ss_rules[state->ss_name[*p]];
-            const Rule& call = state->ss_rules[state->ss_call[*p]];
-            const CharClass* tail = name.rl_pattern[1].pe_class;
-            const unsigned char* q = p + 1;
-            while (tail->cc_has[*q])
-                ++q;
-            match_text = reinterpret_cast<const char*>(p);
-            match_len = static_cast<int>(q - p);
-            input_advance(static_cast<size_t>(match_len));
-            rule = call.rl_pattern[3].pe_class->cc_has[*q] ? call.rl_number
-                                                           : name.rl_number;
+            rule = start.bs_call != 0 && start.bs_context->cc_has[*q]
+                       ? start.bs_call
+                       : start.bs_rule;
         } else {
-            rule = match_candidates(state, p, candidates);
+            rule = match_candidates(state, p, state->ss_first[*p]);
         }
         if (rule != SILENT_RULE)
             return rule;
