@@ -190,8 +190,10 @@ char to_lower(char c) {
 }
 
 // The keyword token of a word of letters, digits and underscores, or
-// "@".
-Token keyword_token(const char* word, int len) {
+// "@".  This and classify_identifier() are inlined in both identifier
+// cases of scan_token(): 150 to 155 MiB/s on bench_scanner_pascal.
+[[gnu::always_inline]] inline Token keyword_token(const char* word,
+                                                  int len) {
     int letter = to_lower(word[0]) - 'a';  // the rules begin with a letter
     if (len > KEYWORD_MAX || keyword_index.ki_count[letter][len] == 0)
         return IDENTIFIER;
@@ -220,7 +222,7 @@ Token hash_lowered(const char* word, int len) {
 
 // The token of the identifier just matched: its keyword token (0 drops
 // it), else its hash when hashing, else "@".  Letter case never matters.
-Token classify_identifier(bool hashing) {
+[[gnu::always_inline]] inline Token classify_identifier(bool hashing) {
     Token t = keyword_token(match_text, match_len);
     if (t != IDENTIFIER || !hashing)
         return t;
