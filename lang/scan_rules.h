@@ -285,19 +285,19 @@ constexpr uint32_t drop_shadowed(const Rule* rules, int count, unsigned c,
     return candidates;
 }
 
-constexpr bool same_class(const CharClass* a, const CharClass* b) {
+constexpr bool same_char_class(const CharClass* a, const CharClass* b) {
     for (int c = 0; c < 256; ++c)
         if (a->cc_has[c] != b->cc_has[c])
             return false;
     return true;
 }
 
-constexpr bool is_name(const PatternElem* p) {
+constexpr bool pattern_is_name(const PatternElem* p) {
     return p[0].pe_kind == PE_ONE && p[1].pe_kind == PE_STAR &&
            p[2].pe_kind == PE_END;
 }
 
-constexpr bool is_name_before_byte(const PatternElem* p) {
+constexpr bool pattern_is_name_before_byte(const PatternElem* p) {
     return p[0].pe_kind == PE_ONE && p[1].pe_kind == PE_STAR &&
            p[2].pe_kind == PE_CONTEXT && p[3].pe_kind == PE_ONE &&
            p[4].pe_kind == PE_END;
@@ -312,9 +312,9 @@ constexpr ByteStart byte_start(const Rule* rules, int count,
         if (!(candidates >> k & 1))
             continue;
         ++tried;
-        if (is_name(rules[k].rl_pattern))
+        if (pattern_is_name(rules[k].rl_pattern))
             name = k;
-        else if (is_name_before_byte(rules[k].rl_pattern))
+        else if (pattern_is_name_before_byte(rules[k].rl_pattern))
             call = k;
     }
     if (tried == 1) {
@@ -328,8 +328,8 @@ constexpr ByteStart byte_start(const Rule* rules, int count,
     } else if (tried == 2 && name >= 0 && call >= 0) {
         const PatternElem* a = rules[name].rl_pattern;
         const PatternElem* b = rules[call].rl_pattern;
-        if (same_class(a[0].pe_class, b[0].pe_class) &&
-            same_class(a[1].pe_class, b[1].pe_class)) {
+        if (same_char_class(a[0].pe_class, b[0].pe_class) &&
+            same_char_class(a[1].pe_class, b[1].pe_class)) {
             start.bs_rule = rules[name].rl_number;
             start.bs_call = rules[call].rl_number;
             start.bs_more = a[1].pe_class;

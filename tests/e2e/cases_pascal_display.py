@@ -131,6 +131,10 @@ CASES = [
          "Foo(x) FOO(y) foo (z) ab(\n",
          [hashed("foo") + " ( @ )" + hashed("foo") + " ( @ ) @ ( @ )"
           + hashed("ab") + " ("], args=["-F"]),
+    show("-F: long names and names shaped like a keyword are hashed too",
+         "SortAllTheCountsNow(a) Bexin(b) ENDS(c)\n",
+         [hashed("sortallthecountsnow") + " ( @ )" + hashed("bexin")
+          + " ( @ )" + hashed("ends") + " ( @ )"], args=["-F"]),
     show("-F: keywords before a parenthesis keep their tokens",
          "Begin(x) then(y) If(z)\n", [" { ( @ ) ( @ ) i ( @ )"],
          args=["-F"]),
