@@ -38,6 +38,7 @@ fuzz: fuzz-build
 demo: build
 	cd examples && ../$(BUILD)/tokalike-text *.txt
 	cd examples && ../$(BUILD)/tokalike-lisp -f *.lisp
+	cd examples && ../$(BUILD)/tokalike-pascal *.pas
 
 test: build sanitize fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

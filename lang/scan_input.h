@@ -35,7 +35,7 @@ int read_final_line_end();
 int32_t input_offset();
 
 // ---------------------------------------------------------------------
-// For the matcher (lang/scan_rules.cpp) only.
+// For the matcher (lang/scan_rules.h and lang/scan_rules.cpp) only.
 //
 // Invariants while a file is scanned, with sf the SourceFile:
 //   - sf_data[sf_pos .. si_line] is in memory, where si_line is the index

@@ -20,26 +20,6 @@ static bool starts_with(Cursor p, const char* text) {
     return true;
 }
 
-// Matches items of a PE_ITEMS element at p; returns the end, or null when
-// fewer than pe_min items matched.
-static Cursor match_items(const PatternElem& elem, Cursor p) {
-    int items = 0;
-    for (;; ++items) {
-        if (elem.pe_class->cc_has[*p]) {
-            ++p;
-        } else if (*p == elem.pe_escape && elem.pe_escaped->cc_has[p[1]]) {
-            p += 2;
-        } else if (*p == elem.pe_escape && elem.pe_bare) {
-            ++p;
-            ++items;
-            break;
-        } else {
-            break;
-        }
-    }
-    return items >= elem.pe_min ? p : nullptr;
-}
-
 // Length of the match of `pattern` at `start` (trailing context included)
 // in *total and the length of the context in *context; false if none.
 static bool match_pattern(const PatternElem* pattern, Cursor start,
@@ -88,10 +68,8 @@ static bool match_pattern(const PatternElem* pattern, Cursor start,
     return true;
 }
 
-// The comparison of every rule that can start at p, kept out of
-// scan_match() so that its fast path saves no registers it does not use.
-[[gnu::noinline]] static int match_longest(const ScanState* state, Cursor p,
-                                           uint32_t candidates) {
+int match_candidates(const ScanState* state, const unsigned char* p,
+                     uint32_t candidates) {
     int best = -1, best_total = 0, best_context = 0;
     for (uint32_t rules = candidates; rules != 0;
          rules &= rules - 1) {
@@ -113,44 +91,6 @@ static bool match_pattern(const PatternElem* pattern, Cursor start,
     match_len = best_total - best_context;
     input_advance(static_cast<size_t>(match_len));
     return state->ss_rules[best].rl_number;
-}
-
-int scan_match(const ScanState* state) {
-    Cursor p = input_line();
-    if (*p == 0)
-        return 0;  // end of file, or the NUL byte that ended the input
-    uint32_t candidates = state->ss_first[*p];
-    if ((candidates & (candidates - 1)) != 0 ||
-        (candidates & state->ss_lone) == 0)
-        return match_longest(state, p, candidates);
-    // The only rule that can start here is one element alone: it
-    // matches, and its match needs no comparison.  That is the word and
-    // blank rule of plain text at almost every position (141 against 123
-    // MiB/s through match_pattern() on the prose benchmark) and the atom
-    // rule of Lisp (with the comparison kept out of line: 135 against 114
-    // MiB/s on the Lisp benchmark).
-    const Rule& rule = state->ss_rules[__builtin_ctz(candidates)];
-    const PatternElem* e = rule.rl_pattern;
-    Cursor q = p + 1;
-    if (e->pe_kind == PE_PLUS) {
-        while (e->pe_class->cc_has[*q])
-            ++q;
-    } else if (e->pe_kind == PE_ITEMS) {
-        // Not null: scan_state() keeps a second candidate at every byte
-        // where one item is not sure to match, since some rule of one
-        // byte matches there.
-        q = match_items(*e, p);
-    }
-    match_text = reinterpret_cast<const char*>(p);
-    match_len = static_cast<int>(q - p);
-    input_advance(static_cast<size_t>(match_len));
-    return rule.rl_number;
-}
-
-int scan_emit(Token token) {
-    ++tk_cnt;
-    current_token = token;
-    return 1;
 }
 
 int scan_newline() {

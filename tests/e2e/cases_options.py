@@ -33,6 +33,8 @@ FIXTURES = {
                              one="gamma\n"),
     "tokalike-lisp": Fixture(ten="(setq a (list b c d))\n", two="car x\n",
                              two_shown=" h @", one="nil\n"),
+    "tokalike-pascal": Fixture(ten="begin x := y * (z) end\n", two="alpha beta\n",
+                               two_shown=" @ @", one="gamma\n"),
 }
 
 # Option -x does without the hash tables and says so after pass 1.

@@ -39,7 +39,8 @@ using namespace std::string_literals;
 //   newline                    EOL
 //   any other byte             its own value below 128, nothing above
 // Comment state: "(*" deepens, "*)" closes one level, newline gives EOL,
-// every other byte is skipped.
+// every other byte is skipped by a silent rule, which the engine passes
+// over itself.
 // ---------------------------------------------------------------------
 
 namespace {
@@ -71,7 +72,6 @@ enum {
     RULE_OTHER,
     RULE_NEST,
     RULE_CLOSE,
-    RULE_SKIP,
     RULE_UNHANDLED = 99,
 };
 
@@ -120,7 +120,7 @@ constexpr Rule comment_rules[] = {
     {RULE_NEST, open_pattern},
     {RULE_CLOSE, close_pattern},
     {RULE_NEWLINE, newline_pattern},
-    {RULE_SKIP, other_pattern},
+    {SILENT_RULE, other_pattern},
 };
 
 constexpr ScanState code_state = scan_state(code_rules);
@@ -177,7 +177,6 @@ int scan_token() {
             return emit('D');
         case RULE_LINE_COMMENT:
         case RULE_BLANK:
-        case RULE_SKIP:
             break;
         case RULE_NEWLINE:
             last_text.assign(match_text, static_cast<size_t>(match_len));

@@ -1,9 +1,10 @@
 // The index that scan_state() builds for a rule list whose atoms are
 // escaped items: which rules a byte can start (a one-byte rule is left out
-// where an items rule is sure to match at least as much) and which rules
-// take the fast path.  The scanner's results cannot show the index, as
-// it only saves work; a wrong index shows as a crash or a wrong rule only
-// on inputs that reach the case.
+// where an items rule is sure to match at least as much) and where the
+// items rule is decided at its first byte without a comparison.  The
+// scanner's results cannot show the index, as it only saves work; a wrong
+// index shows as a crash or a wrong rule only on inputs that reach the
+// case.
 #include <gtest/gtest.h>
 
 #include "lang/scan_rules.h"
@@ -48,7 +49,10 @@ TEST(ScanStateIndex, BareEscapeItemsLeaveNoOneByteRuleAtTheirBytes) {
     EXPECT_EQ(s.ss_first['a'], ITEMS);
     EXPECT_EQ(s.ss_first['\\'], ITEMS);
     EXPECT_EQ(s.ss_first['!'], OTHER);
-    EXPECT_EQ(s.ss_lone & ITEMS, ITEMS);
+    // The items rule alone decides there, without a comparison.
+    EXPECT_EQ(s.ss_start['a'].bs_rule, 1);
+    EXPECT_EQ(s.ss_start['a'].bs_items, &bare_items[0]);
+    EXPECT_EQ(s.ss_start['\\'].bs_items, &bare_items[0]);
 }
 
 TEST(ScanStateIndex, StrictEscapeKeepsTheOneByteRuleAtTheEscape) {
@@ -57,19 +61,20 @@ TEST(ScanStateIndex, StrictEscapeKeepsTheOneByteRuleAtTheEscape) {
     const ScanState& s = strict_state;
     EXPECT_EQ(s.ss_first['a'], ITEMS);
     EXPECT_EQ(s.ss_first['\\'], ITEMS | OTHER);
+    EXPECT_EQ(s.ss_start['\\'].bs_rule, 0);
 }
 
 TEST(ScanStateIndex, ItemsThatNeedMoreThanOneKeepTheOneByteRule) {
     const ScanState& s = two_state;
     EXPECT_EQ(s.ss_first['a'], ITEMS | OTHER);
     EXPECT_EQ(s.ss_first['\\'], ITEMS | OTHER);
-    EXPECT_EQ(s.ss_lone & ITEMS, 0u);
+    EXPECT_EQ(s.ss_start['a'].bs_rule, 0);
 }
 
 TEST(ScanStateIndex, ItemsFollowedByMoreKeepTheOneByteRule) {
     const ScanState& s = then_text_state;
     EXPECT_EQ(s.ss_first['a'], ITEMS | OTHER);
-    EXPECT_EQ(s.ss_lone & ITEMS, 0u);
+    EXPECT_EQ(s.ss_start['a'].bs_rule, 0);
 }
 
 }  // namespace

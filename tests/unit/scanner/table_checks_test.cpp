@@ -58,10 +58,10 @@ constexpr ScanState sound_state = scan_state(sound);
 
 TEST(RuleListFault, SoundListPasses) {
     EXPECT_EQ(fault_of(sound), RF_NONE);
-    // The index: the word rule alone can start at a letter, and it is a
-    // lone class element; ";" starts the comment or the single byte.
+    // The index: the word rule alone can start at a letter, and decides
+    // there; ";" starts the comment or the single byte.
     EXPECT_EQ(sound_state.ss_first[static_cast<unsigned char>('a')], 1u);
-    EXPECT_EQ(sound_state.ss_lone & 1u, 1u);
+    EXPECT_EQ(sound_state.ss_start[static_cast<unsigned char>('a')].bs_rule, 1);
     EXPECT_EQ(sound_state.ss_first[static_cast<unsigned char>(';')], 2u | 8u);
 }
 

@@ -1,0 +1,289 @@
+// Scanner of Pascal with C-style "#" preprocessor lines.  Comments ("{ }"
+// and "(* *)", not nesting, either closer ending either opener) vanish but
+// keep their newlines; a string is one token; numbers and identifiers that
+// are no keyword become "@"; keywords keep their token in any letter case.
+// An include line yields nothing, every other "#" directive one token.
+// Relies on the shared matcher (lang/scan_rules.h), the word tables
+// (lang/keywords.h) and the option counters for -f and -F.
+#include <cstdint>
+#include <iterator>
+#include <string>
+
+#include "driver/options.h"
+#include "lang/front_end.h"
+#include "lang/keywords.h"
+#include "lang/scan_rules.h"
+
+namespace {
+
+// ---------------------------------------------------------------------
+// Word tables.  Both must stay sorted in byte order (checked below).
+
+constexpr Token EXTERN = 5;
+
+// Lower case: identifiers are lower-cased before they are looked up.
+constexpr KeywordRow keywords[] = {
+    {"and", '&'},      {"array", 'A'},     {"begin", '{'},   {"case", 'c'},
+    {"const", 'C'},    {"div", '/'},       {"do", 'D'},      {"downto", 'd'},
+    {"else", 'e'},     {"end", '}'},       {"extern", EXTERN},
+    {"file", 'F'},     {"for", 'f'},       {"function", 'p'},
+    {"goto", 'g'},     {"if", 'i'},        {"in", 'I'},      {"label", 'l'},
+    {"mod", '%'},      {"nil", 'n'},       {"not", '!'},     {"of", 0},
+    {"or", '|'},       {"packed", 'P'},    {"procedure", 'p'},
+    {"program", 0},    {"record", 'r'},    {"repeat", 'R'},  {"set", 's'},
+    {"then", 0},       {"to", 't'},        {"type", 'T'},    {"until", 'u'},
+    {"var", 'v'},      {"while", 'w'},     {"with", 'W'},
+};
+static_assert(std::size(keywords) == 36, "the language has 36 keywords");
+static_assert(words_sorted(keywords, std::size(keywords)),
+              "keywords must ascend in byte order");
+
+// Looked up exactly as written: #Define is no define.
+constexpr KeywordRow directives[] = {
+    {"define", 228}, {"else", 229},  {"endif", 197}, {"if", 233},
+    {"ifdef", 201},  {"ifndef", 248}, {"line", 236}, {"undef", 245},
+};
+static_assert(std::size(directives) == 8, "the language has 8 directives");
+static_assert(words_sorted(directives, std::size(directives)),
+              "directives must ascend in byte order");
+
+constexpr Token DIRECTIVE_DEFAULT = '#';
+constexpr Token IDENTIFIER = '@';
+constexpr Token STRING = '"';
+
+// Where to search for a word of n letters that begins with the letter c
+// (index c - 'a'): the rows of the keywords with that letter, or, when
+// only one of them has n letters, that row alone.  Most identifiers have
+// a letter and length that no keyword has and need no lower-casing and
+// no search (72 to 113 MiB/s on bench_scanner_pascal, against searching
+// all 36 rows for every identifier).
+constexpr int KEYWORD_MAX = 16;  // longest keyword the index can hold
+
+struct KeywordIndex {
+    uint8_t ki_first[26];      // first row of the letter
+    uint8_t ki_rows[26];       // rows of the letter
+    uint8_t ki_count[26][KEYWORD_MAX + 1];  // rows of the letter and length
+    uint8_t ki_row[26][KEYWORD_MAX + 1];    // one of those rows
+    int ki_longest;
+};
+
+constexpr KeywordIndex index_keywords() {
+    KeywordIndex ki{};
+    for (size_t k = std::size(keywords); k-- > 0;) {
+        const char* word = keywords[k].kw_word;
+        int len = 0;
+        while (word[len] != 0)
+            ++len;
+        int letter = word[0] - 'a';
+        ki.ki_first[letter] = static_cast<uint8_t>(k);
+        ++ki.ki_rows[letter];
+        if (len <= KEYWORD_MAX) {
+            ++ki.ki_count[letter][len];
+            ki.ki_row[letter][len] = static_cast<uint8_t>(k);
+        }
+        if (len > ki.ki_longest)
+            ki.ki_longest = len;
+    }
+    return ki;
+}
+constexpr KeywordIndex keyword_index = index_keywords();
+static_assert(keyword_index.ki_longest <= KEYWORD_MAX,
+              "the index holds every keyword");
+
+// ---------------------------------------------------------------------
+// Rules.
+
+constexpr CharClass letters = class_of("A-Za-z");
+constexpr CharClass word_tail = class_of("A-Za-z0-9_");
+constexpr CharClass digits = class_of("0-9");
+constexpr CharClass blank = class_of("\t ");
+constexpr CharClass newline = class_of("\n");
+constexpr CharClass not_newline = class_except("\n");
+constexpr CharClass open_paren = class_of("(");
+constexpr CharClass semicolon = class_of(";");
+constexpr CharClass close_brace = class_of("}");
+// Inside a string: anything but the quote, the escape and a newline;
+// bytes 128 to 255 belong to the string.
+constexpr CharClass string_plain = class_except("'\\\n");
+// Comment text that cannot begin a closer or a line end.
+constexpr CharClass comment_plain = class_except("*}\n");
+
+enum {
+    RULE_COMMENT = 1,
+    RULE_STRING,
+    RULE_INCLUDE,
+    RULE_DIRECTIVE,
+    RULE_NUMBER,
+    RULE_CALL,
+    RULE_IDENT,
+    RULE_SEMICOLON,
+    RULE_NEWLINE,
+    RULE_OTHER,
+    RULE_CLOSE,
+};
+
+constexpr PatternElem paren_star_pattern[] = {pat_text("(*"), pat_end()};
+constexpr PatternElem brace_pattern[] = {pat_text("{"), pat_end()};
+constexpr PatternElem string_pattern[] = {
+    pat_text("'"), pat_items(string_plain, '\\', not_newline, 0, false),
+    pat_text("'"), pat_end()};
+// Matches at least as far as a directive and stands before it, so that
+// "#includefile" is an include line too.
+constexpr PatternElem include_pattern[] = {
+    pat_text("#"), pat_star(blank), pat_text("include"),
+    pat_star(not_newline), pat_end()};
+constexpr PatternElem directive_pattern[] = {
+    pat_text("#"), pat_star(blank), pat_one(letters), pat_star(word_tail),
+    pat_end()};
+constexpr PatternElem number_pattern[] = {pat_plus(digits), pat_end()};
+constexpr PatternElem call_pattern[] = {pat_one(letters), pat_star(word_tail),
+                                        pat_context(), pat_one(open_paren),
+                                        pat_end()};
+constexpr PatternElem ident_pattern[] = {pat_one(letters), pat_star(word_tail),
+                                         pat_end()};
+constexpr PatternElem semicolon_pattern[] = {pat_one(semicolon), pat_end()};
+// A stretch of blanks produces nothing, just as one blank at a time would:
+// no other rule begins with a blank.
+constexpr PatternElem blank_pattern[] = {pat_plus(blank), pat_end()};
+constexpr PatternElem newline_pattern[] = {pat_one(newline), pat_end()};
+constexpr PatternElem other_pattern[] = {pat_one(not_newline), pat_end()};
+
+constexpr PatternElem star_paren_pattern[] = {pat_text("*)"), pat_end()};
+constexpr PatternElem close_brace_pattern[] = {pat_one(close_brace),
+                                               pat_end()};
+constexpr PatternElem comment_text_pattern[] = {pat_plus(comment_plain),
+                                                pat_end()};
+
+constexpr Rule code_rules[] = {
+    {RULE_COMMENT, paren_star_pattern},
+    {RULE_COMMENT, brace_pattern},
+    {RULE_STRING, string_pattern},
+    {RULE_INCLUDE, include_pattern},
+    {RULE_DIRECTIVE, directive_pattern},
+    {RULE_NUMBER, number_pattern},
+    {RULE_CALL, call_pattern},
+    {RULE_IDENT, ident_pattern},
+    {RULE_SEMICOLON, semicolon_pattern},
+    {SILENT_RULE, blank_pattern},
+    {RULE_NEWLINE, newline_pattern},
+    {RULE_OTHER, other_pattern},
+};
+
+// Either closer ends the comment, whichever opener began it; an opener
+// inside is plain text.  Comment text is skipped a stretch at a time: it
+// produces nothing, byte by byte or all at once.
+constexpr Rule comment_rules[] = {
+    {RULE_CLOSE, star_paren_pattern},
+    {RULE_CLOSE, close_brace_pattern},
+    {RULE_NEWLINE, newline_pattern},
+    {SILENT_RULE, comment_text_pattern},
+    {SILENT_RULE, other_pattern},
+};
+
+constexpr ScanState code_state = scan_state(code_rules);
+constexpr ScanState comment_state = scan_state(comment_rules);
+
+bool in_comment;
+
+char to_lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The keyword token of a word of letters, digits and underscores, or
+// "@".  This and classify_identifier() are inlined in both identifier
+// cases of scan_token(): 150 to 155 MiB/s on bench_scanner_pascal.
+[[gnu::always_inline]] inline Token keyword_token(const char* word,
+                                                  int len) {
+    int letter = to_lower(word[0]) - 'a';  // the rules begin with a letter
+    if (len > KEYWORD_MAX || keyword_index.ki_count[letter][len] == 0)
+        return IDENTIFIER;
+    char lower[KEYWORD_MAX];
+    for (int i = 0; i < len; ++i)
+        lower[i] = to_lower(word[i]);
+    if (keyword_index.ki_count[letter][len] == 1)
+        return lookup_word(lower, len,
+                           keywords + keyword_index.ki_row[letter][len], 1,
+                           IDENTIFIER);
+    return lookup_word(lower, len, keywords + keyword_index.ki_first[letter],
+                       keyword_index.ki_rows[letter], IDENTIFIER);
+}
+
+// The lower-cased name for its hash; kept across calls so that it rarely
+// grows.
+std::string hashed_name;
+
+// The hash of the lower-cased name, for option -F.
+Token hash_lowered(const char* word, int len) {
+    hashed_name.assign(word, static_cast<size_t>(len));
+    for (char& c : hashed_name)
+        c = to_lower(c);
+    return idf_hash(hashed_name.data(), len);
+}
+
+// The token of the identifier just matched: its keyword token (0 drops
+// it), else its hash when hashing, else "@".  Letter case never matters.
+[[gnu::always_inline]] inline Token classify_identifier(bool hashing) {
+    Token t = keyword_token(match_text, match_len);
+    if (t != IDENTIFIER || !hashing)
+        return t;
+    return hash_lowered(match_text, match_len);
+}
+
+// The directive word follows the "#" and its blanks and tabs.
+Token directive_token() {
+    int skip = 1;
+    while (match_text[skip] == ' ' || match_text[skip] == '\t')
+        ++skip;
+    return lookup_word(match_text + skip, match_len - skip, directives,
+                       static_cast<int>(std::size(directives)),
+                       DIRECTIVE_DEFAULT);
+}
+
+}  // namespace
+
+void scan_start() { in_comment = false; }
+
+int scan_token() {
+    for (;;) {
+        int rule = scan_match(in_comment ? &comment_state : &code_state);
+        switch (rule) {
+        case 0:
+            return 0;
+        case RULE_COMMENT:
+            in_comment = true;
+            break;
+        case RULE_CLOSE:
+            in_comment = false;
+            break;
+        case RULE_STRING:
+            return scan_emit(STRING);
+        case RULE_DIRECTIVE:
+            return scan_emit(directive_token());
+        case RULE_NUMBER:
+            return scan_emit(IDENTIFIER);
+        case RULE_CALL:
+            if (Token t = classify_identifier(option_given('F')))
+                return scan_emit(t);
+            break;
+        case RULE_IDENT:
+            if (Token t = classify_identifier(false))
+                return scan_emit(t);
+            break;
+        case RULE_SEMICOLON:
+            if (option_given('f'))
+                return scan_emit(';');
+            break;
+        case RULE_NEWLINE:
+            return scan_newline();
+        case RULE_OTHER:
+            // Bytes 128 to 255 never make a token of their own.
+            if (static_cast<unsigned char>(match_text[0]) < 128)
+                return scan_emit(static_cast<Token>(match_text[0]));
+            break;
+        case RULE_INCLUDE:
+            break;
+        default:
+            scan_no_action(rule);
+        }
+    }
+}
