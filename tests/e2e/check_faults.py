@@ -13,8 +13,11 @@ Output into a pipe whose reader has gone: the program ends by SIGPIPE,
 as a filter does, and writes no diagnostic.
 
 A line of hundreds of megabytes under a lowered address-space limit
-ends with "out of memory" and status 1 (skipped with --sanitized, where
-the sanitizers need the address space themselves).
+ends with "out of memory" and status 1.  And a whole comparison under
+ever lower limits: first the same report, then the same report behind the
+notice that the hash tables could not be had, then "out of memory" with
+status 1, and never a crash.  Both are skipped with --sanitized, where the
+sanitizers need the address space themselves.
 
 Usage: check_faults.py --bin-dir DIR --program NAME [--sanitized]
 """
@@ -132,6 +135,79 @@ def huge_line(program, executable):
         return done.returncode, done.stdout, done.stderr
 
 
+NOTICE = (b">>> Not enough memory for the hash tables, "
+          b"this is going to take time!\n\n")
+
+
+def under_limit(program, executable, work, args, limit):
+    def lower_limit():
+        resource.setrlimit(resource.RLIMIT_AS, (limit, limit))
+
+    return subprocess.run([program] + args, executable=executable, cwd=work,
+                          stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, preexec_fn=lower_limit,
+                          timeout=TIMEOUT)
+
+
+def memory_pressure(program, executable):
+    """Problems found while the address-space limit is lowered step by
+    step under a comparison of 59,000 tokens."""
+    problems = []
+    with tempfile.TemporaryDirectory(prefix="tokalike-faults-") as work:
+        shared = " ".join("s%d" % (k % 61) for k in range(300)) + "\n"
+        for name, seed in (("a.txt", 3), ("b.txt", 7)):
+            words = [f"w{(k * seed) % 499}" for k in range(29000)]
+            lines = [" ".join(words[k:k + 12]) for k in range(0, len(words), 12)]
+            with open(os.path.join(work, name), "w") as handle:
+                handle.write("\n".join(lines[:1000]) + "\n" + shared
+                             + "\n".join(lines[1000:]) + "\n")
+        args = ["-r", "40", "a.txt", "b.txt"]
+        normal = under_limit(program, executable, work, args, resource.RLIM_INFINITY)
+        split = normal.stdout.index(b"Total: ")
+        split = normal.stdout.index(b"\n\n", split) + 2
+        with_notice = normal.stdout[:split] + NOTICE + normal.stdout[split:]
+        if normal.returncode != 0 or b"[" not in normal.stdout[split:]:
+            return [f"the comparison itself: status {normal.returncode}"]
+        def kind_at(limit):
+            done = under_limit(program, executable, work, args, limit)
+            if done.returncode == 0 and done.stdout == normal.stdout:
+                return "report"
+            if done.returncode == 0 and done.stdout == with_notice:
+                return "notice"
+            if (done.returncode == 1 and done.stderr == program.encode()
+                    + b": out of memory\n"):
+                return "out of memory"
+            if done.returncode == 127 and b"shared librar" in done.stderr:
+                return "no start"  # the loader itself ran short
+            problems.append(f"limit {limit}: status {done.returncode}, "
+                            f"stderr {done.stderr[:200]!r}")
+            return "broken"
+
+        # The lowest limit that still gives the report, by bisection, then
+        # down from there in small steps through every other outcome.
+        low, high = 1 << 20, 256 << 20
+        if kind_at(high) != "report":
+            return problems + [f"no report under a limit of {high}"]
+        while high - low > 4096:
+            middle = (low + high) // 2
+            if kind_at(middle) == "report":
+                high = middle
+            else:
+                low = middle
+        kinds = {}
+        limit = high
+        while limit > (1 << 20) and not problems:
+            kind = kind_at(limit)
+            kinds.setdefault(kind, limit)
+            if kind in ("out of memory", "no start"):
+                break
+            limit -= 4096
+        if list(kinds) != ["report", "notice", "out of memory"]:
+            problems.append(f"the limits gave {kinds}, not a report, then the "
+                            "notice, then out of memory")
+    return problems
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--bin-dir", required=True)
@@ -165,6 +241,9 @@ def main():
               status == 1 and err == program.encode() + b": out of memory\n"
               and out.startswith(b"File ") and b"Total" not in out,
               f"status {status}, stdout {out[:200]!r}, stderr {err!r}")
+        problems = memory_pressure(program, executable)
+        check("ever lower address-space limits under a comparison", not problems,
+              "; ".join(problems))
 
     print(f"{passed} passed, {failed} failed")
     return 1 if failed else 0
