@@ -88,29 +88,10 @@ static bool match_pattern(const PatternElem* pattern, Cursor start,
     return true;
 }
 
-int scan_match(const ScanState* state) {
-    Cursor p = input_line();
+int scan_match_at(const ScanState* state, Cursor p) {
     if (*p == 0)
         return 0;  // end of file, or the NUL byte that ended the input
     uint32_t candidates = state->ss_first[*p];
-    if ((candidates & (candidates - 1)) == 0 &&
-        (candidates & state->ss_lone) != 0) {
-        // The only rule that can start here is a lone class element: it
-        // matches, and its match needs no comparison.  This is the word
-        // and blank rule of plain text at almost every position; on the
-        // generated prose of the scanner benchmark it gives 141 MiB/s
-        // against 123 MiB/s for match_pattern() on the same rules.
-        const Rule& rule = state->ss_rules[__builtin_ctz(candidates)];
-        const PatternElem* e = rule.rl_pattern;
-        Cursor q = p + 1;
-        if (e->pe_kind == PE_PLUS)
-            while (e->pe_class->cc_has[*q])
-                ++q;
-        match_text = reinterpret_cast<const char*>(p);
-        match_len = static_cast<int>(q - p);
-        input_advance(static_cast<size_t>(match_len));
-        return rule.rl_number;
-    }
     int best = -1, best_total = 0, best_context = 0;
     for (uint32_t rules = candidates; rules != 0;
          rules &= rules - 1) {
@@ -132,17 +113,6 @@ int scan_match(const ScanState* state) {
     match_len = best_total - best_context;
     input_advance(static_cast<size_t>(match_len));
     return state->ss_rules[best].rl_number;
-}
-
-int scan_emit(Token token) {
-    ++tk_cnt;
-    current_token = token;
-    return 1;
-}
-
-int scan_newline() {
-    input_line_end();
-    return 1;
 }
 
 void scan_no_action(int rule) { std::printf("bad switch yylook %d", rule); }

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "lang/scan_input.h"
 #include "tokens/token.h"
 
 struct CharClass {
@@ -115,12 +116,20 @@ constexpr int MAX_STATE_RULES = 32;
 // position tries only the rules that can start there; bit k of ss_lone is
 // set when rule k is one class element alone (one byte, or one or more),
 // which matches wherever it may begin and needs no comparison when it is
-// the only rule that can start there.
+// the only rule that can start there.  For the fast path of
+// scan_match(), ss_lone_at[c] says which rule that is when it is the
+// only one that can start at c: its index k for one byte, LONE_SPAN + k
+// for one or more bytes of ss_lone_class[k]; else -1.  Both are read
+// straight from the state, so the path waits on no pattern.
+constexpr int LONE_SPAN = 64;
+
 struct ScanState {
     const Rule* ss_rules;
     int ss_count;
     uint32_t ss_lone;
     uint32_t ss_first[256];
+    int8_t ss_lone_at[256];
+    const CharClass* ss_lone_class[MAX_STATE_RULES];
 };
 
 // ---------------------------------------------------------------------
@@ -301,17 +310,31 @@ consteval ScanState scan_state(const Rule (&rules)[N]) {
         rule_list_refused_some_byte_matches_no_rule_of_one_byte();
         break;
     }
-    ScanState state{rules, static_cast<int>(N), 0, {}};
+    ScanState state{rules, static_cast<int>(N), 0, {}, {}, {}};
     for (size_t k = 0; k < N; ++k) {
         const PatternElem* pattern = rules[k].rl_pattern;
         add_first_bytes(pattern, uint32_t(1) << k, state.ss_first);
         if ((pattern[0].pe_kind == PE_ONE || pattern[0].pe_kind == PE_PLUS) &&
-            pattern[1].pe_kind == PE_END)
+            pattern[1].pe_kind == PE_END) {
             state.ss_lone |= uint32_t(1) << k;
+            state.ss_lone_class[k] = pattern[0].pe_class;
+        }
     }
     for (unsigned c = 1; c < 256; ++c)
         state.ss_first[c] = drop_shadowed(rules, static_cast<int>(N), c,
                                           state.ss_first[c]);
+    for (unsigned c = 0; c < 256; ++c) {
+        uint32_t first = state.ss_first[c];
+        state.ss_lone_at[c] = -1;
+        if (c != 0 && first != 0 && (first & (first - 1)) == 0 &&
+            (first & state.ss_lone) != 0)
+            for (int k = 0; k < static_cast<int>(N); ++k)
+                if (first == uint32_t(1) << k)
+                    state.ss_lone_at[c] = static_cast<int8_t>(
+                        rules[k].rl_pattern[0].pe_kind == PE_PLUS
+                            ? LONE_SPAN + k
+                            : k);
+    }
     return state;
 }
 
@@ -323,18 +346,69 @@ consteval ScanState scan_state(const Rule (&rules)[N]) {
 extern const char* match_text;
 extern int match_len;
 
+// The general matcher: every rule that can start at p, the current
+// position; scan_match() below hands it what its fast path does not take.
+int scan_match_at(const ScanState* state, const unsigned char* p);
+
+// The end of a stretch of bytes of cls that starts at q: the first byte
+// not in it.  The scanner input keeps SOURCE_SLACK readable bytes after
+// the end of its data (lang/source_file.h), so eight bytes are tested at once
+// without a branch per byte; only those up to the first byte outside the
+// class count, and that byte lies within the data (the 0 that ends it
+// belongs to no class).  Words of prose mostly end within the first eight
+// bytes, which leaves one predictable branch per word instead of a
+// mispredicted one at its end.
+inline const unsigned char* class_span(const CharClass* cls,
+                                       const unsigned char* q) {
+    const bool* has = cls->cc_has;
+    for (;;) {
+        unsigned in = unsigned(has[q[0]]) | unsigned(has[q[1]]) << 1 |
+                      unsigned(has[q[2]]) << 2 | unsigned(has[q[3]]) << 3 |
+                      unsigned(has[q[4]]) << 4 | unsigned(has[q[5]]) << 5 |
+                      unsigned(has[q[6]]) << 6 | unsigned(has[q[7]]) << 7;
+        if (in != 0xFF)
+            return q + __builtin_ctz(~in);
+        q += 8;
+    }
+}
+
 // Finds the longest match of the state's rules at the current position
 // and moves past it (trailing context is given back).  Returns the rule's
 // rl_number, or 0 at the end of the input: the end of the file or a NUL
 // byte where a match would begin.  Once it has returned 0 for a file, it
 // keeps returning 0.
-int scan_match(const ScanState* state);
+//
+// Inline for its fast path: where the only rule that can start is a lone
+// class element (scan_state() marks those bytes in ss_lone_at), it
+// matches, and its match needs no comparison.  In plain text that is the
+// word and the blank rule at almost every position.
+inline int scan_match(const ScanState* state) {
+    const unsigned char* p = input_line();
+    int lone = state->ss_lone_at[*p];
+    if (lone < 0)
+        return scan_match_at(state, p);
+    int k = lone & (LONE_SPAN - 1);
+    const unsigned char* q =
+        lone >= LONE_SPAN ? class_span(state->ss_lone_class[k], p + 1) : p + 1;
+    match_text = reinterpret_cast<const char*>(p);
+    match_len = static_cast<int>(q - p);
+    input_advance(static_cast<size_t>(match_len));
+    return state->ss_rules[k].rl_number;
+}
 
 // Action helpers: scan_emit counts a token and makes it current_token;
 // scan_newline is the action of every newline rule.  Both return 1, the
 // value scan_token() returns for a produced token.
-int scan_emit(Token token);
-int scan_newline();
+inline int scan_emit(Token token) {
+    ++tk_cnt;
+    current_token = token;
+    return 1;
+}
+
+inline int scan_newline() {
+    input_line_end();
+    return 1;
+}
 
 // The guard for a rule number that has no action: a fault in a rule
 // list.  Writes "bad switch yylook %d" to standard output.
