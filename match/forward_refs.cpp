@@ -15,6 +15,20 @@
 
 uint16_t* forward_ref = nullptr;
 
+// The pruned chains laid out as arrays, so that a walk that may start only
+// at lo need not pass every earlier entry: under -e a new file is compared
+// with each later file in turn, and the walk from a position to each of
+// them went through every chain entry in the files between (538 small
+// files with -r 1 -e -s: 300 s, nearly all of it there).  chain_order
+// holds each chain's positions together, ascending; chain_slot[i] is where
+// position i stands there (NO_SLOT for one on no chain) and chain_end[i]
+// where its chain's entries end.  Absent when their storage cannot be had;
+// first_on_chain() then walks.
+static uint16_t* chain_order = nullptr;
+static uint16_t* chain_slot = nullptr;
+static uint16_t* chain_end = nullptr;
+constexpr uint16_t NO_SLOT = 0xFFFF;
+
 int hash_window(uint16_t j) {
     int16_t h = 0;
     const Token* t = token_array + j;
@@ -115,6 +129,55 @@ static void prune_chains() {
     }
 }
 
+static void release_chain_arrays() {
+    release_storage(chain_order);
+    release_storage(chain_slot);
+    release_storage(chain_end);
+    chain_order = chain_slot = chain_end = nullptr;
+}
+
+static void lay_out_chains() {
+    size_t bytes = token_limit() * sizeof(uint16_t);
+    chain_order = static_cast<uint16_t*>(resize_storage(nullptr, bytes));
+    chain_slot = static_cast<uint16_t*>(resize_storage(nullptr, bytes));
+    chain_end = static_cast<uint16_t*>(resize_storage(nullptr, bytes));
+    if (chain_order == nullptr || chain_slot == nullptr || chain_end == nullptr) {
+        release_chain_arrays();
+        return;
+    }
+    std::memset(chain_slot, 0xFF, bytes);
+    // Chains are disjoint and ascend, so the first member met going up is
+    // the head of its chain.
+    uint16_t used = 0;
+    for (int i = 1; i < token_limit(); ++i) {
+        if (chain_slot[i] != NO_SLOT || forward_ref[i] == 0)
+            continue;
+        uint16_t first = used;
+        for (uint16_t e = static_cast<uint16_t>(i); e != 0; e = forward_ref[e]) {
+            chain_slot[e] = used;
+            chain_order[used++] = e;
+        }
+        for (uint16_t k = first; k < used; ++k)
+            chain_end[chain_order[k]] = used;
+    }
+}
+
+uint16_t first_on_chain(uint16_t s, uint16_t lo) {
+    if (chain_order == nullptr) {
+        uint16_t e = forward_ref[s];
+        while (e != 0 && e < lo)
+            e = forward_ref[e];
+        return e;
+    }
+    uint16_t slot = chain_slot[s];
+    if (slot == NO_SLOT)
+        return 0;
+    const uint16_t* from = chain_order + slot + 1;
+    const uint16_t* end = chain_order + chain_end[s];
+    const uint16_t* at = std::lower_bound(from, end, lo);
+    return at == end ? 0 : *at;
+}
+
 void make_forward_refs() {
     uint16_t* hash_table = nullptr;
     if (!option_given('x')) {
@@ -136,9 +199,11 @@ void make_forward_refs() {
     chain_windows(hash_table);
     release_storage(hash_table);
     prune_chains();
+    lay_out_chains();
 }
 
 void free_forward_refs() {
+    release_chain_arrays();
     release_storage(forward_ref);
     forward_ref = nullptr;
 }

@@ -20,3 +20,8 @@ void hash_windows(uint16_t j, int count, uint16_t* hashes);
 uint16_t window_sample(uint16_t j);
 void make_forward_refs();
 void free_forward_refs();
+
+// The first position after s on s's chain that is at least lo, or 0 when
+// there is none: where a walk along forward_ref from s would first meet
+// an index of at least lo.  Only while forward_ref is present.
+uint16_t first_on_chain(uint16_t s, uint16_t lo);

@@ -10,22 +10,46 @@
 #include "tokens/stream.h"
 #include "tokens/token_array.h"
 
-// Stable selection sort of a singly linked list by ps_tk_cnt: the first
-// of the smallest remaining Positions goes next.
-void sort_positions(Position** list) {
-    Position** placed_end = list;
-    while (*placed_end != nullptr) {
-        Position** min_link = placed_end;
-        for (Position** link = &(*placed_end)->ps_next; *link != nullptr;
-             link = &(*link)->ps_next)
-            if ((*link)->ps_tk_cnt < (*min_link)->ps_tk_cnt)
-                min_link = link;
-        Position* min = *min_link;
-        *min_link = min->ps_next;
-        min->ps_next = *placed_end;
-        *placed_end = min;
-        placed_end = &min->ps_next;
+// Two sorted lists into one; on equal ps_tk_cnt the Positions of
+// `earlier` come first, which keeps the sort stable.
+static Position* merge_positions(Position* earlier, Position* later) {
+    Position* head = nullptr;
+    Position** tail = &head;
+    while (earlier != nullptr && later != nullptr) {
+        Position** taken = later->ps_tk_cnt < earlier->ps_tk_cnt ? &later : &earlier;
+        *tail = *taken;
+        tail = &(*taken)->ps_next;
+        *taken = (*taken)->ps_next;
     }
+    *tail = earlier != nullptr ? earlier : later;
+    return head;
+}
+
+// Stable merge sort of a singly linked list by ps_tk_cnt, bottom up:
+// bin k holds a sorted list of 2^k Positions that stood before every
+// Position in the bins below it.  A file in thousands of runs has tens of
+// thousands of Positions (-r 1 on 59,999 words of 51: 9.5 s of selection
+// sort), which this sorts in milliseconds.
+void sort_positions(Position** list) {
+    constexpr int BINS = 64;  // more than any count of Positions needs
+    Position* bins[BINS] = {};
+    Position* rest = *list;
+    while (rest != nullptr) {
+        Position* sorted = rest;
+        rest = rest->ps_next;
+        sorted->ps_next = nullptr;
+        int k = 0;
+        for (; bins[k] != nullptr; ++k) {
+            sorted = merge_positions(bins[k], sorted);
+            bins[k] = nullptr;
+        }
+        bins[k] = sorted;
+    }
+    Position* all = nullptr;
+    for (int k = 0; k < BINS; ++k)
+        if (bins[k] != nullptr)
+            all = merge_positions(bins[k], all);
+    *list = all;
 }
 
 int next_line() {
