@@ -7,6 +7,7 @@
 // at its first line.
 #include "report/pass3.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -20,17 +21,51 @@ static int column_width;
 static char* left_column;
 static char* right_column;
 
-// The report goes out through stdout's 512-byte buffer in pieces, never a
-// call per character: 538 small files with -r 1 -e -s give a report of
-// 254 MB, and a putchar per byte cost more than everything else.
+// The report goes out through stdout's 512-byte buffer a line at a time:
+// 538 small files with -r 1 -e -s give a report of 254 MB, for which a
+// putchar per byte cost more than everything else, and a call per piece
+// of a line still 0.8 s.  A line is gathered here and handed over when it
+// ends, before anything else is read or printed, so stdout receives the
+// same bytes in the same order as before.
+static char* line_out;
+static size_t line_used;
+static size_t line_room;
+
 static void put_bytes(const void* bytes, size_t n) {
-    std::fwrite(bytes, 1, n, stdout);
+    if (line_room - line_used < n) {
+        size_t room = std::max(2 * line_room, line_used + n);
+        void* grown = resize_storage(line_out, room);
+        if (grown == nullptr)
+            fatal("out of memory");
+        line_out = static_cast<char*>(grown);
+        line_room = room;
+    }
+    std::memcpy(line_out + line_used, bytes, n);
+    line_used += n;
 }
 
-int print_text(const char* text) {
+static void hand_over() {
+    std::fwrite(line_out, 1, line_used, stdout);
+    line_used = 0;
+}
+
+static void end_line() {
+    put_bytes("\n", 1);
+    hand_over();
+}
+
+// put_text, put_number and put_header add to the line being gathered;
+// the print_ functions print at once.
+static int put_text(const char* text) {
     size_t n = std::strlen(text);
     put_bytes(text, n);
     return static_cast<int>(n);
+}
+
+int print_text(const char* text) {
+    int n = put_text(text);
+    hand_over();
+    return n;
 }
 
 int digit_count(uint16_t n) {
@@ -42,12 +77,18 @@ int digit_count(uint16_t n) {
     return digits;
 }
 
-int print_number(uint16_t n) {
+static int put_number(uint16_t n) {
     char digits[5];
     int count = digit_count(n);
     for (int k = count - 1; k >= 0; --k, n = static_cast<uint16_t>(n / 10))
         digits[k] = static_cast<char>('0' + n % 10);
     put_bytes(digits, static_cast<size_t>(count));
+    return count;
+}
+
+int print_number(uint16_t n) {
+    int count = put_number(n);
+    hand_over();
     return count;
 }
 
@@ -62,12 +103,18 @@ static void put_blanks(int n) {
                                                                : sizeof blanks);
 }
 
+static int put_header(const Chunk* chunk) {
+    int width = put_text(chunk->ch_text->tx_fname);
+    width += put_text(": line ");
+    width += put_number(chunk->ch_first.ps_nl_cnt);
+    width += put_text("-");
+    width += put_number(static_cast<uint16_t>(chunk->ch_last.ps_nl_cnt - 1));
+    return width;
+}
+
 int print_header(const Chunk* chunk) {
-    int width = print_text(chunk->ch_text->tx_fname);
-    width += print_text(": line ");
-    width += print_number(chunk->ch_first.ps_nl_cnt);
-    width += print_text("-");
-    width += print_number(static_cast<uint16_t>(chunk->ch_last.ps_nl_cnt - 1));
+    int width = put_header(chunk);
+    hand_over();
     return width;
 }
 
@@ -246,41 +293,42 @@ void print_columns(const char* left, const char* right) {
     put_blanks(column_width - left_width);
     put_bytes(" |", 2);
     put_bytes(right, static_cast<size_t>(text_width(right)));
-    put_bytes("\n", 1);
+    end_line();
 }
 
 static void print_diff_line(SourceFile* file, const char* prefix) {
     const unsigned char* line;
     size_t length = take_line(file, &line, true);
-    print_text(prefix);
+    put_text(prefix);
     put_bytes(line, length);
-    put_bytes("\n", 1);
+    end_line();
 }
 
 static void print_heading(const Run* run) {
     const Chunk* c0 = &run->rn_chunk[0];
     const Chunk* c1 = &run->rn_chunk[1];
     if (option_given('d')) {
-        print_header(c0);
-        put_bytes("\n", 1);
-        print_header(c1);
-        put_bytes("\n", 1);
+        put_header(c0);
+        end_line();
+        put_header(c1);
+        end_line();
         return;
     }
-    int width = print_header(c0);
+    int width = put_header(c0);
     if (width < column_width + 1) {
         put_blanks(column_width + 1 - width);
         width = column_width + 1;
     }
     put_bytes("|", 1);
     ++width;
-    width += print_header(c1);
+    width += put_header(c1);
     int digits = digit_count(run->rn_size);
     if (width < 2 * column_width - digits)
         put_blanks(2 * column_width - digits - width);
     put_bytes("[", 1);
-    print_number(run->rn_size);
-    put_bytes("]\n", 2);
+    put_number(run->rn_size);
+    put_bytes("]", 1);
+    end_line();
 }
 
 static uint16_t line_count_of(const Chunk* chunk) {
@@ -301,7 +349,8 @@ void print_run(const Run* run) {
     if (option_given('d')) {
         for (; count0 != 0; --count0)
             print_diff_line(f0, "<");
-        put_bytes("---\n", 4);
+        put_bytes("---", 3);
+        end_line();
         for (; count1 != 0; --count1)
             print_diff_line(f1, ">");
     } else {
@@ -338,7 +387,7 @@ void pass3() {
     start_runs(&cursor);
     while (next_run(&cursor, &run)) {
         print_run(run);
-        put_bytes("\n", 1);
+        end_line();
         if (std::ferror(stdout))
             check_output();
     }
