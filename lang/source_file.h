@@ -12,7 +12,7 @@
 // Bytes kept readable after the data, all 0 (the first is the sentinel
 // at sf_end), so that a matcher may read a few bytes ahead of the one it
 // tests without a bounds check.
-constexpr size_t SOURCE_SLACK = 8;
+constexpr size_t SOURCE_SLACK = 16;
 
 struct SourceFile {
     std::FILE* sf_file;      // null when nothing is open: reads give the end
