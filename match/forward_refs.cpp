@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "driver/options.h"
 #include "driver/storage.h"
@@ -67,10 +70,54 @@ static inline uint16_t hash_step(uint16_t h, Token t) {
 // the reference's branch, 0.57 ms this way.
 constexpr int HASH_LANES = 32;
 
+#if defined(__SSE2__)
+// The step written out for eight windows a register, four registers side
+// by side.  For a negative v, x = ~v = 65535 - v (0 to 32767) and the
+// remainder taken upward is v + 10639 (q + 1) with q = x / 10639, which
+// is the upper half of x * 50463 shifted by 13 (50463 = 2^29 / 10639
+// rounded up; exact for x below 2^16): a dozen instructions per register
+// and step, where the compiler's code for hash_step takes four times as
+// many.  Returns how many windows it hashed, a multiple of 32.
+static int hash_vectors(const Token* t, int size, int count, uint16_t* hashes) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i ones = _mm_set1_epi16(-1);
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i reciprocal = _mm_set1_epi16(static_cast<short>(50463));
+    const __m128i divisor = _mm_set1_epi16(HASH_SIZE);
+    int k = 0;
+    for (; k + HASH_LANES <= count; k += HASH_LANES) {
+        __m128i h[4] = {zero, zero, zero, zero};
+        for (int step = 0; step < size; ++step) {
+            const Token* at = t + k + step;
+            __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 16));
+            __m128i tokens[4] = {_mm_unpacklo_epi8(low, zero), _mm_unpackhi_epi8(low, zero),
+                                 _mm_unpacklo_epi8(high, zero), _mm_unpackhi_epi8(high, zero)};
+            for (int r = 0; r < 4; ++r) {
+                __m128i v = _mm_add_epi16(_mm_slli_epi16(h[r], 1), tokens[r]);
+                __m128i q = _mm_srli_epi16(_mm_mulhi_epu16(_mm_xor_si128(v, ones), reciprocal), 13);
+                __m128i up = _mm_add_epi16(v, _mm_mullo_epi16(_mm_add_epi16(q, one), divisor));
+                __m128i negative = _mm_srai_epi16(v, 15);
+                h[r] = _mm_or_si128(_mm_and_si128(negative, up), _mm_andnot_si128(negative, v));
+            }
+        }
+        alignas(16) uint16_t lanes[HASH_LANES];
+        for (int r = 0; r < 4; ++r)
+            _mm_store_si128(reinterpret_cast<__m128i*>(lanes + 8 * r), h[r]);
+        for (int lane = 0; lane < HASH_LANES; ++lane)
+            hashes[k + lane] = static_cast<uint16_t>(lanes[lane] % HASH_SIZE);
+    }
+    return k;
+}
+#endif
+
 void hash_windows(uint16_t j, int count, uint16_t* hashes) {
     const Token* t = token_array + j;
     const int size = min_run_size;  // not reread after each store
     int k = 0;
+#if defined(__SSE2__)
+    k = hash_vectors(t, size, count, hashes);
+#endif
     for (; k + HASH_LANES <= count; k += HASH_LANES) {
         uint16_t h[HASH_LANES] = {};
         for (int step = 0; step < size; ++step)

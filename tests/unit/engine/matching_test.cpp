@@ -132,14 +132,14 @@ TEST(ForwardRefs, NextPositionWithTheSameHashAndSample) {
     std::vector<char*> args;
     for (std::string& name : names)
         args.push_back(name.data());
+    init_token_array();
+    init_line_table();
+    testing::internal::CaptureStdout();
+    pass1(args.data(), static_cast<int>(args.size()));
+    testing::internal::GetCapturedStdout();
     for (int size : {1, 3, 8}) {
         min_run_size = static_cast<uint16_t>(size);
-        init_token_array();
-        init_line_table();
-        testing::internal::CaptureStdout();
-        pass1(args.data(), static_cast<int>(args.size()));
         make_forward_refs();
-        testing::internal::GetCapturedStdout();
         ASSERT_NE(forward_ref, nullptr);
         auto entered = [](int j) {
             for (int f = 0; f < n_files; ++f)
