@@ -139,7 +139,7 @@ uint16_t window_sample(uint16_t j) {
                                  token_array[j + min_run_size - 1]);
 }
 
-static void chain_windows(uint16_t* hash_table) {
+static void chain_windows(uint16_t* hash_table, uint16_t* window_hashes) {
     // Hashes of a block of windows at a time, also of those whose first
     // token may not start a run: hashing one more window costs less than
     // picking out the ones to hash.
@@ -156,6 +156,8 @@ static void chain_windows(uint16_t* hash_table) {
                 if (!may_start_run(token_array[j]))
                     continue;
                 uint16_t h = hashes[k];
+                if (window_hashes != nullptr)
+                    window_hashes[j] = h;
                 if (hash_table[h] != 0)
                     forward_ref[hash_table[h]] = static_cast<uint16_t>(j);
                 hash_table[h] = static_cast<uint16_t>(j);
@@ -167,14 +169,53 @@ static void chain_windows(uint16_t* hash_table) {
 // Keeps in each chain only the windows that agree in first and last
 // token.  i ascends, so the walk from i reads only raw links of later
 // positions.
-static void prune_chains() {
+static void prune_chains(const uint64_t* has_later) {
     for (int i = 0; i + min_run_size < token_limit(); ++i) {
+        if (has_later != nullptr && !(has_later[i / 64] >> (i % 64) & 1)) {
+            forward_ref[i] = 0;  // nothing later agrees: the walk would end
+            continue;
+        }
         uint16_t sample = window_sample(static_cast<uint16_t>(i));
         uint16_t e = forward_ref[i];
         while (e != 0 && window_sample(e) != sample)
             e = forward_ref[e];
         forward_ref[i] = e;
     }
+}
+
+// Most windows of prose agree with no later one in hash and sample, and
+// the pruning walk from each of them runs to the end of its bucket's chain
+// through links anywhere in forward_ref: 0.9 ms of a 6.5 ms run on 59,000
+// words.  One pass downwards over a bitmap of (hash, sample) pairs, mixed
+// into MARK_BITS bits, tells which windows may have a later one that
+// agrees; the others end their chain at once, and only those walk.  A
+// collision in the bitmap costs a walk, never a wrong link.
+constexpr int MARK_BITS = 20;
+
+static uint64_t* mark_later_agreement(const uint16_t* window_hashes) {
+    const int limit = token_limit();
+    size_t mark_words = (size_t(1) << MARK_BITS) / 64;
+    uint64_t* seen = static_cast<uint64_t*>(resize_storage(nullptr, mark_words * 8));
+    uint64_t* later = static_cast<uint64_t*>(resize_storage(nullptr, (limit / 64 + 1) * 8));
+    if (seen == nullptr || later == nullptr) {
+        release_storage(seen);
+        release_storage(later);
+        return nullptr;
+    }
+    std::memset(seen, 0, mark_words * 8);
+    std::memset(later, 0, (limit / 64 + 1) * 8);
+    for (int j = limit - 1; j >= 0; --j) {
+        if (window_hashes[j] == NO_SLOT)
+            continue;
+        uint64_t key = uint64_t(window_hashes[j]) << 16 | window_sample(static_cast<uint16_t>(j));
+        uint64_t bit = (key * 0x9E3779B97F4A7C15u) >> (64 - MARK_BITS);
+        uint64_t mask = uint64_t(1) << (bit % 64);
+        if (seen[bit / 64] & mask)
+            later[j / 64] |= uint64_t(1) << (j % 64);
+        seen[bit / 64] |= mask;
+    }
+    release_storage(seen);
+    return later;
 }
 
 static void release_chain_arrays() {
@@ -244,9 +285,18 @@ void make_forward_refs() {
     }
     std::memset(hash_table, 0, HASH_SIZE * sizeof(uint16_t));
     std::memset(forward_ref, 0, token_limit() * sizeof(uint16_t));
-    chain_windows(hash_table);
+    size_t bytes = token_limit() * sizeof(uint16_t);
+    uint16_t* window_hashes = static_cast<uint16_t*>(resize_storage(nullptr, bytes));
+    if (window_hashes != nullptr)
+        std::memset(window_hashes, 0xFF, bytes);
+    chain_windows(hash_table, window_hashes);
     release_storage(hash_table);
-    prune_chains();
+    uint64_t* has_later = nullptr;
+    if (window_hashes != nullptr)
+        has_later = mark_later_agreement(window_hashes);
+    release_storage(window_hashes);
+    prune_chains(has_later);
+    release_storage(has_later);
     lay_out_chains();
 }
 
