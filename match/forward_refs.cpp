@@ -297,7 +297,11 @@ void make_forward_refs() {
     release_storage(window_hashes);
     prune_chains(has_later);
     release_storage(has_later);
-    lay_out_chains();
+    // Only a partner range that begins past the scanned file (-e, -S)
+    // makes a walk start late in its chain often; -s starts it at most
+    // one file late, and first_on_chain() then walks.
+    if (option_given('e') || option_given('S'))
+        lay_out_chains();
 }
 
 void free_forward_refs() {

@@ -112,9 +112,9 @@ TEST(HashWindows, WorkedValues) {
     EXPECT_EQ(hashes[0], 459);
 }
 
-// Every forward reference is the next position of the same file span
-// rules (whole window, may start a run) with the same hash and sample,
-// and first_on_chain() finds what a walk along them finds.
+// Every forward reference is the next entered position (a whole window
+// within its file) with the same hash and sample, and first_on_chain()
+// finds what a walk along them finds.
 TEST(ForwardRefs, NextPositionWithTheSameHashAndSample) {
     std::string dir = testing::TempDir();
     std::vector<std::string> names;
@@ -137,38 +137,42 @@ TEST(ForwardRefs, NextPositionWithTheSameHashAndSample) {
     testing::internal::CaptureStdout();
     pass1(args.data(), static_cast<int>(args.size()));
     testing::internal::GetCapturedStdout();
+    // Under -e the chains are also laid out as arrays for first_on_chain().
     for (int size : {1, 3, 8}) {
-        min_run_size = static_cast<uint16_t>(size);
-        make_forward_refs();
-        ASSERT_NE(forward_ref, nullptr);
-        auto entered = [](int j) {
-            for (int f = 0; f < n_files; ++f)
-                if (text_table[f].tx_start <= j && j + min_run_size <= text_table[f].tx_limit)
-                    return true;
-            return false;
-        };
-        for (int i = 0; i < token_limit(); ++i) {
-            int expected = 0;
-            if (entered(i))
-                for (int j = i + 1; j < token_limit(); ++j)
-                    if (entered(j) && hash_window(static_cast<uint16_t>(j)) ==
-                                          hash_window(static_cast<uint16_t>(i)) &&
-                        window_sample(static_cast<uint16_t>(j)) ==
-                            window_sample(static_cast<uint16_t>(i))) {
-                        expected = j;
-                        break;
-                    }
-            ASSERT_EQ(forward_ref[i], expected) << "run size " << size << ", position " << i;
-            for (int lo : {i + 1, i + 37, i + 400, int(token_limit())}) {
-                uint16_t walked = forward_ref[i];
-                while (walked != 0 && walked < lo)
-                    walked = forward_ref[walked];
-                ASSERT_EQ(first_on_chain(static_cast<uint16_t>(i), static_cast<uint16_t>(std::min(lo, 65535))),
-                          walked)
-                    << "position " << i << ", from " << lo;
+        for (int e_given = 0; e_given <= 1; ++e_given) {
+            option_count[static_cast<unsigned char>('e')] = static_cast<uint32_t>(e_given);
+            min_run_size = static_cast<uint16_t>(size);
+            make_forward_refs();
+            ASSERT_NE(forward_ref, nullptr);
+            auto entered = [](int j) {
+                for (int f = 0; f < n_files; ++f)
+                    if (text_table[f].tx_start <= j && j + min_run_size <= text_table[f].tx_limit)
+                        return true;
+                return false;
+            };
+            for (int i = 0; i < token_limit(); ++i) {
+                int expected = 0;
+                if (entered(i))
+                    for (int j = i + 1; j < token_limit(); ++j)
+                        if (entered(j) && hash_window(static_cast<uint16_t>(j)) ==
+                                              hash_window(static_cast<uint16_t>(i)) &&
+                            window_sample(static_cast<uint16_t>(j)) ==
+                                window_sample(static_cast<uint16_t>(i))) {
+                            expected = j;
+                            break;
+                        }
+                ASSERT_EQ(forward_ref[i], expected) << "run size " << size << ", position " << i;
+                for (int lo : {i + 1, i + 37, i + 400, int(token_limit())}) {
+                    uint16_t walked = forward_ref[i];
+                    while (walked != 0 && walked < lo)
+                        walked = forward_ref[walked];
+                    ASSERT_EQ(first_on_chain(static_cast<uint16_t>(i), static_cast<uint16_t>(std::min(lo, 65535))),
+                              walked)
+                        << "position " << i << ", from " << lo;
+                }
             }
+            free_forward_refs();
         }
-        free_forward_refs();
     }
     for (const std::string& name : names)
         std::remove(name.c_str());
