@@ -110,8 +110,10 @@ static uint64_t weigh_sixteen(const unsigned char* w, int n) {
 
 // Words that the scanner matched lie in its buffer, which keeps
 // SOURCE_SLACK (16) readable bytes past its data: sixteen bytes can be
-// loaded from anywhere in a word there.  The text scanner's words cost 70
-// instructions each the portable way and 25 this way.
+// loaded from anywhere in a word there.  The text scanner's words cost 71
+// instructions each the portable way, with a mispredicted branch for one
+// word in two, and 56 without a branch this way (the scanner benchmark:
+// 137 against 192 MB/s in one run).
 static bool in_scan_buffer(const unsigned char* w, int len) {
     const SourceFile& sf = scan_in.si_src;
     uintptr_t from = reinterpret_cast<uintptr_t>(sf.sf_data);
