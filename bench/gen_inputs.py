@@ -9,6 +9,14 @@
   b2_1.txt b2_2.txt the same word, 30,000 + 29,999 copies in two files
   c1.txt c2.txt     20,000 words of prose in two files with planted
                     passages, for the exhaustive search of option -x
+  p01.txt .. p13.txt
+                    59,000 words of prose in thirteen files with planted
+                    passages, for the side-by-side comparison with cat
+  v.txt             59,999 words drawn evenly from 51, for -r 1
+  m001.txt .. m538.txt
+                    538 small prose files, 18,254 words in all, for
+                    -r 1 -e -s: a report of hundreds of megabytes
+  x.txt             59,999 words drawn evenly from 400, for -x
 
 Every word is one token of the text front end (words never hold a blank,
 tab or newline), so the counts below are exact.  The output depends on
@@ -26,6 +34,10 @@ SEED = 0x70CA11CE
 A_FILES, A_TOKENS = 4, 59_000
 B_TOKENS = 59_999
 C_FILES, C_TOKENS = 2, 20_000
+P_FILES, P_TOKENS = 13, 59_000
+V_TOKENS, V_WORDS = 59_999, 51
+M_FILES, M_TOKENS = 538, 18_254
+X_TOKENS, X_WORDS = 59_999, 400
 LINE_WIDTH = 72
 
 
@@ -102,6 +114,22 @@ class Prose:
 
     def words_of(self, n):
         return [self.word() for _ in range(n)]
+
+
+def distinct_words(rng, n):
+    """n different words of syllables, no capitals, no punctuation."""
+    words, seen = [], set()
+    while len(words) < n:
+        w = "".join(SYLLABLES[rng.below(len(SYLLABLES))]
+                    for _ in range(1 + rng.below(3)))
+        if w not in seen:
+            seen.add(w)
+            words.append(w)
+    return words
+
+
+def drawn_evenly(rng, vocabulary, n):
+    return [vocabulary[rng.below(len(vocabulary))] for _ in range(n)]
 
 
 def layout(words, rng):
@@ -205,6 +233,22 @@ def main(argv):
     for k, words in enumerate(c_files, 1):
         write(directory, "c%d.txt" % k, layout(words, rng))
 
+    p_files, p_planted = planted_files(rng, prose, split_total(P_TOKENS, P_FILES),
+                                       n_passages=60, min_len=30, max_len=200)
+    for k, words in enumerate(p_files, 1):
+        write(directory, "p%02d.txt" % k, layout(words, rng))
+
+    write(directory, "v.txt",
+          layout(drawn_evenly(rng, distinct_words(rng, V_WORDS), V_TOKENS), rng))
+
+    # Small files of fresh prose: with -r 1 every word that two files
+    # share is a run, so every pair of files gives a few runs.
+    for k, size in enumerate(split_total(M_TOKENS, M_FILES), 1):
+        write(directory, "m%03d.txt" % k, layout(prose.words_of(size), rng))
+
+    write(directory, "x.txt",
+          layout(drawn_evenly(rng, distinct_words(rng, X_WORDS), X_TOKENS), rng))
+
     print("a: %d files, %d tokens, %d passages planted (%d words)"
           % (len(a_files), sum(map(len, a_files)), len(a_planted),
              sum(n for n, _ in a_planted)))
@@ -213,6 +257,10 @@ def main(argv):
     print("c: %d files, %d tokens, %d passages planted (%d words)"
           % (len(c_files), sum(map(len, c_files)), len(c_planted),
              sum(n for n, _ in c_planted)))
+    print("p: %d files, %d tokens, %d passages planted"
+          % (len(p_files), sum(map(len, p_files)), len(p_planted)))
+    print("v: %d tokens of %d words; m: %d files, %d tokens; x: %d tokens of %d words"
+          % (V_TOKENS, V_WORDS, M_FILES, M_TOKENS, X_TOKENS, X_WORDS))
     return 0
 
 

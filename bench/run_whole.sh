@@ -40,6 +40,17 @@ timed a_setup_pass1_r65000 -r 65000 a1.txt a2.txt a3.txt a4.txt
 timed b_59999_one_word b.txt
 timed b2_one_word_two_files b2_1.txt b2_2.txt
 timed c_20k_prose_x -x c1.txt c2.txt
+timed v_r1_59999_of_51_words -r 1 v.txt
+timed x_59999_of_400_words_x -x x.txt
+# 254 MB of report: timed without keeping a copy of it.
+python3 "$here/time_runs.py" --runs "${M_RUNS:-3}" --peak-runs 1 \
+    m_r1_e_s_538_files -- "$prog" -r 1 -e -s -w79 m*.txt || status=1
+
+echo
+echo "Side by side with cat reading the same files, in turn, median of $((runs * 2 + 1)) each:"
+python3 "$here/side_by_side.py" --runs $((runs * 2 + 1)) p_59k_prose_vs_cat \
+    -- "$prog" p??.txt --vs cat p??.txt || status=1
+timed p_59k_prose p??.txt
 
 echo
 echo "Runs reported (report headings) in each warm-up's output:"

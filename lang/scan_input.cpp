@@ -108,6 +108,4 @@ int open_input(const char* path) {
     return opened;
 }
 
-int read_token() { return scan_token(); }
-
 void close_input() { source_close(&scan_in.si_src); }

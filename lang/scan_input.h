@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "lang/front_end.h"
 #include "lang/source_file.h"
 
 extern uint16_t nl_cnt;  // number of the line being scanned, from 1
@@ -20,7 +21,7 @@ extern int32_t fs_pos;   // byte offset where the current line begins
 // empty.  A file longer than offsets can hold (2 GiB) ends the program
 // with "file %s: too large" when its input passes that size.
 int open_input(const char* path);
-int read_token();  // one scan_token(); 1 or 0 as it returns
+inline int read_token() { return scan_token(); }  // 1 or 0 as it returns
 void close_input();
 
 // After read_token() has returned 0: the line end of a last line that

@@ -445,6 +445,28 @@ inline const unsigned char* match_items(const PatternElem& elem,
     return items >= elem.pe_min ? p : nullptr;
 }
 
+// The end of a stretch of bytes of cls that starts at q: the first byte
+// not in it.  The scanner input keeps SOURCE_SLACK readable bytes after
+// the end of its data (lang/source_file.h), so eight bytes are tested at
+// once without a branch per byte; only those up to the first byte outside
+// the class count, and that byte lies within the data (the 0 that ends it
+// belongs to no class).  Words of prose mostly end within the first eight
+// bytes, which leaves one predictable branch per word instead of a
+// mispredicted one at its end.
+inline const unsigned char* class_span(const CharClass* cls,
+                                       const unsigned char* q) {
+    const bool* has = cls->cc_has;
+    for (;;) {
+        unsigned in = unsigned(has[q[0]]) | unsigned(has[q[1]]) << 1 |
+                      unsigned(has[q[2]]) << 2 | unsigned(has[q[3]]) << 3 |
+                      unsigned(has[q[4]]) << 4 | unsigned(has[q[5]]) << 5 |
+                      unsigned(has[q[6]]) << 6 | unsigned(has[q[7]]) << 7;
+        if (in != 0xFF)
+            return q + __builtin_ctz(~in);
+        q += 8;
+    }
+}
+
 // scan_newline is the action of every newline rule; it returns 1, the
 // value scan_token() returns for a produced token.
 int scan_newline();
@@ -475,8 +497,7 @@ inline int scan_match(const ScanState* state) {
             // no rule is compared.  FASTPATH
             const unsigned char* q = p + 1;
             if (start.bs_more != nullptr)
-                while (start.bs_more->cc_has[*q])
-                    ++q;
+                q = class_span(start.bs_more, q);
             if (start.bs_items != nullptr)
                 q = match_items(*start.bs_items, p);
             match_text = reinterpret_cast<const char*>(p);

@@ -9,6 +9,10 @@
 
 bool (*source_read_fails)(int64_t offset) = nullptr;
 
+static void end_data(SourceFile* sf) {
+    std::memset(sf->sf_data + sf->sf_end, 0, SOURCE_SLACK);
+}
+
 static void make_room(SourceFile* sf) {
     if (sf->sf_pos > 0) {
         size_t keep = sf->sf_end - sf->sf_pos;
@@ -17,11 +21,11 @@ static void make_room(SourceFile* sf) {
         sf->sf_end = keep;
         sf->sf_pos = 0;
     }
-    if (sf->sf_size - sf->sf_end >= sf->sf_block + 1)
+    if (sf->sf_size - sf->sf_end >= sf->sf_block + SOURCE_SLACK)
         return;
     size_t size = sf->sf_size * 2;
-    if (size < sf->sf_end + sf->sf_block + 1)
-        size = sf->sf_end + sf->sf_block + 1;
+    if (size < sf->sf_end + sf->sf_block + SOURCE_SLACK)
+        size = sf->sf_end + sf->sf_block + SOURCE_SLACK;
     void* grown = resize_storage(sf->sf_data, size);
     if (grown == nullptr)
         fatal("out of memory");
@@ -44,7 +48,7 @@ size_t source_read_block(SourceFile* sf) {
     if (got == 0)
         sf->sf_eof = true;
     sf->sf_end += got;
-    sf->sf_data[sf->sf_end] = 0;
+    end_data(sf);
     return got;
 }
 
@@ -57,7 +61,7 @@ static void reset(SourceFile* sf, const char* path, size_t block_size) {
     sf->sf_base = 0;
     sf->sf_eof = false;
     if (sf->sf_data != nullptr)
-        sf->sf_data[0] = 0;
+        end_data(sf);
 }
 
 int source_open(SourceFile* sf, const char* path, int32_t offset,
@@ -91,7 +95,7 @@ int source_open(SourceFile* sf, const char* path, int32_t offset,
         if (sf->sf_data == nullptr)
             make_room(sf);
     }
-    sf->sf_data[sf->sf_end] = 0;
+    end_data(sf);
     return sf->sf_file != nullptr ? 1 : 0;
 }
 

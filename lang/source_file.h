@@ -9,10 +9,16 @@
 #include <cstdint>
 #include <cstdio>
 
+// Bytes kept readable after the data, all 0 (the first is the sentinel
+// at sf_end), so that a matcher may read a few bytes ahead of the one it
+// tests without a bounds check.
+constexpr size_t SOURCE_SLACK = 16;
+
 struct SourceFile {
     std::FILE* sf_file;      // null when nothing is open: reads give the end
     const char* sf_name;     // the path, for messages
-    unsigned char* sf_data;  // sf_data[sf_end] is 0 whenever sf_data exists
+    unsigned char* sf_data;  // sf_data[sf_end .. sf_end + SOURCE_SLACK) is
+                             // 0 whenever sf_data exists
     size_t sf_size;          // allocated bytes
     size_t sf_block;         // bytes asked for per read
     size_t sf_pos;           // next byte to hand out

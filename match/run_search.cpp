@@ -48,8 +48,11 @@ void compare_file(int f, int a, int b) {
 // True when the w tokens at s and at i agree.  The token at the far end
 // is compared first: once a best exists it is the token just past the
 // best, so a candidate that cannot beat the best fails at once.
+// The first token is compared before the call: under -x most candidates
+// that the byte search finds differ there (0.50 s of -x on 59,999 words of
+// 400 went to memcmp calls that failed on their first byte).
 static bool same_window(const Token* tokens, int s, int i, int w) {
-    return tokens[s + w - 1] == tokens[i + w - 1] &&
+    return tokens[s + w - 1] == tokens[i + w - 1] && tokens[s] == tokens[i] &&
            std::memcmp(tokens + s, tokens + i, static_cast<size_t>(w - 1)) == 0;
 }
 
@@ -77,20 +80,40 @@ uint16_t longest_match(Text* text, uint16_t s, uint16_t lo, uint16_t hi,
     if (!may_start_run(tokens[s]))
         return 0;
     const int end = text->tx_limit;
+    const int stored = token_limit();
     Text* q = text;  // holds the candidate; moves only forward
     int best = 0;
-    int i = s;
-    for (;;) {
-        i = forward_ref != nullptr ? forward_ref[i] : i + 1;
+    // Candidates below lo are passed over by the walk whatever they hold,
+    // so the walk starts at the first candidate of at least lo.
+    int i = forward_ref != nullptr ? (s + 1 < lo ? first_on_chain(s, lo) : forward_ref[s])
+                                   : std::max(s + 1, int(lo));
+    for (;; i = forward_ref != nullptr ? forward_ref[i] : i + 1) {
         if (i == 0 || i >= hi)
             return static_cast<uint16_t>(best);
-        if (i < lo)
-            continue;
+        const int w = best > 0 ? best + 1 : min_run_size;
+        // w only grows, so once the scanned file has no room for it no
+        // later candidate can be accepted either.
+        if (s + w - 1 >= end)
+            return static_cast<uint16_t>(best);
+        if (forward_ref == nullptr) {
+            // Every later index is a candidate here; one whose token at
+            // the far end of the window differs fails the quick check, so
+            // the walk goes straight to the next one that agrees (a byte
+            // search; -x on 59,999 words of 400: 4.8 s before, 0.35 s after).
+            const Token* far = tokens + i + w - 1;
+            const Token* far_end = tokens + std::min(int(hi) + w - 1, stored);
+            if (far >= far_end)
+                return static_cast<uint16_t>(best);
+            far = static_cast<const Token*>(
+                std::memchr(far, tokens[s + w - 1], static_cast<size_t>(far_end - far)));
+            if (far == nullptr)
+                return static_cast<uint16_t>(best);
+            i = static_cast<int>(far - tokens) - (w - 1);
+        }
         while (q->tx_limit <= i)
             ++q;
         const int limit = q->tx_limit;
-        const int w = best > 0 ? best + 1 : min_run_size;
-        if (s + w - 1 >= end || i + w - 1 >= limit || i <= s + w - 1)
+        if (i + w - 1 >= limit || i <= s + w - 1)
             continue;
         if (!same_window(tokens, s, i, w))
             continue;

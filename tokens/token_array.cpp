@@ -9,8 +9,8 @@
 
 Token current_token = EOL;
 Token* token_array = nullptr;
-static uint16_t tk_capacity;
-static uint16_t tk_next;
+uint16_t tk_capacity;
+uint16_t tk_next;
 
 void init_token_array() {
     tk_capacity = TK_INCR;
@@ -21,7 +21,7 @@ void init_token_array() {
     token_array[0] = 0;  // reserved; read only as the sample of window 0
 }
 
-static void grow_token_array() {
+void grow_token_array() {
     uint16_t capacity = static_cast<uint16_t>(tk_capacity + TK_INCR);
     if (capacity < tk_next)
         fatal("TK_INCR causes overflow");
@@ -36,10 +36,3 @@ static void grow_token_array() {
     tk_capacity = capacity;
 }
 
-void store_token() {
-    if (tk_next == tk_capacity)
-        grow_token_array();
-    token_array[tk_next++] = current_token;
-}
-
-uint16_t token_limit() { return tk_next; }

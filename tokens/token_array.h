@@ -11,7 +11,18 @@
 constexpr uint16_t TK_INCR = 10000;   // growth step and initial capacity
 
 extern Token* token_array;
+extern uint16_t tk_capacity;  // slots in token_array
+extern uint16_t tk_next;      // the index the next token takes
 
 void init_token_array();
-void store_token();  // appends current_token
-uint16_t token_limit();  // the index the next token would take
+void grow_token_array();  // by TK_INCR, or the run ends
+
+// Inline: pass 1 stores every token, and the loops over all positions
+// test the limit at every step (a call each cost 4 % of a whole run).
+inline void store_token() {  // appends current_token
+    if (tk_next == tk_capacity)
+        grow_token_array();
+    token_array[tk_next++] = current_token;
+}
+
+inline uint16_t token_limit() { return tk_next; }  // the next token's index

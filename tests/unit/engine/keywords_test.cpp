@@ -1,10 +1,15 @@
 // Word tables and the identifier hash.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "lang/keywords.h"
+#include "lang/scan_input.h"
+#include "tokens/token.h"
 
 namespace {
 
@@ -132,4 +137,50 @@ TEST(IdfHash, LongWordStaysInRange) {
     for (unsigned char c : word)
         h = (2 * h + c) % 253;
     EXPECT_EQ(t, h + 1);
+}
+
+// The hash by its definition, a byte at a time.
+static Token reference_hash(const std::string& word) {
+    unsigned h = 0;
+    for (unsigned char c : word)
+        h = (2 * h + c) % 253;
+    return static_cast<Token>(h + 1);
+}
+
+// Words of 1 to 70 bytes (values 33 to 255), as the text scanner matches
+// them in its buffer, where the hash may read past a word, and as copies
+// elsewhere: the same hash, the one of the definition.  The last word
+// ends the file, next to the end of the buffer's data.
+TEST(IdfHash, WordsInTheScannersBufferAndElsewhere) {
+    std::vector<std::string> words;
+    uint32_t seed = 4242;
+    for (int len = 1; len <= 70; ++len)
+        for (int copy = 0; copy < 3; ++copy) {
+            std::string word;
+            for (int k = 0; k < len; ++k) {
+                seed = seed * 1103515245u + 12345u;
+                word += static_cast<char>(33 + (seed >> 16) % 223);
+            }
+            words.push_back(word);
+        }
+    std::string path = testing::TempDir() + "/idf_words.txt";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    for (size_t k = 0; k < words.size(); ++k)
+        std::fprintf(file, "%s%s", words[k].c_str(), k + 1 < words.size() ? (k % 9 ? " " : "\n") : "");
+    std::fclose(file);
+
+    ASSERT_EQ(open_input(path.c_str()), 1);
+    size_t k = 0;
+    while (read_token() == 1) {
+        if (current_token == EOL)
+            continue;
+        ASSERT_LT(k, words.size());
+        EXPECT_EQ(current_token, reference_hash(words[k])) << "in the buffer: " << words[k];
+        EXPECT_EQ(hash(words[k]), reference_hash(words[k])) << "a copy: " << words[k];
+        ++k;
+    }
+    close_input();
+    EXPECT_EQ(k, words.size());
+    std::remove(path.c_str());
 }

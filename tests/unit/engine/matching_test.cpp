@@ -63,6 +63,121 @@ TEST(HashWindow, WorkedValues) {
     EXPECT_EQ(hash_window(at_short), 459);
 }
 
+// The side-by-side hashing against the reference, on every window of
+// generated inputs, for run sizes from 1 to more than the input holds.
+TEST(HashWindows, EveryWindowAsTheReferenceHashesIt) {
+    init_token_array();
+    std::vector<int> tokens;
+    uint32_t seed = 2026;
+    for (int k = 0; k < 1500; ++k) {  // any byte value, 0 and 255 too
+        seed = seed * 1103515245u + 12345u;
+        tokens.push_back(static_cast<int>(seed >> 16) & 0xFF);
+    }
+    for (int k = 0; k < 700; ++k)  // accumulators near their largest
+        tokens.push_back(k % 3 == 0 ? 255 : 254);
+    for (int k = 0; k < 300; ++k)
+        tokens.push_back(1 + k % 24);
+    uint16_t first = store(tokens);
+    const int stored = static_cast<int>(tokens.size());
+    for (int size : {1, 2, 3, 5, 15, 16, 17, 24, 31, 33, 64, 100, 1000, 2499, 2500, 2501, 4000}) {
+        min_run_size = static_cast<uint16_t>(size);
+        int count = std::max(0, stored - size + 1);
+        std::vector<uint16_t> fast(static_cast<size_t>(count) + 1, 0xFFFF);
+        hash_windows(first, count, fast.data());
+        for (int k = 0; k < count; ++k)
+            ASSERT_EQ(fast[k], hash_window(static_cast<uint16_t>(first + k)))
+                << "run size " << size << ", window " << k;
+        EXPECT_EQ(fast[count], 0xFFFF) << "written past the count";
+    }
+}
+
+TEST(HashWindows, WorkedValues) {
+    init_token_array();
+    std::vector<int> ones(24, 1), twohundreds(24, 200), ascending;
+    for (int t = 1; t <= 24; ++t)
+        ascending.push_back(t);
+    uint16_t at_ones = store(ones);
+    store(twohundreds);
+    store(ascending);
+    uint16_t at_short = store({65, 66, 67});
+    uint16_t hashes[3];
+    min_run_size = 24;
+    for (int k = 0; k < 3; ++k)
+        hash_windows(static_cast<uint16_t>(at_ones + 24 * k), 1, &hashes[k]);
+    EXPECT_EQ(hashes[0], 444);
+    EXPECT_EQ(hashes[1], 8646);
+    EXPECT_EQ(hashes[2], 864);
+    min_run_size = 3;
+    hash_windows(at_short, 1, hashes);
+    EXPECT_EQ(hashes[0], 459);
+}
+
+// Every forward reference is the next entered position (a whole window
+// within its file) with the same hash and sample, and first_on_chain()
+// finds what a walk along them finds.
+TEST(ForwardRefs, NextPositionWithTheSameHashAndSample) {
+    std::string dir = testing::TempDir();
+    std::vector<std::string> names;
+    uint32_t seed = 77;
+    for (int f = 0; f < 3; ++f) {
+        names.push_back(dir + "/fr" + std::to_string(f) + ".txt");
+        std::FILE* file = std::fopen(names.back().c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        for (int k = 0; k < 400 + 250 * f; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            std::fputs(k % 50 < 20 ? "so " : (seed >> 20) % 4 == 0 ? "a\n" : "b ", file);
+        }
+        std::fclose(file);
+    }
+    std::vector<char*> args;
+    for (std::string& name : names)
+        args.push_back(name.data());
+    init_token_array();
+    init_line_table();
+    testing::internal::CaptureStdout();
+    pass1(args.data(), static_cast<int>(args.size()));
+    testing::internal::GetCapturedStdout();
+    // Under -e the chains are also laid out as arrays for first_on_chain().
+    for (int size : {1, 3, 8}) {
+        for (int e_given = 0; e_given <= 1; ++e_given) {
+            option_count[static_cast<unsigned char>('e')] = static_cast<uint32_t>(e_given);
+            min_run_size = static_cast<uint16_t>(size);
+            make_forward_refs();
+            ASSERT_NE(forward_ref, nullptr);
+            auto entered = [](int j) {
+                for (int f = 0; f < n_files; ++f)
+                    if (text_table[f].tx_start <= j && j + min_run_size <= text_table[f].tx_limit)
+                        return true;
+                return false;
+            };
+            for (int i = 0; i < token_limit(); ++i) {
+                int expected = 0;
+                if (entered(i))
+                    for (int j = i + 1; j < token_limit(); ++j)
+                        if (entered(j) && hash_window(static_cast<uint16_t>(j)) ==
+                                              hash_window(static_cast<uint16_t>(i)) &&
+                            window_sample(static_cast<uint16_t>(j)) ==
+                                window_sample(static_cast<uint16_t>(i))) {
+                            expected = j;
+                            break;
+                        }
+                ASSERT_EQ(forward_ref[i], expected) << "run size " << size << ", position " << i;
+                for (int lo : {i + 1, i + 37, i + 400, int(token_limit())}) {
+                    uint16_t walked = forward_ref[i];
+                    while (walked != 0 && walked < lo)
+                        walked = forward_ref[walked];
+                    ASSERT_EQ(first_on_chain(static_cast<uint16_t>(i), static_cast<uint16_t>(std::min(lo, 65535))),
+                              walked)
+                        << "position " << i << ", from " << lo;
+                }
+            }
+            free_forward_refs();
+        }
+    }
+    for (const std::string& name : names)
+        std::remove(name.c_str());
+}
+
 TEST(WindowSample, FirstTokenTimes256PlusLastToken) {
     init_token_array();
     uint16_t at = store({5, 9, 7, 3, 250, 1, 251});

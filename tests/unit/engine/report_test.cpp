@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -272,6 +273,34 @@ TEST(SortPositions, AscendingByTokenEqualOnesKeepTheirOrder) {
     Position* empty = nullptr;
     sort_positions(&empty);
     EXPECT_EQ(empty, nullptr);
+}
+
+// Lists long enough to be distributed by token index, not merged: in
+// ascending order, equal ones in their order, whatever the keys.
+TEST(SortPositions, LongListsAsAStableSortOrdersThem) {
+    for (int keys : {1, 3, 700, 60000}) {
+        std::vector<Position> positions(5000);
+        uint32_t seed = static_cast<uint32_t>(keys);
+        for (Position& p : positions) {
+            seed = seed * 1103515245u + 12345u;
+            p.ps_tk_cnt = static_cast<uint16_t>((seed >> 8) % keys);
+        }
+        Position* list = nullptr;
+        for (size_t k = positions.size(); k-- > 0;) {
+            positions[k].ps_next = list;
+            list = &positions[k];
+        }
+        std::vector<Position*> expected;
+        for (Position& p : positions)
+            expected.push_back(&p);
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const Position* a, const Position* b) { return a->ps_tk_cnt < b->ps_tk_cnt; });
+        sort_positions(&list);
+        std::vector<Position*> order;
+        for (Position* p = list; p != nullptr; p = p->ps_next)
+            order.push_back(p);
+        EXPECT_EQ(order, expected) << keys << " keys";
+    }
 }
 
 TEST(DigitCount, OneToFiveDigits) {
