@@ -3,7 +3,8 @@ all fit and the 60,000th is fatal; 65,000 line ends fit and the 65,001st
 is fatal while the line table exists; a line of 32,767 bytes is recorded
 and one of 32,768 bytes makes pass 2 read the files again, with the same
 report; file names with blanks, newlines and "%" conversions are printed
-as they are.
+as they are; a file that opens but cannot be read counts as one that
+cannot be opened.
 """
 
 from tokalike_case import Case
@@ -68,6 +69,13 @@ CASES = [
          stdout="File a b.txt: 3 tokens\nFile %s%n%d.txt: 3 tokens\n"
                 "File new\nline.txt: 1 token\n" + TOTAL % 7
                 + "a b.txt: line 1-1\n%s%n%d.txt: line 1-1\n<x y z\n---\n>x y z\n\n"),
+    # A file that opens but whose first read fails: /proc/self/mem fails
+    # at offset 0 even for root, for whom no permission bit stops a read.
+    Case("a file that opens but cannot be read", args=["/proc/self/mem", "a.txt"],
+         files={"a.txt": "one two\n"},
+         stdout="File /proc/self/mem: >>>cannot open<<< 0 tokens\nFile a.txt: 2 tokens\n"
+                + TOTAL % 2,
+         stderr="{prog}: file /proc/self/mem: cannot open\n"),
     Case("a missing name with a conversion", args=["%s%n.txt"],
          stdout="File %s%n.txt: >>>cannot open<<< 0 tokens\n" + TOTAL % 0,
          stderr="{prog}: file %s%n.txt: cannot open\n"),
