@@ -1,10 +1,11 @@
 // Generated Modula-2 for the scanner benchmark of tokalike-m2: modules of
 // constant, type and variable declarations and procedures whose bodies
-// nest IF, WHILE, FOR, REPEAT and CASE statements, with comments (some of
-// them nested or spread over lines), strings, numbers in hexadecimal and
-// decimal, calls of standard procedures and qualified names.  Statements
-// are generated as lines of code with their indentation; long lines join
-// them with blanks.  Deterministic for a seed.
+// nest IF, WHILE, FOR, REPEAT and CASE statements, with comment blocks
+// before modules and procedures, comments behind statements (some of them
+// nested), strings, numbers in hexadecimal and decimal, calls of standard
+// procedures and qualified names.  Statements are generated as lines of
+// code with their indentation; long lines join them with blanks.
+// Deterministic for a seed.
 #include "bench/bench_source.h"
 
 #include <random>
@@ -96,20 +97,39 @@ std::string condition(Gen& g) {
     return c;
 }
 
-void comment(Gen& g) {
-    static const char* const words[] = {"the", "list", "is", "kept", "sorted", "by", "key",
-                                        "so", "that", "a", "search", "stops", "early",
-                                        "when", "it", "passes", "value", "(* nested *)"};
-    unsigned lines_of_text = chance(g, 15) ? 2 + below(g, 3) : 1;
+const char* comment_word(Gen& g) {
+    static const char* const words[] = {
+        "the", "list", "is", "kept", "sorted", "by", "key", "so", "that", "a", "search",
+        "stops", "early", "when", "it", "passes", "value", "returns", "TRUE", "if", "entry",
+        "was", "found", "and", "otherwise", "leaves", "buffer", "unchanged", "caller", "must",
+        "not", "free", "node", "count", "of", "items", "in", "table", "(* nested *)", "length"};
+    return words[below(g, sizeof words / sizeof words[0])];
+}
+
+// A comment of a few words, to stand behind a statement.
+std::string short_comment(Gen& g) {
+    std::string text = "(*";
+    unsigned n = 2 + below(g, 5);
+    for (unsigned w = 0; w < n; ++w)
+        text += std::string(" ") + comment_word(g);
+    return text + " *)";
+}
+
+// A comment of whole lines of prose, some of them spread over lines.
+void comment(Gen& g, unsigned lines_of_text) {
     for (unsigned k = 0; k < lines_of_text; ++k) {
         std::string text = k == 0 ? "(*" : "  ";
-        unsigned n = 3 + below(g, 7);
-        for (unsigned w = 0; w < n; ++w)
-            text += std::string(" ") + words[below(g, 18)];
+        while (text.size() < 50 + below(g, 15))
+            text += std::string(" ") + comment_word(g);
         if (k + 1 == lines_of_text)
             text += " *)";
         line(g, text);
     }
+}
+
+// A simple statement, now and then with a comment behind it.
+void simple(Gen& g, const std::string& text) {
+    line(g, chance(g, 12) ? text + " " + short_comment(g) : text);
 }
 
 void statements(Gen& g, int depth, unsigned count);
@@ -119,13 +139,13 @@ void statement(Gen& g, int depth) {
     if (depth > 3)
         p = p % 50;
     if (p < 30) {
-        line(g, name(g) + " := " + expression(g) + ";");
+        simple(g, name(g) + " := " + expression(g) + ";");
     } else if (p < 38) {
-        line(g, "INC(" + name(g) + ");");
+        simple(g, "INC(" + name(g) + ");");
     } else if (p < 44) {
-        line(g, "WriteString(\"" + name(g) + ": \"); WriteInt(" + name(g) + ", 4); WriteLn;");
+        simple(g, "WriteString(\"" + name(g) + ": \"); WriteInt(" + name(g) + ", 4); WriteLn;");
     } else if (p < 50) {
-        line(g, name(g) + "(" + expression(g) + ", " + name(g) + ");");
+        simple(g, name(g) + "(" + expression(g) + ", " + name(g) + ");");
     } else if (p < 64) {
         line(g, "IF " + condition(g) + " THEN");
         statements(g, depth + 1, 1 + below(g, 3));
@@ -157,7 +177,7 @@ void statement(Gen& g, int depth) {
         statements(g, depth + 1, 1);
         line(g, "END;");
     } else {
-        comment(g);
+        comment(g, chance(g, 15) ? 2 + below(g, 3) : 1);
     }
 }
 
@@ -170,8 +190,7 @@ void statements(Gen& g, int depth, unsigned count) {
 
 void procedure(Gen& g) {
     std::string p = name(g);
-    if (chance(g, 50))
-        comment(g);
+    comment(g, 1 + below(g, 4));
     line(g, "PROCEDURE " + p + "(VAR " + name(g) + ": ARRAY OF CHAR; " + name(g) +
                 ": CARDINAL): BOOLEAN;");
     line(g, "  VAR " + name(g) + ", " + name(g) + ": INTEGER;");
@@ -185,6 +204,7 @@ void procedure(Gen& g) {
 void module(Gen& g) {
     std::string m = name(g);
     line(g, "(* " + m + ": generated for the scanner benchmark *)");
+    comment(g, 2 + below(g, 5));
     line(g, "IMPLEMENTATION MODULE " + m + ";");
     line(g, "");
     line(g, "FROM InOut IMPORT WriteString, WriteInt, WriteLn;");
@@ -192,7 +212,7 @@ void module(Gen& g) {
     line(g, "");
     line(g, "CONST");
     for (unsigned k = 0; k < 3; ++k)
-        line(g, "  " + name(g) + " = " + number(g) + ";");
+        simple(g, "  " + name(g) + " = " + number(g) + ";");
     line(g, "TYPE");
     line(g, "  " + name(g) + " = POINTER TO " + name(g) + ";");
     line(g, "  " + name(g) + " = RECORD");
@@ -200,7 +220,7 @@ void module(Gen& g) {
     line(g, "    " + name(g) + ": ARRAY [0..15] OF CHAR");
     line(g, "  END;");
     line(g, "VAR");
-    line(g, "  " + name(g) + ", " + name(g) + ": CARDINAL;");
+    simple(g, "  " + name(g) + ", " + name(g) + ": CARDINAL;");
     line(g, "");
     unsigned procedures = 4 + below(g, 6);
     for (unsigned k = 0; k < procedures; ++k)

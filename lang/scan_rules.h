@@ -321,6 +321,14 @@ extern int match_len;
 // keeps returning 0.
 int scan_match(const ScanState* state);
 
+// The longest match at p found rule by rule, without moving: the index of
+// the winning rule in the state's list, and the length of its match with
+// and of its trailing context.  scan_match() runs the state's automaton
+// (lang/scan_automaton.h) instead, which must agree with this; p holds a
+// byte other than 0.
+int match_by_rules(const ScanState* state, const unsigned char* p, int* total,
+                   int* context);
+
 // Action helpers: scan_emit counts a token and makes it current_token;
 // scan_newline is the action of every newline rule.  Both return 1, the
 // value scan_token() returns for a produced token.
