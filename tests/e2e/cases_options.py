@@ -31,6 +31,9 @@ FIXTURES = {
     "tokalike-text": Fixture(ten="w1 w2 w3 w4 w5 w6 w7 w8 w9 w10\n",
                              two="alpha beta\n", two_shown="$F#}",
                              one="gamma\n"),
+    "tokalike-m2": Fixture(ten="BEGIN a := b + c * d END\n",
+                           two="VAR x\n", two_shown=" v @",
+                           one="BEGIN\n"),
 }
 
 # Option -x does without the hash tables and says so after pass 1.
