@@ -17,6 +17,7 @@ sanitize:
 
 demo: build
 	cd examples && ../$(BUILD)/tokalike-text *.txt
+	cd examples && ../$(BUILD)/tokalike-m2 *.mod
 
 test: build sanitize
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
