@@ -254,8 +254,9 @@ int find_accept(ScanAutomaton* a, int rule, int offset) {
 }
 
 // Builds the automaton into a; false when it needs too many states or
-// memory runs short.
+// memory runs short, with sa_next holding what was built or null.
 bool build(const ScanState* state, ScanAutomaton* a) {
+    a->sa_next = nullptr;
     const int rules = state->ss_count;
     for (int k = 0; k < rules; ++k) {
         const PatternElem* pattern = state->ss_rules[k].rl_pattern;
@@ -266,7 +267,6 @@ bool build(const ScanState* state, ScanAutomaton* a) {
     static ByteGroups groups;
     group_bytes(state, &groups);
     a->sa_accepts = 1;
-    a->sa_next = nullptr;
     for (int k = 0; k < rules; ++k)
         state_configs[0][k] = {0, 0};
     int states = 1;
@@ -305,10 +305,8 @@ bool build(const ScanState* state, ScanAutomaton* a) {
             column[g] = static_cast<uint16_t>(target | accept << 8);
         }
         void* grown = resize_storage(a->sa_next, sizeof(uint16_t) * 256 * (s + 1));
-        if (grown == nullptr) {
-            release_storage(a->sa_next);
+        if (grown == nullptr)
             return false;
-        }
         a->sa_next = static_cast<uint16_t*>(grown);
         for (int c = 0; c < 256; ++c)
             a->sa_next[s * 256 + c] = column[groups.bg_of[c]];
@@ -329,6 +327,7 @@ const ScanAutomaton* find_or_build(const ScanState* state) {
         return nullptr;
     ScanAutomaton* a = static_cast<ScanAutomaton*>(resize_storage(nullptr, sizeof(ScanAutomaton)));
     if (a != nullptr && !build(state, a)) {
+        release_storage(a->sa_next);
         release_storage(a);
         a = nullptr;
     }
