@@ -73,6 +73,9 @@ constexpr PatternElem other_pattern[] = {pat_one(not_newline), pat_end()};
 constexpr PatternElem comment_text_pattern[] = {pat_plus(comment_plain), pat_end()};
 constexpr PatternElem comment_mark_pattern[] = {pat_one(comment_mark), pat_end()};
 
+// Blanks and tabs, and in a comment the text between its marks, are
+// matched as runs: their action is nothing, so a run gives what one match
+// per byte would give, in one match.
 constexpr Rule code_rules[] = {
     {RULE_COMMENT, open_pattern},
     {RULE_DOUBLE_STRING, double_string_pattern},
@@ -89,7 +92,7 @@ constexpr Rule code_rules[] = {
 };
 
 // The opener and the closer are two bytes long, so wherever one begins
-// it wins over the single byte.
+// it wins over its first byte alone.
 constexpr Rule comment_rules[] = {
     {RULE_NEST, open_pattern},
     {RULE_CLOSE, close_pattern},
