@@ -141,8 +141,9 @@ static_assert(avoids_default(reserved_words, std::size(reserved_words)) &&
               avoids_default(standard_identifiers, std::size(standard_identifiers)),
               "no word row may carry the default token");
 
-// Every word of both tables is made of capitals only, so an identifier
-// holding any other byte is in neither and both searches can be skipped.
+// Every word of both tables is made of capitals, so an identifier that
+// does not begin with two capitals is in neither, and the two capitals
+// index the rows that may hold it.
 constexpr bool capitals_only(const KeywordRow* rows, size_t n) {
     for (size_t k = 0; k < n; ++k)
         for (const char* c = rows[k].kw_word; *c != 0; ++c)
@@ -152,21 +153,15 @@ constexpr bool capitals_only(const KeywordRow* rows, size_t n) {
 }
 static_assert(capitals_only(reserved_words, std::size(reserved_words)) &&
               capitals_only(standard_identifiers, std::size(standard_identifiers)),
-              "the test before the searches relies on words of capitals only");
-
-bool may_be_listed(const char* word, int len) {
-    for (int i = 0; i < len; ++i)
-        if (word[i] < 'A' || word[i] > 'Z')
-            return false;
-    return true;
-}
+              "the index of the word tables holds words of capitals only");
 
 // The rows of a table whose words begin with each pair of capitals,
 // which stand together in a sorted table (every word has two letters at
 // least).  A word is searched among the rows of its first two letters
 // only, mostly one row: a keyword then costs one comparison instead of
-// six, and the scanner reads 10% more source per second (146 against 132
-// MB/s on the benchmark source).
+// six, and the scanner reads 10% more source per second than with the
+// whole tables searched (135 against 122 MB/s, side by side on the
+// benchmark source).
 struct PairRows {
     uint8_t pr_first[26][26];
     uint8_t pr_count[26][26];
@@ -197,11 +192,14 @@ constexpr PairRows standard_pairs =
     pair_rows(standard_identifiers, std::size(standard_identifiers));
 
 // lookup_word() over the rows of the first two letters of the matched
-// identifier, which is made of capitals.
+// identifier; "@" when it does not begin with two capitals.
 Token lookup_capitals(const KeywordRow* table, const PairRows& index) {
     if (match_len < 2)
         return '@';
-    int a = match_text[0] - 'A', b = match_text[1] - 'A';
+    unsigned a = static_cast<unsigned char>(match_text[0]) - 'A';
+    unsigned b = static_cast<unsigned char>(match_text[1]) - 'A';
+    if (a >= 26 || b >= 26)
+        return '@';
     int count = index.pr_count[a][b];
     if (count == 0)
         return '@';
@@ -211,8 +209,7 @@ Token lookup_capitals(const KeywordRow* table, const PairRows& index) {
 }  // namespace
 
 Token classify_identifier(bool hashing) {
-    bool listed = may_be_listed(match_text, match_len);
-    Token t = listed ? lookup_capitals(reserved_words, reserved_pairs) : '@';
+    Token t = lookup_capitals(reserved_words, reserved_pairs);
     if (t == 0)
         return 0;
     if (t != '@') {
@@ -221,8 +218,7 @@ Token classify_identifier(bool hashing) {
     }
     if (before_first_keyword)
         return 0;
-    if (listed)
-        t = lookup_capitals(standard_identifiers, standard_pairs);
+    t = lookup_capitals(standard_identifiers, standard_pairs);
     if (t == '@' && hashing)
         return idf_hash(match_text, match_len);
     return t;
