@@ -230,10 +230,6 @@ void group_bytes(const ScanState* state, ByteGroups* groups) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 // Scratch of the construction: the rule configurations of every state.
 RuleConfig state_configs[MAX_AUTOMATON_STATES][MAX_STATE_RULES];
 
