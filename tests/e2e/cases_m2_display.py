@@ -190,6 +190,15 @@ CASES = [
     show("control characters before the first keyword give nothing",
          b"MODULE M;\x0c\x01 \xe9\n", [""]),
 
+    # Long matches: a line is held whole, and so is any match on it.
+    show("a name of a megabyte", "BEGIN " + "x" * (1 << 20) + "\n", [" { @"]),
+    show("a string of a megabyte", "BEGIN '" + "s" * (1 << 20) + "' x\n", [' { " @']),
+    show("a comment of a thousand long lines",
+         "BEGIN (*" + "\n".join(["c" * 1000] * 1000) + " *) x\n",
+         [" {"] + [""] * 998 + [" @"]),
+    show("comments nested thirty thousand deep",
+         "BEGIN " + "(*" * 30000 + "*)" * 30000 + " x\n", [" { @"]),
+
     # The end of the input.
     show("a NUL byte ends the input", b"BEGIN x\x00 y\nz\n", [" { @"]),
     show("a last line without newline", "BEGIN\nx", [" {", " @"]),
