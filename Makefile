@@ -39,6 +39,7 @@ demo: build
 	cd examples && ../$(BUILD)/tokalike-text *.txt
 	cd examples && ../$(BUILD)/tokalike-lisp -f *.lisp
 	cd examples && ../$(BUILD)/tokalike-pascal *.pas
+	cd examples && ../$(BUILD)/tokalike-m2 *.mod
 
 test: build sanitize fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

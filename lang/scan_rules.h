@@ -471,10 +471,17 @@ inline const unsigned char* class_span(const CharClass* cls,
 // value scan_token() returns for a produced token.
 int scan_newline();
 
-// The match at p among the rules `candidates` (those of ss_first[*p]),
-// compared rule by rule; the slow path of scan_match().
-int match_candidates(const ScanState* state, const unsigned char* p,
-                     uint32_t candidates);
+// The longest match at p found rule by rule, without moving: the index of
+// the winning rule in the state's list, and the length of its match with
+// and of its trailing context; p holds a byte other than 0.
+int match_by_rules(const ScanState* state, const unsigned char* p, int* total,
+                   int* context);
+
+// The slow path of scan_match(): the match at p among all the state's
+// rules, found by the state's automaton (lang/scan_automaton.h), which
+// must agree with match_by_rules(), or by match_by_rules() itself where
+// the state has no automaton; then moves past it.
+int match_candidates(const ScanState* state, const unsigned char* p);
 
 // scan_match() and scan_emit() run for every token and every stretch of
 // blanks, so they are inline in the front end's scan_token(): 115 to 123
@@ -507,7 +514,7 @@ inline int scan_match(const ScanState* state) {
                        ? start.bs_call
                        : start.bs_rule;
         } else {
-            rule = match_candidates(state, p, state->ss_first[*p]);
+            rule = match_candidates(state, p);
         }
         if (rule != SILENT_RULE)
             return rule;

@@ -35,6 +35,9 @@ FIXTURES = {
                              two_shown=" h @", one="nil\n"),
     "tokalike-pascal": Fixture(ten="begin x := y * (z) end\n", two="alpha beta\n",
                                two_shown=" @ @", one="gamma\n"),
+    "tokalike-m2": Fixture(ten="BEGIN a := b + c * d END\n",
+                           two="VAR x\n", two_shown=" v @",
+                           one="BEGIN\n"),
 }
 
 # Option -x does without the hash tables and says so after pass 1.
