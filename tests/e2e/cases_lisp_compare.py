@@ -11,28 +11,10 @@ form (car h, cdr t, cons s, defun u, if i, list l, atom t), '"' for a
 string.
 """
 
+from report_text import pass1, heading
 from tokalike_case import Case
 
 PROGRAMS = ["tokalike-lisp"]
-
-
-def pass1(*entries):
-    """Pass-1 lines for (name, token count) pairs and "/" separators."""
-    lines, total = [], 0
-    for entry in entries:
-        if entry == "/":
-            lines.append("File /: separator\n")
-            continue
-        name, count = entry
-        total += count
-        lines.append(f"File {name}: {count} tokens\n")
-    return "".join(lines) + f"Total: {total} tokens\n\n"
-
-
-def heading(left, right, size):
-    """Side-by-side heading at the default width (columns of 38)."""
-    line = left.ljust(39) + "|" + right
-    return line.ljust(76 - len(str(size))) + f"[{size}]\n"
 
 
 def body(rows):

@@ -8,28 +8,10 @@ Token counts are given per line in the comments of the fixtures; ";"
 gives a token only under -f.
 """
 
+from report_text import pass1, heading
 from tokalike_case import Case
 
 PROGRAMS = ["tokalike-m2"]
-
-
-def pass1(*counts):
-    """Pass-1 lines for (name, token count) pairs and "/" separators."""
-    lines, total = [], 0
-    for entry in counts:
-        if entry == "/":
-            lines.append("File /: separator\n")
-            continue
-        name, n = entry
-        total += n
-        lines.append(f"File {name}: {n} {'token' if n == 1 else 'tokens'}\n")
-    return "".join(lines) + f"Total: {total} {'token' if total == 1 else 'tokens'}\n\n"
-
-
-def heading(left, right, size):
-    """Side-by-side heading at the default width (columns of 38)."""
-    line = left.ljust(39) + "|" + right
-    return line.ljust(76 - len(str(size))) + f"[{size}]\n"
 
 
 def row(left, right):

@@ -6,28 +6,10 @@ runs are the ones planted.  Most cases print headings only: -d -n gives
 two heading lines per run, -n one line with the run size.
 """
 
+from report_text import pass1
 from tokalike_case import Case
 
 PROGRAMS = ["tokalike-text"]
-
-
-def plural(count):
-    return f"{count} {'token' if count == 1 else 'tokens'}"
-
-
-def pass1(*entries):
-    """Pass-1 lines for (name, token count) pairs and "/" separators."""
-    lines = []
-    total = 0
-    for entry in entries:
-        if entry == "/":
-            lines.append("File /: separator\n")
-            continue
-        name, count = entry
-        total += count
-        lines.append(f"File {name}: {plural(count)}\n")
-    lines.append(f"Total: {plural(total)}\n\n")
-    return "".join(lines)
 
 
 def chunk(name, first, last):
