@@ -170,7 +170,7 @@ void statement(Gen& g, int depth) {
         line(g, "CASE " + name(g) + " OF");
         unsigned arms = 2 + below(g, 3);
         for (unsigned k = 0; k < arms; ++k) {
-            line(g, (k ? "| " : "  ") + number(g) + ":");
+            line(g, std::string(k ? "| " : "  ") + number(g) + ":");
             statements(g, depth + 1, 1);
         }
         line(g, "ELSE");

@@ -19,13 +19,44 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "lang/scan_input.h"
 #include "tokens/token.h"
 
 struct CharClass {
     bool cc_has[256];
+    // Whether at most three bytes other than 0 lie outside the class (the
+    // words of text, the inside of a comment): cc_stops then holds each
+    // of them sixteen times, the rows left over 0, so that class_span()
+    // finds the end of a stretch sixteen bytes at a time.
+    bool cc_few_stops;
+    alignas(16) unsigned char cc_stops[3][16];
 };
+
+// Fills in cc_few_stops and cc_stops from cc_has.
+constexpr CharClass with_stops(CharClass cls) {
+    int stops = 0;
+    for (unsigned c = 1; c < 256; ++c)
+        if (!cls.cc_has[c])
+            ++stops;
+    cls.cc_few_stops = stops <= 3;
+    for (int row = 0; row < 3; ++row)
+        for (int k = 0; k < 16; ++k)
+            cls.cc_stops[row][k] = 0;
+    if (!cls.cc_few_stops)
+        return cls;
+    int row = 0;
+    for (unsigned c = 1; c < 256; ++c)
+        if (!cls.cc_has[c]) {
+            for (int k = 0; k < 16; ++k)
+                cls.cc_stops[row][k] = static_cast<unsigned char>(c);
+            ++row;
+        }
+    return cls;
+}
 
 // The bytes listed in `ranges` ("A-Za-z0-9_"); never the byte 0.
 constexpr CharClass class_of(std::string_view ranges) {
@@ -41,7 +72,7 @@ constexpr CharClass class_of(std::string_view ranges) {
             cls.cc_has[c] = true;
     }
     cls.cc_has[0] = false;
-    return cls;
+    return with_stops(cls);
 }
 
 // Every byte from 1 to 255 except those listed in `ranges`.
@@ -49,7 +80,7 @@ constexpr CharClass class_except(std::string_view ranges) {
     CharClass cls = class_of(ranges);
     for (unsigned c = 1; c < 256; ++c)
         cls.cc_has[c] = !cls.cc_has[c];
-    return cls;
+    return with_stops(cls);
 }
 
 enum ElemKind : uint8_t {
@@ -452,9 +483,31 @@ inline const unsigned char* match_items(const PatternElem& elem,
 // the class count, and that byte lies within the data (the 0 that ends it
 // belongs to no class).  Words of prose mostly end within the first eight
 // bytes, which leaves one predictable branch per word instead of a
-// mispredicted one at its end.
+// mispredicted one at its end.  A class with few stops is tested sixteen
+// bytes at a time against its stops (bench_scanner_text, the words of
+// prose: 314 to 324 against 275 to 277 MiB/s in one session).
 inline const unsigned char* class_span(const CharClass* cls,
                                        const unsigned char* q) {
+#if defined(__SSE2__)
+    static_assert(SOURCE_SLACK >= 16);
+    if (cls->cc_few_stops) {
+        const __m128i* stops = reinterpret_cast<const __m128i*>(cls->cc_stops);
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i a = _mm_load_si128(stops);
+        const __m128i b = _mm_load_si128(stops + 1);
+        const __m128i c = _mm_load_si128(stops + 2);
+        for (;;) {
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+            __m128i hit = _mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(v, zero), _mm_cmpeq_epi8(v, a)),
+                _mm_or_si128(_mm_cmpeq_epi8(v, b), _mm_cmpeq_epi8(v, c)));
+            unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(hit));
+            if (bits != 0)
+                return q + __builtin_ctz(bits);
+            q += 16;
+        }
+    }
+#endif
     const bool* has = cls->cc_has;
     for (;;) {
         unsigned in = unsigned(has[q[0]]) | unsigned(has[q[1]]) << 1 |
