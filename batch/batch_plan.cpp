@@ -1,0 +1,202 @@
+// The plan file is line-oriented text: a first line naming the format,
+// then one record per line.  Names are written last on their line with
+// backslash escapes for backslash and control characters, so that any
+// name, newlines included, reads back exactly.
+#include "batch/batch_plan.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+static const char plan_magic[] = "tokalike-batch plan 1";
+
+std::string pass_name(const std::string& name) {
+    return !name.empty() && name[0] == '-' ? "./" + name : name;
+}
+
+void job_arguments(const BatchPlan& plan, const Job& job,
+                   std::vector<std::string>* args, std::vector<int>* files) {
+    args->clear();
+    files->clear();
+    for (int f : job.jb_new) {
+        args->push_back(pass_name(plan.bp_report.br_files[f].bf_name));
+        files->push_back(f);
+    }
+    if (!job.jb_old.empty()) {
+        args->push_back("/");
+        files->push_back(-1);
+    }
+    for (int f : job.jb_old) {
+        args->push_back(pass_name(plan.bp_report.br_files[f].bf_name));
+        files->push_back(f);
+    }
+}
+
+std::vector<std::string> job_command(const BatchPlan& plan, const Job& job) {
+    std::vector<std::string> cmd{plan.bp_program};
+    for (const std::string& o : plan.bp_report.br_options)
+        cmd.push_back(o);
+    cmd.push_back("-e");
+    cmd.push_back("-n");
+    cmd.push_back(job.jb_new_old_only ? "-S" : "-s");
+    std::vector<std::string> args;
+    std::vector<int> files;
+    job_arguments(plan, job, &args, &files);
+    cmd.insert(cmd.end(), args.begin(), args.end());
+    return cmd;
+}
+
+static std::string escaped(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s) {
+        if (c == '\\' || c < 0x20 || c == 0x7f) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\%02x", c);
+            out += hex;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+static bool unescaped(const std::string& s, std::string* out) {
+    out->clear();
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '\\') {
+            *out += s[i];
+            continue;
+        }
+        if (i + 2 >= s.size() || !std::isxdigit(static_cast<unsigned char>(s[i + 1])) ||
+            !std::isxdigit(static_cast<unsigned char>(s[i + 2])))
+            return false;
+        unsigned value = std::stoul(s.substr(i + 1, 2), nullptr, 16);
+        *out += static_cast<char>(value);
+        i += 2;
+    }
+    return true;
+}
+
+static const char* role_word(FileRole r) {
+    return r == ROLE_NEW ? "new" : r == ROLE_OLD ? "old" : "base";
+}
+
+bool write_plan(const BatchPlan& plan, const std::string& path, std::string* error) {
+    std::ofstream out(path, std::ios::binary);
+    const BatchReport& r = plan.bp_report;
+    out << plan_magic << "\n";
+    out << "language " << r.br_language << "\n";
+    out << "program " << escaped(plan.bp_program) << "\n";
+    for (const std::string& o : r.br_options)
+        out << "option " << escaped(o) << "\n";
+    out << "new-old-only " << (plan.bp_new_old_only ? 1 : 0) << "\n";
+    out << "by-submission " << (r.br_by_submission ? 1 : 0) << "\n";
+    for (const Submission& s : r.br_submissions)
+        out << "submission " << escaped(s.sb_name) << "\n";
+    for (const BatchFile& f : r.br_files)
+        out << "file " << role_word(f.bf_role) << " " << f.bf_submission << " "
+            << f.bf_tokens << " " << f.bf_lines << " " << (f.bf_unreadable ? 1 : 0) << " "
+            << escaped(f.bf_name) << "\n";
+    for (const Job& j : plan.bp_jobs) {
+        out << "job " << (j.jb_base ? 1 : 0) << " " << (j.jb_new_old_only ? 1 : 0);
+        for (int f : j.jb_new)
+            out << " " << f;
+        out << " /";
+        for (int f : j.jb_old)
+            out << " " << f;
+        out << "\n";
+    }
+    for (const std::string& e : plan.bp_errors)
+        out << "error " << escaped(e) << "\n";
+    out.close();
+    if (!out) {
+        *error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+bool read_plan(const std::string& path, BatchPlan* plan, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    if (!in || !std::getline(in, line) || line != plan_magic) {
+        *error = "no plan of tokalike-batch in " + path;
+        return false;
+    }
+    *plan = BatchPlan{};
+    BatchReport& r = plan->bp_report;
+    auto bad = [&] {
+        *error = "damaged plan " + path + ": " + line.substr(0, 60);
+        return false;
+    };
+    while (std::getline(in, line)) {
+        size_t space = line.find(' ');
+        std::string key = line.substr(0, space);
+        std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
+        std::string text;
+        if (key == "language") {
+            r.br_language = rest;
+        } else if (key == "program") {
+            if (!unescaped(rest, &plan->bp_program))
+                return bad();
+        } else if (key == "option") {
+            if (!unescaped(rest, &text))
+                return bad();
+            r.br_options.push_back(text);
+        } else if (key == "new-old-only") {
+            plan->bp_new_old_only = rest == "1";
+        } else if (key == "by-submission") {
+            r.br_by_submission = rest == "1";
+        } else if (key == "submission") {
+            if (!unescaped(rest, &text))
+                return bad();
+            r.br_submissions.push_back(Submission{text});
+        } else if (key == "file") {
+            std::istringstream fields(rest);
+            std::string role;
+            BatchFile f{};
+            int unreadable = 0;
+            if (!(fields >> role >> f.bf_submission >> f.bf_tokens >> f.bf_lines >> unreadable))
+                return bad();
+            f.bf_role = role == "new" ? ROLE_NEW : role == "old" ? ROLE_OLD : ROLE_BASE;
+            f.bf_unreadable = unreadable != 0;
+            fields.get();   // the blank before the name
+            std::string name((std::istreambuf_iterator<char>(fields)), {});
+            if (!unescaped(name, &f.bf_name) ||
+                f.bf_submission >= static_cast<int>(r.br_submissions.size()))
+                return bad();
+            r.br_files.push_back(f);
+        } else if (key == "job") {
+            std::istringstream fields(rest);
+            Job j{};
+            int base = 0, only = 0;
+            if (!(fields >> base >> only))
+                return bad();
+            j.jb_base = base != 0;
+            j.jb_new_old_only = only != 0;
+            std::string word;
+            bool old_side = false;
+            while (fields >> word) {
+                if (word == "/") {
+                    old_side = true;
+                    continue;
+                }
+                int f = std::atoi(word.c_str());
+                if (f < 0 || f >= static_cast<int>(r.br_files.size()))
+                    return bad();
+                (old_side ? j.jb_old : j.jb_new).push_back(f);
+            }
+            plan->bp_jobs.push_back(j);
+        } else if (key == "error") {
+            if (!unescaped(rest, &text))
+                return bad();
+            plan->bp_errors.push_back(text);
+        } else {
+            return bad();
+        }
+    }
+    return true;
+}

@@ -1,0 +1,35 @@
+// A planned batch: the files with their token counts, the runs to make,
+// and what is already known to have failed.  It is run at once, or
+// written out by --print-jobs and read back by --merge.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "batch/batch_report.h"
+#include "batch/run_plan.h"
+
+struct BatchPlan {
+    BatchReport bp_report;                 // files, submissions, language, options
+    std::vector<Job> bp_jobs;
+    std::vector<std::string> bp_errors;    // unreadable files, pairs too large
+    bool bp_new_old_only;
+    std::string bp_program;
+};
+
+// A file as passed to a program: a name that begins with "-" would be
+// taken for options, so it is passed as "./-name".
+std::string pass_name(const std::string& name);
+
+// The file arguments of a job ("/" between its sides when it has an old
+// side), and for each the file index (-1 for "/").
+void job_arguments(const BatchPlan& plan, const Job& job,
+                   std::vector<std::string>* args, std::vector<int>* files);
+
+// The whole command line of a job.
+std::vector<std::string> job_command(const BatchPlan& plan, const Job& job);
+
+// The plan as a text file and back.  read_plan returns false with error
+// set when the file is missing or not a plan.
+bool write_plan(const BatchPlan& plan, const std::string& path, std::string* error);
+bool read_plan(const std::string& path, BatchPlan* plan, std::string* error);

@@ -1,0 +1,84 @@
+// What tokalike-batch knows once every run is merged: the files, and for
+// each pair of files (or of submissions) the runs the language program
+// reported between them, with the scores.  The text table, the JSON and
+// the HTML view are all written from this one structure.
+//
+// Line numbers are the programs' own: 1-based, first-last inclusive, as
+// in their headings.  File indices are positions in br_files, which is
+// sorted as the files were handed to the programs (new files, then old
+// files, then base files).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum FileRole : uint8_t { ROLE_NEW, ROLE_OLD, ROLE_BASE };
+
+struct BatchFile {
+    std::string bf_name;      // as found on the command line or in a directory
+    FileRole bf_role;
+    int bf_submission;        // index into br_submissions; -1 for base files
+    uint32_t bf_tokens;       // from the token display
+    uint32_t bf_lines;        // line ends the program records for it
+    bool bf_unreadable;       // the program could not open or read it
+};
+
+struct Submission {
+    std::string sb_name;      // the directory, or the file's own name
+};
+
+// One run between two files, as one heading of the program's report.
+struct Passage {
+    uint16_t pg_first[2];     // first line in file a, in file b
+    uint16_t pg_last[2];      // last line in file a, in file b
+    uint32_t pg_tokens;       // the run size in brackets
+    bool pg_base;             // lies within what a or b shares with a base file
+    bool pg_shared;           // shared by more than --max-shared submissions
+};
+
+// The runs between files pr_file[0] < pr_file[1], and what they add up to.
+// Passages marked base or shared are kept but count in none of the sums.
+struct PairReport {
+    int pr_file[2];
+    std::vector<Passage> pr_passages;   // largest first, then by lines
+    uint32_t pr_runs;
+    uint32_t pr_longest;
+    uint64_t pr_matched;                // sum of the counted run sizes
+    uint32_t pr_lines[2];               // lines of a and of b in a counted run
+    double pr_similarity;               // 2 matched / (tokens a + tokens b)
+    double pr_coverage;                 // matched / min(tokens a, tokens b)
+};
+
+// With --submissions: the pairs of files of two submissions, summed.
+struct SubmissionPair {
+    int sp_submission[2];
+    std::vector<int> sp_pairs;          // indices into br_pairs
+    uint64_t sp_tokens[2];
+    uint32_t sp_runs;
+    uint32_t sp_longest;
+    uint64_t sp_matched;
+    uint64_t sp_lines[2];
+    double sp_similarity;
+    double sp_coverage;
+};
+
+// Runs between a file and a base file: what marks passages as base.
+struct BaseRun {
+    int bs_file;
+    int bs_base;
+    uint16_t bs_first, bs_last;         // lines in bs_file
+    uint16_t bs_base_first, bs_base_last;
+    uint32_t bs_tokens;
+};
+
+struct BatchReport {
+    std::string br_language;                  // m2, pascal, lisp or text
+    std::vector<std::string> br_options;      // the program options passed through
+    std::vector<BatchFile> br_files;
+    std::vector<Submission> br_submissions;
+    std::vector<PairReport> br_pairs;         // ranked, most similar first
+    std::vector<SubmissionPair> br_submission_pairs;   // ranked; --submissions only
+    std::vector<BaseRun> br_base_runs;
+    bool br_by_submission;
+};

@@ -1,0 +1,144 @@
+// Expanding the file arguments.  A directory is walked depth first with
+// each folder's entries in byte order, so the same tree gives the same
+// file order (and the same report) on every machine.  Names beginning
+// with "." are left out (version-control folders, editor files); links to
+// files are followed, links to directories are not, so a walk ends.
+#include "batch/file_set.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+static bool has_extension(const std::string& name,
+                          const std::vector<std::string>& extensions) {
+    for (const std::string& e : extensions)
+        if (name.size() > e.size() &&
+            name.compare(name.size() - e.size(), e.size(), e) == 0)
+            return true;
+    return false;
+}
+
+static std::string join(const std::string& dir, const std::string& name) {
+    return !dir.empty() && dir.back() == '/' ? dir + name : dir + "/" + name;
+}
+
+// The files under dir with one of the extensions, in walk order.
+static void walk(const std::string& dir, const std::vector<std::string>& extensions,
+                 std::vector<std::string>* out, std::vector<std::string>* errors) {
+    std::error_code ec;
+    std::vector<std::string> names;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        names.push_back(it->path().filename().string());
+    if (ec) {
+        errors->push_back("cannot list directory " + dir);
+        return;
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        if (name[0] == '.')
+            continue;
+        std::string path = join(dir, name);
+        std::error_code e2;
+        fs::file_status link = fs::symlink_status(path, e2);
+        if (fs::is_directory(link)) {
+            walk(path, extensions, out, errors);
+        } else if (has_extension(name, extensions) &&
+                   (fs::is_regular_file(link) ||
+                    (fs::is_symlink(link) && !fs::is_directory(fs::status(path, e2))))) {
+            out->push_back(path);
+        }
+    }
+}
+
+static bool is_directory(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(fs::status(path, ec));
+}
+
+struct Collector {
+    BatchReport* report;
+    std::vector<std::string>* errors;
+    const std::vector<std::string>* extensions;
+    std::set<std::string> seen;
+
+    int add_submission(const std::string& name) {
+        report->br_submissions.push_back(Submission{name});
+        return static_cast<int>(report->br_submissions.size()) - 1;
+    }
+
+    // A file given twice would be compared with itself as a perfect pair.
+    void add_file(const std::string& path, FileRole role, int submission) {
+        if (!seen.insert(path).second)
+            return;
+        report->br_files.push_back(BatchFile{path, role, submission, 0, 0, false});
+    }
+
+    // One side of "/" (or the base files).  With split set, every
+    // directory argument is a submission; with one directory argument,
+    // each folder directly inside it is.
+    void add_side(const std::vector<std::string>& args, FileRole role, bool split) {
+        int dirs = 0;
+        for (const std::string& a : args)
+            dirs += is_directory(a);
+        for (const std::string& a : args) {
+            std::error_code ec;
+            if (!fs::exists(fs::status(a, ec))) {
+                errors->push_back("cannot open " + a);
+                report->br_files.push_back(BatchFile{a, role,
+                    role == ROLE_BASE ? -1 : add_submission(a), 0, 0, true});
+                continue;
+            }
+            if (!is_directory(a)) {
+                add_file(a, role, role == ROLE_BASE ? -1 : add_submission(a));
+                continue;
+            }
+            std::vector<std::string> files;
+            walk(a, *extensions, &files, errors);
+            if (role == ROLE_BASE || !split) {
+                for (const std::string& f : files)
+                    add_file(f, role, role == ROLE_BASE ? -1 : add_submission(f));
+            } else if (dirs > 1) {
+                int s = add_submission(a);
+                for (const std::string& f : files)
+                    add_file(f, role, s);
+            } else {
+                add_folders(a, files, role);
+            }
+        }
+    }
+
+    // The files of the single directory a, one submission per folder
+    // directly inside it; a file lying directly in a is one of its own.
+    void add_folders(const std::string& a, const std::vector<std::string>& files,
+                     FileRole role) {
+        std::string prefix = join(a, "");
+        std::string current;
+        int s = -1;
+        for (const std::string& f : files) {
+            std::string rest = f.substr(prefix.size());
+            size_t slash = rest.find('/');
+            if (slash == std::string::npos) {
+                add_file(f, role, add_submission(f));
+                continue;
+            }
+            std::string folder = prefix + rest.substr(0, slash);
+            if (folder != current) {
+                current = folder;
+                s = add_submission(folder);
+            }
+            add_file(f, role, s);
+        }
+    }
+};
+
+void collect_files(const BatchArgs& args, BatchReport* report,
+                   std::vector<std::string>* errors) {
+    Collector c{report, errors, &args.ba_extensions, {}};
+    c.add_side(args.ba_new_args, ROLE_NEW, args.ba_submissions);
+    c.add_side(args.ba_old_args, ROLE_OLD, args.ba_submissions);
+    c.add_side(args.ba_base_args, ROLE_BASE, false);
+    report->br_by_submission = args.ba_submissions;
+}

@@ -1,0 +1,341 @@
+// tokalike-batch: every pair of any number of files, compared by the
+// language program and ranked.  The flow: collect the files, read each
+// file's tokens from the program's token display, find the pairs that
+// share a window, pack them into runs, run them (or print them as jobs),
+// merge the headings per pair, and report.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "batch/batch_args.h"
+#include "batch/batch_plan.h"
+#include "batch/file_set.h"
+#include "batch/headings.h"
+#include "batch/pair_merge.h"
+#include "batch/print_jobs.h"
+#include "batch/report_json.h"
+#include "batch/report_table.h"
+#include "batch/spawn.h"
+#include "batch/token_index.h"
+
+namespace {
+
+std::vector<std::string> errors;
+
+void report_error(const std::string& message) {
+    std::fprintf(stderr, "tokalike-batch: %s\n", table_name(message).c_str());
+    errors.push_back(message);
+}
+
+bool executable(const std::string& path) {
+    return access(path.c_str(), X_OK) == 0;
+}
+
+// The language program: beside this program first, so that a build or an
+// installation uses its own programs, then on PATH.
+std::string find_program(const std::string& language) {
+    std::string name = "tokalike-" + language;
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n > 0) {
+        std::string dir(self, static_cast<size_t>(n));
+        dir.resize(dir.rfind('/') + 1);
+        if (executable(dir + name))
+            return dir + name;
+    }
+    const char* path = std::getenv("PATH");
+    std::string entries = path ? path : "/usr/local/bin:/usr/bin:/bin";
+    std::istringstream split(entries);
+    std::string entry;
+    while (std::getline(split, entry, ':'))
+        if (!entry.empty() && executable(entry + "/" + name))
+            return entry + "/" + name;
+    return "";
+}
+
+// The first line of what a program wrote on standard error.
+std::string first_line(const std::string& text) {
+    std::string line = text.substr(0, text.find('\n'));
+    return line.empty() ? "no message" : line;
+}
+
+// Token counts and line counts of every file, from display runs of a few
+// files each.  A display run that fails is repeated file by file, so that
+// one unreadable file is named and the others are still read.
+std::vector<FileTokens> read_tokens(const BatchPlan& plan, int parallel, bool progress) {
+    const std::vector<BatchFile>& files = plan.bp_report.br_files;
+    std::vector<FileTokens> tokens(files.size());
+    std::vector<std::vector<int>> groups;
+    size_t per_run = files.size() / (size_t(parallel) * 4) + 1;
+    if (per_run > 64)
+        per_run = 64;
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (files[i].bf_unreadable)
+            continue;
+        if (groups.empty() || groups.back().size() >= per_run)
+            groups.push_back({});
+        groups.back().push_back(static_cast<int>(i));
+    }
+    auto command = [&](const std::vector<int>& group, std::vector<std::string>* names) {
+        std::vector<std::string> cmd{plan.bp_program};
+        cmd.insert(cmd.end(), plan.bp_report.br_options.begin(), plan.bp_report.br_options.end());
+        cmd.push_back("--");
+        names->clear();
+        for (int f : group) {
+            names->push_back(pass_name(files[f].bf_name));
+            cmd.push_back(names->back());
+        }
+        return cmd;
+    };
+    std::vector<std::vector<std::string>> commands, names(groups.size());
+    for (size_t g = 0; g < groups.size(); ++g)
+        commands.push_back(command(groups[g], &names[g]));
+    std::vector<CommandResult> results = run_commands(commands, parallel, progress);
+    std::vector<int> retry;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        std::vector<FileTokens> got;
+        if (results[g].cr_status == 0 && parse_display(results[g].cr_out, names[g], &got)) {
+            for (size_t k = 0; k < groups[g].size(); ++k)
+                tokens[groups[g][k]] = std::move(got[k]);
+        } else {
+            retry.insert(retry.end(), groups[g].begin(), groups[g].end());
+        }
+    }
+    for (int f : retry) {
+        std::vector<std::string> one;
+        CommandResult r = run_command(command({f}, &one));
+        std::vector<FileTokens> got;
+        if (r.cr_status == 0 && parse_display(r.cr_out, one, &got)) {
+            tokens[f] = std::move(got[0]);
+        } else {
+            tokens[f].ft_unreadable = true;
+            tokens[f].ft_found = true;
+            if (r.cr_status != 0 && r.cr_err.find(": file ") == std::string::npos &&
+                r.cr_status != -1) {
+                // Not about the file: the options are refused, say.
+                std::fputs(r.cr_err.c_str(), stderr);
+                std::exit(1);
+            }
+            report_error("cannot read " + files[f].bf_name + ": " + first_line(r.cr_err));
+        }
+    }
+    return tokens;
+}
+
+struct PairRule {
+    const BatchReport* report;
+    bool new_old_only;
+};
+
+// The pairs a batch compares: class files of different submissions, never
+// two old files, only new against old under -S; and every class file
+// against every base file.
+bool pair_allowed(int a, int b, const void* context) {
+    const PairRule* rule = static_cast<const PairRule*>(context);
+    const BatchFile& x = rule->report->br_files[a];
+    const BatchFile& y = rule->report->br_files[b];
+    if (x.bf_role == ROLE_BASE || y.bf_role == ROLE_BASE)
+        return x.bf_role != y.bf_role;
+    if (x.bf_role == ROLE_OLD && y.bf_role == ROLE_OLD)
+        return false;
+    if (rule->new_old_only && x.bf_role == y.bf_role)
+        return false;
+    return x.bf_submission != y.bf_submission;
+}
+
+BatchPlan make_plan(const BatchArgs& args, const std::string& program) {
+    BatchPlan plan{};
+    plan.bp_program = program;
+    plan.bp_new_old_only = args.ba_new_old_only;
+    BatchReport& r = plan.bp_report;
+    r.br_language = args.ba_language;
+    r.br_options = args.ba_program_options;
+    std::vector<std::string> missing;
+    collect_files(args, &r, &missing);
+    for (const std::string& m : missing)
+        report_error(m);
+    bool progress = isatty(2) == 1;
+    std::vector<FileTokens> tokens = read_tokens(plan, args.ba_jobs, progress);
+    for (size_t f = 0; f < r.br_files.size(); ++f) {
+        BatchFile& b = r.br_files[f];
+        if (tokens[f].ft_unreadable && !b.bf_unreadable && tokens[f].ft_found &&
+            tokens[f].ft_lines == 0 && tokens[f].ft_tokens.empty()) {
+            bool named = false;
+            for (const std::string& e : errors)
+                named |= e.rfind("cannot read " + b.bf_name, 0) == 0;
+            if (!named)
+                report_error("cannot read " + b.bf_name);
+        }
+        b.bf_unreadable = b.bf_unreadable || tokens[f].ft_unreadable;
+        b.bf_tokens = static_cast<uint32_t>(tokens[f].ft_tokens.size());
+        b.bf_lines = tokens[f].ft_lines;
+    }
+    PairRule rule{&r, args.ba_new_old_only};
+    std::vector<std::pair<int, int>> pairs;
+    if (args.ba_all_pairs) {
+        for (size_t a = 0; a < r.br_files.size(); ++a)
+            for (size_t b = a + 1; b < r.br_files.size(); ++b)
+                if (!r.br_files[a].bf_unreadable && !r.br_files[b].bf_unreadable &&
+                    pair_allowed(static_cast<int>(a), static_cast<int>(b), &rule))
+                    pairs.emplace_back(a, b);
+    } else {
+        pairs = sharing_pairs(tokens, args.ba_run_size, pair_allowed, &rule);
+    }
+    std::vector<std::pair<int, int>> too_large;
+    plan.bp_jobs = plan_jobs(r, pairs, args.ba_new_old_only, &too_large);
+    for (auto [a, b] : too_large) {
+        char counts[64];
+        std::snprintf(counts, sizeof counts, " (%u + %u tokens",
+                      r.br_files[a].bf_tokens, r.br_files[b].bf_tokens);
+        report_error("files " + r.br_files[a].bf_name + " and " + r.br_files[b].bf_name +
+                     " are too large to be compared in one run" + counts +
+                     ", at most 59999 in all)");
+    }
+    plan.bp_errors = errors;
+    if (args.ba_stats) {
+        size_t class_files = 0;
+        uint64_t all_tokens = 0;
+        for (const BatchFile& b : r.br_files) {
+            class_files += b.bf_role != ROLE_BASE;
+            all_tokens += b.bf_tokens;
+        }
+        size_t possible = 0;
+        for (size_t a = 0; a < r.br_files.size(); ++a)
+            for (size_t b = a + 1; b < r.br_files.size(); ++b)
+                possible += pair_allowed(static_cast<int>(a), static_cast<int>(b), &rule);
+        std::fprintf(stderr, "files %zu, pairs %zu, candidate pairs %zu, runs %zu, tokens %llu\n",
+                     class_files, possible, pairs.size(), plan.bp_jobs.size(),
+                     static_cast<unsigned long long>(all_tokens));
+    }
+    return plan;
+}
+
+// Every run's headings into the report.  outputs[k] is job k's report, or
+// empty with missing[k] set when there is none.
+void merge_runs(BatchPlan* plan, const std::vector<std::string>& outputs,
+                const std::vector<std::string>& failures) {
+    for (size_t k = 0; k < plan->bp_jobs.size(); ++k) {
+        const Job& job = plan->bp_jobs[k];
+        std::vector<std::string> args;
+        std::vector<int> files;
+        job_arguments(*plan, job, &args, &files);
+        auto names = [&] {
+            std::string list;
+            for (size_t i = 0; i < args.size() && i < 6; ++i)
+                if (args[i] != "/")
+                    list += (list.empty() ? "" : ", ") + args[i];
+            return list + (args.size() > 6 ? ", ..." : "");
+        };
+        if (!failures[k].empty()) {
+            report_error("run " + std::to_string(k + 1) + " (" + names() + ") failed: " +
+                         failures[k]);
+            continue;
+        }
+        ParsedRun run = parse_headings(outputs[k], args);
+        for (const std::string& p : run.pr_problems)
+            report_error(p);
+        if (!run.pr_ok) {
+            report_error("run " + std::to_string(k + 1) + " (" + names() +
+                         ") printed a report that cannot be read");
+            continue;
+        }
+        add_run_headings(&plan->bp_report, files, run, plan->bp_new_old_only);
+    }
+}
+
+void run_jobs(BatchPlan* plan, int parallel) {
+    std::vector<std::vector<std::string>> commands;
+    for (const Job& job : plan->bp_jobs)
+        commands.push_back(job_command(*plan, job));
+    std::vector<CommandResult> results = run_commands(commands, parallel, isatty(2) == 1);
+    std::vector<std::string> outputs(results.size()), failures(results.size());
+    for (size_t k = 0; k < results.size(); ++k) {
+        if (results[k].cr_status == 0)
+            outputs[k] = std::move(results[k].cr_out);
+        else
+            failures[k] = first_line(results[k].cr_err);
+    }
+    merge_runs(plan, outputs, failures);
+}
+
+void read_merged_runs(BatchPlan* plan, const std::string& dir) {
+    std::vector<std::string> outputs(plan->bp_jobs.size()), failures(plan->bp_jobs.size());
+    for (size_t k = 0; k < plan->bp_jobs.size(); ++k) {
+        std::string path = job_output_path(dir, k);
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            std::string err_path = path.substr(0, path.size() - 4) + ".err";
+            std::ifstream err(err_path, std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(err)), {});
+            failures[k] = "no report " + path +
+                          (text.empty() ? std::string() : ": " + first_line(text));
+            continue;
+        }
+        outputs[k].assign(std::istreambuf_iterator<char>(in), {});
+    }
+    merge_runs(plan, outputs, failures);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    BatchArgs args = parse_batch_args(argc, argv);
+    BatchPlan plan{};
+    if (!args.ba_merge.empty()) {
+        std::string error;
+        if (!read_plan(args.ba_merge + "/plan", &plan, &error)) {
+            std::fprintf(stderr, "tokalike-batch: %s\n", error.c_str());
+            return 1;
+        }
+        if (plan.bp_report.br_language != args.ba_language) {
+            std::fprintf(stderr, "tokalike-batch: %s holds runs of language %s, not %s\n",
+                         args.ba_merge.c_str(), plan.bp_report.br_language.c_str(),
+                         args.ba_language.c_str());
+            return 1;
+        }
+        for (const std::string& e : plan.bp_errors)
+            report_error(e);
+        read_merged_runs(&plan, args.ba_merge);
+    } else {
+        std::string program = args.ba_program.empty() ? find_program(args.ba_language)
+                                                       : args.ba_program;
+        if (program.empty() || !executable(program)) {
+            std::fprintf(stderr, "tokalike-batch: cannot find the program tokalike-%s\n",
+                         args.ba_language.c_str());
+            return 1;
+        }
+        plan = make_plan(args, program);
+        if (!args.ba_print_jobs.empty()) {
+            std::string error;
+            if (!print_jobs(plan, args.ba_print_jobs, &error)) {
+                std::fprintf(stderr, "tokalike-batch: %s\n", table_name(error).c_str());
+                return 1;
+            }
+            return errors.empty() ? 0 : 1;
+        }
+        run_jobs(&plan, args.ba_jobs);
+    }
+    BatchReport& report = plan.bp_report;
+    finish_report(&report, args.ba_max_shared);
+    print_table(report, args.ba_min, args.ba_top, stdout);
+    std::fflush(stdout);
+    std::string error;
+    if (!args.ba_json.empty() && !write_json_report(report, args.ba_json, &error))
+        report_error(error);
+    if (std::ferror(stdout)) {
+        std::fputs("tokalike-batch: write error\n", stderr);
+        return 1;
+    }
+    if (!errors.empty())
+        return 1;
+    if (args.ba_fail_above >= 0)
+        for (const PairReport& p : report.br_pairs)
+            if (p.pr_runs != 0 && p.pr_similarity > args.ba_fail_above)
+                return 2;
+    return 0;
+}

@@ -1,0 +1,21 @@
+// From the headings of every run to the pairs of the report: runs are
+// gathered per pair of files, passages lying within what a file shares
+// with a base file or with too many submissions are marked, and the pairs
+// are scored and ranked.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "batch/batch_report.h"
+#include "batch/headings.h"
+#include "batch/run_plan.h"
+
+// Adds one run's headings: pass_files maps the run's arguments to file
+// indices (-1 for "/").  Runs of pairs that are not to be compared (files
+// of one submission, two old files) are dropped.
+void add_run_headings(BatchReport* report, const std::vector<int>& pass_files,
+                      const ParsedRun& run, bool new_old_only);
+
+// Marks, sums, scores and ranks, once every run is in.
+void finish_report(BatchReport* report, long max_shared);

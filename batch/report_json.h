@@ -1,0 +1,15 @@
+// The whole report as JSON, for other tools: the files, every pair with
+// its scores and every passage, base and shared passages marked.
+#pragma once
+
+#include <string>
+
+#include "batch/batch_report.h"
+
+// Returns false (with error set) when the file cannot be written.
+bool write_json_report(const BatchReport& report, const std::string& path,
+                       std::string* error);
+
+// A JSON string literal of any bytes: valid UTF-8 is kept, every other
+// byte becomes U+FFFD, control characters are escaped.
+std::string json_string(const std::string& bytes);

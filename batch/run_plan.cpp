@@ -1,0 +1,254 @@
+// Pairs between class files are grouped by the connected parts of the
+// graph they form.  A part that fits into one run is one run's worth
+// (several small parts share a run: pairs across parts share no window,
+// so comparing them finds nothing and costs little).  A part too large
+// for one run is cut, in file order, into blocks of at most half a run,
+// and each pair of blocks that holds a pair to compare is one run; so is
+// each block on its own.  Pairs with base files are run apart, the base
+// files on the old side, since old files are never scanned otherwise.
+#include "batch/run_plan.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+struct Size {
+    uint64_t tokens = 0;
+    uint64_t lines = 0;
+    bool fits(uint64_t limit_tokens, uint64_t limit_lines) const {
+        return tokens <= limit_tokens && lines <= limit_lines;
+    }
+    void add(const BatchFile& f) {
+        tokens += f.bf_tokens;
+        lines += f.bf_lines;
+    }
+};
+
+struct Planner {
+    const BatchReport& report;
+    bool new_old_only;
+    std::vector<Job> jobs;
+    std::vector<std::pair<int, int>>* too_large;
+
+    Size size_of(const std::vector<int>& files) const {
+        Size s;
+        for (int f : files)
+            s.add(report.br_files[f]);
+        return s;
+    }
+
+    // One run over files (any order given), split at the new/old border.
+    void add_job(std::vector<int> files, bool cross, std::vector<int> old_side = {}) {
+        std::sort(files.begin(), files.end());
+        Job j{{}, {}, new_old_only || cross, false};
+        if (cross) {
+            j.jb_new = files;
+            std::sort(old_side.begin(), old_side.end());
+            j.jb_old = old_side;
+        } else {
+            for (int f : files)
+                (report.br_files[f].bf_role == ROLE_NEW ? j.jb_new : j.jb_old).push_back(f);
+            if (j.jb_new.empty() || (j.jb_new_old_only && j.jb_old.empty()))
+                return;
+        }
+        jobs.push_back(std::move(j));
+    }
+
+    // The pairs of one connected part, files sorted.
+    void plan_part(const std::vector<int>& files, const std::vector<std::pair<int, int>>& pairs) {
+        std::vector<std::vector<int>> blocks;
+        Size current;
+        for (int f : files) {
+            Size with = current;
+            with.add(report.br_files[f]);
+            if (blocks.empty() || !with.fits(RUN_TOKEN_LIMIT / 2, RUN_LINE_LIMIT / 2)) {
+                blocks.push_back({});
+                current = Size{};
+            }
+            blocks.back().push_back(f);
+            current.add(report.br_files[f]);
+        }
+        std::vector<int> block_of(report.br_files.size(), -1);
+        for (size_t b = 0; b < blocks.size(); ++b)
+            for (int f : blocks[b])
+                block_of[f] = static_cast<int>(b);
+        size_t n = blocks.size();
+        std::vector<char> needed(n * n, 0);
+        for (auto [a, b] : pairs) {
+            size_t x = block_of[a], y = block_of[b];
+            Size both = size_of({a, b});
+            if (!both.fits(RUN_TOKEN_LIMIT, RUN_LINE_LIMIT))
+                too_large->emplace_back(a, b);
+            else
+                needed[x * n + y] = 1;
+        }
+        for (size_t x = 0; x < n; ++x) {
+            if (needed[x * n + x])
+                add_job(blocks[x], false);
+            for (size_t y = x + 1; y < n; ++y) {
+                if (!needed[x * n + y])
+                    continue;
+                std::vector<int> all = blocks[x];
+                all.insert(all.end(), blocks[y].begin(), blocks[y].end());
+                if (size_of(all).fits(RUN_TOKEN_LIMIT, RUN_LINE_LIMIT))
+                    add_job(blocks[x], true, blocks[y]);
+                else
+                    pair_by_pair(blocks[x], blocks[y], pairs);
+            }
+        }
+    }
+
+    // Blocks too large together (one of them a single large file): each
+    // file of the first block with as many partners of the second as fit.
+    void pair_by_pair(const std::vector<int>& first, const std::vector<int>& second,
+                      const std::vector<std::pair<int, int>>& pairs) {
+        for (int a : first) {
+            std::vector<int> partners;
+            for (auto [x, y] : pairs)
+                if (x == a && std::binary_search(second.begin(), second.end(), y) &&
+                    size_of({a, y}).fits(RUN_TOKEN_LIMIT, RUN_LINE_LIMIT))
+                    partners.push_back(y);
+            pack_against({a}, partners);
+        }
+    }
+
+    // Runs of scanned files `side` against the old-side files `partners`,
+    // as many partners to a run as fit.
+    void pack_against(const std::vector<int>& side, const std::vector<int>& partners,
+                      bool base = false) {
+        Size fixed = size_of(side);
+        std::vector<int> group;
+        Size s = fixed;
+        for (int p : partners) {
+            Size with = s;
+            with.add(report.br_files[p]);
+            if (!group.empty() && !with.fits(RUN_TOKEN_LIMIT, RUN_LINE_LIMIT)) {
+                push_cross(side, group, base);
+                group.clear();
+                s = fixed;
+            }
+            group.push_back(p);
+            s.add(report.br_files[p]);
+        }
+        if (!group.empty())
+            push_cross(side, group, base);
+    }
+
+    void push_cross(const std::vector<int>& side, const std::vector<int>& old_side, bool base) {
+        jobs.push_back(Job{side, old_side, true, base});
+    }
+};
+
+// Union-find over the files, for the connected parts.
+int find_root(std::vector<int>& parent, int x) {
+    while (parent[x] != x)
+        x = parent[x] = parent[parent[x]];
+    return x;
+}
+
+}  // namespace
+
+std::vector<Job> plan_jobs(const BatchReport& report,
+                           const std::vector<std::pair<int, int>>& pairs,
+                           bool new_old_only,
+                           std::vector<std::pair<int, int>>* too_large) {
+    Planner p{report, new_old_only, {}, too_large};
+    const std::vector<BatchFile>& files = report.br_files;
+    std::vector<std::pair<int, int>> class_pairs, base_pairs;
+    for (auto pr : pairs)
+        (files[pr.second].bf_role == ROLE_BASE ? base_pairs : class_pairs).push_back(pr);
+
+    std::vector<int> parent(files.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    for (auto [a, b] : class_pairs)
+        parent[find_root(parent, a)] = find_root(parent, b);
+    std::vector<std::vector<int>> parts(files.size());
+    std::vector<std::vector<std::pair<int, int>>> part_pairs(files.size());
+    for (auto pr : class_pairs) {
+        int r = find_root(parent, pr.first);
+        part_pairs[r].push_back(pr);
+    }
+    for (size_t f = 0; f < files.size(); ++f)
+        if (!part_pairs[find_root(parent, static_cast<int>(f))].empty())
+            parts[find_root(parent, static_cast<int>(f))].push_back(static_cast<int>(f));
+
+    // Parts that fit into one run, largest first, each into the first run
+    // with room left.
+    std::vector<int> small;
+    for (size_t r = 0; r < files.size(); ++r) {
+        if (parts[r].empty())
+            continue;
+        if (p.size_of(parts[r]).fits(RUN_TOKEN_LIMIT, RUN_LINE_LIMIT))
+            small.push_back(static_cast<int>(r));
+        else
+            p.plan_part(parts[r], part_pairs[r]);
+    }
+    std::stable_sort(small.begin(), small.end(), [&](int x, int y) {
+        return p.size_of(parts[x]).tokens > p.size_of(parts[y]).tokens;
+    });
+    std::vector<std::vector<int>> bins;
+    std::vector<Size> bin_size;
+    for (int r : small) {
+        Size s = p.size_of(parts[r]);
+        size_t b = 0;
+        for (; b < bins.size(); ++b) {
+            Size with{bin_size[b].tokens + s.tokens, bin_size[b].lines + s.lines};
+            if (with.fits(RUN_TOKEN_LIMIT, RUN_LINE_LIMIT))
+                break;
+        }
+        if (b == bins.size()) {
+            bins.push_back({});
+            bin_size.push_back(Size{});
+        }
+        bins[b].insert(bins[b].end(), parts[r].begin(), parts[r].end());
+        bin_size[b].tokens += s.tokens;
+        bin_size[b].lines += s.lines;
+    }
+    for (std::vector<int>& b : bins)
+        p.add_job(b, false);
+
+    // Base pairs: the files that share a window with some base file, run
+    // against all base files (as many as fit beside them).
+    std::vector<int> with_base, bases;
+    for (auto [a, b] : base_pairs) {
+        with_base.push_back(a);
+        bases.push_back(b);
+    }
+    std::sort(with_base.begin(), with_base.end());
+    with_base.erase(std::unique(with_base.begin(), with_base.end()), with_base.end());
+    std::sort(bases.begin(), bases.end());
+    bases.erase(std::unique(bases.begin(), bases.end()), bases.end());
+    for (auto [a, b] : base_pairs)
+        if (!p.size_of({a, b}).fits(RUN_TOKEN_LIMIT, RUN_LINE_LIMIT))
+            too_large->emplace_back(a, b);
+    Size base_size = p.size_of(bases);
+    std::vector<int> side;
+    Size s = base_size;
+    for (int a : with_base) {
+        Size alone = base_size;
+        alone.add(files[a]);
+        if (!alone.fits(RUN_TOKEN_LIMIT, RUN_LINE_LIMIT)) {
+            // Not beside all base files at once: beside as many as fit.
+            std::vector<int> partners;
+            for (auto [x, y] : base_pairs)
+                if (x == a && p.size_of({a, y}).fits(RUN_TOKEN_LIMIT, RUN_LINE_LIMIT))
+                    partners.push_back(y);
+            p.pack_against({a}, partners, true);
+            continue;
+        }
+        Size with = s;
+        with.add(files[a]);
+        if (!with.fits(RUN_TOKEN_LIMIT, RUN_LINE_LIMIT)) {
+            p.push_cross(side, bases, true);
+            side.clear();
+            s = base_size;
+        }
+        side.push_back(a);
+        s.add(files[a]);
+    }
+    if (!side.empty())
+        p.push_cross(side, bases, true);
+    std::sort(too_large->begin(), too_large->end());
+    return p.jobs;
+}

@@ -1,0 +1,31 @@
+// Packing the pairs to compare into runs of the language program.  A run
+// holds at most 59,999 tokens and 65,000 line ends, and compares with
+// option -e, so every pair of files in it is compared on its own, as one
+// run over all files would.  The earlier file of a pair is always the
+// scanned one: in a run, the new side comes first, and each side is in
+// file order, so a pair is found from the same side as in one big run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "batch/batch_report.h"
+
+inline constexpr uint32_t RUN_TOKEN_LIMIT = 59999;
+inline constexpr uint32_t RUN_LINE_LIMIT = 65000;
+
+struct Job {
+    std::vector<int> jb_new;     // before "/", in file order
+    std::vector<int> jb_old;     // after "/", in file order
+    bool jb_new_old_only;        // -S instead of -s
+    bool jb_base;                // compares files with base files
+};
+
+// pairs: the pairs (a, b), a < b, that must be compared; b is a base file
+// for the base pairs.  Pairs that cannot share one run go into too_large.
+std::vector<Job> plan_jobs(const BatchReport& report,
+                           const std::vector<std::pair<int, int>>& pairs,
+                           bool new_old_only,
+                           std::vector<std::pair<int, int>>* too_large);

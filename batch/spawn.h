@@ -1,0 +1,21 @@
+// Running the language programs: each command is started directly (no
+// shell, so no file name is ever interpreted), with its standard output
+// and standard error gathered in memory.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct CommandResult {
+    std::string cr_out;
+    std::string cr_err;
+    int cr_status;          // the exit status; 128 + N when killed by signal N; -1: not started
+};
+
+CommandResult run_command(const std::vector<std::string>& argv);
+
+// Runs every command, at most `parallel` at a time, and returns the
+// results in the order of the commands.  With progress set, a line on
+// standard error tells the runs done and the time left.
+std::vector<CommandResult> run_commands(const std::vector<std::vector<std::string>>& commands,
+                                        int parallel, bool progress);
