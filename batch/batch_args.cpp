@@ -28,6 +28,7 @@ static const char usage_text[] =
     "  --merge DIR        build the report from the outputs of the printed jobs in DIR\n"
     "  --program PATH     the language program to run (default: beside tokalike-batch, or on PATH)\n"
     "  --all-pairs        run every pair, without indexing the files' windows first\n"
+    "  --run-tokens N     the most tokens one run is given (default and most: 59999)\n"
     "  --stats            print the counts of files, pairs and runs on standard error\n"
     "program options (after --): -r N, -f, -F, -x, -S\n";
 
@@ -143,6 +144,7 @@ BatchArgs parse_batch_args(int argc, char** argv) {
     a.ba_min = -1;
     a.ba_top = -1;
     a.ba_fail_above = -1;
+    a.ba_run_tokens = -1;
     a.ba_program_options = {"-r", "24"};
     if (argc < 2)
         usage_error("no language given%s", "");
@@ -201,6 +203,10 @@ BatchArgs parse_batch_args(int argc, char** argv) {
         } else if (std::strcmp(o, "--all-pairs") == 0) {
             a.ba_all_pairs = true;
             ++i;
+        } else if (std::strcmp(o, "--run-tokens") == 0) {
+            a.ba_run_tokens = parse_count(o, value(o));
+            if (a.ba_run_tokens < 1 || a.ba_run_tokens > 59999)
+                usage_error("option --run-tokens needs a number from 1 to 59999%s", "");
         } else if (std::strcmp(o, "--stats") == 0) {
             a.ba_stats = true;
             ++i;

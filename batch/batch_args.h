@@ -26,6 +26,7 @@ struct BatchArgs {
     std::string ba_json, ba_html, ba_print_jobs, ba_merge, ba_program;
     bool ba_all_pairs;                       // run every pair: no window index
     bool ba_stats;
+    long ba_run_tokens;                      // --run-tokens, -1: not given
 };
 
 // Parses argv; on a usage error prints the message and the usage to

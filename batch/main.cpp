@@ -194,7 +194,7 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program) {
                       r.br_files[a].bf_tokens, r.br_files[b].bf_tokens);
         report_error("files " + r.br_files[a].bf_name + " and " + r.br_files[b].bf_name +
                      " are too large to be compared in one run" + counts +
-                     ", at most 59999 in all)");
+                     ", at most " + std::to_string(run_token_limit) + " in all)");
     }
     plan.bp_errors = errors;
     if (args.ba_stats) {
@@ -309,6 +309,8 @@ int main(int argc, char** argv) {
                          args.ba_language.c_str());
             return 1;
         }
+        if (args.ba_run_tokens > 0)
+            run_token_limit = static_cast<uint32_t>(args.ba_run_tokens);
         plan = make_plan(args, program);
         if (!args.ba_print_jobs.empty()) {
             std::string error;

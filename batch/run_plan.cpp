@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <numeric>
 
+uint32_t run_token_limit = RUN_TOKEN_LIMIT;
+
 namespace {
 
 struct Size {
@@ -62,7 +64,7 @@ struct Planner {
         for (int f : files) {
             Size with = current;
             with.add(report.br_files[f]);
-            if (blocks.empty() || !with.fits(RUN_TOKEN_LIMIT / 2, RUN_LINE_LIMIT / 2)) {
+            if (blocks.empty() || !with.fits(run_token_limit / 2, RUN_LINE_LIMIT / 2)) {
                 blocks.push_back({});
                 current = Size{};
             }
@@ -78,7 +80,7 @@ struct Planner {
         for (auto [a, b] : pairs) {
             size_t x = block_of[a], y = block_of[b];
             Size both = size_of({a, b});
-            if (!both.fits(RUN_TOKEN_LIMIT, RUN_LINE_LIMIT))
+            if (!both.fits(run_token_limit, RUN_LINE_LIMIT))
                 too_large->emplace_back(a, b);
             else
                 needed[x * n + y] = 1;
@@ -91,7 +93,7 @@ struct Planner {
                     continue;
                 std::vector<int> all = blocks[x];
                 all.insert(all.end(), blocks[y].begin(), blocks[y].end());
-                if (size_of(all).fits(RUN_TOKEN_LIMIT, RUN_LINE_LIMIT))
+                if (size_of(all).fits(run_token_limit, RUN_LINE_LIMIT))
                     add_job(blocks[x], true, blocks[y]);
                 else
                     pair_by_pair(blocks[x], blocks[y], pairs);
@@ -107,7 +109,7 @@ struct Planner {
             std::vector<int> partners;
             for (auto [x, y] : pairs)
                 if (x == a && std::binary_search(second.begin(), second.end(), y) &&
-                    size_of({a, y}).fits(RUN_TOKEN_LIMIT, RUN_LINE_LIMIT))
+                    size_of({a, y}).fits(run_token_limit, RUN_LINE_LIMIT))
                     partners.push_back(y);
             pack_against({a}, partners);
         }
@@ -123,7 +125,7 @@ struct Planner {
         for (int p : partners) {
             Size with = s;
             with.add(report.br_files[p]);
-            if (!group.empty() && !with.fits(RUN_TOKEN_LIMIT, RUN_LINE_LIMIT)) {
+            if (!group.empty() && !with.fits(run_token_limit, RUN_LINE_LIMIT)) {
                 push_cross(side, group, base);
                 group.clear();
                 s = fixed;
@@ -179,7 +181,7 @@ std::vector<Job> plan_jobs(const BatchReport& report,
     for (size_t r = 0; r < files.size(); ++r) {
         if (parts[r].empty())
             continue;
-        if (p.size_of(parts[r]).fits(RUN_TOKEN_LIMIT, RUN_LINE_LIMIT))
+        if (p.size_of(parts[r]).fits(run_token_limit, RUN_LINE_LIMIT))
             small.push_back(static_cast<int>(r));
         else
             p.plan_part(parts[r], part_pairs[r]);
@@ -194,7 +196,7 @@ std::vector<Job> plan_jobs(const BatchReport& report,
         size_t b = 0;
         for (; b < bins.size(); ++b) {
             Size with{bin_size[b].tokens + s.tokens, bin_size[b].lines + s.lines};
-            if (with.fits(RUN_TOKEN_LIMIT, RUN_LINE_LIMIT))
+            if (with.fits(run_token_limit, RUN_LINE_LIMIT))
                 break;
         }
         if (b == bins.size()) {
@@ -220,7 +222,7 @@ std::vector<Job> plan_jobs(const BatchReport& report,
     std::sort(bases.begin(), bases.end());
     bases.erase(std::unique(bases.begin(), bases.end()), bases.end());
     for (auto [a, b] : base_pairs)
-        if (!p.size_of({a, b}).fits(RUN_TOKEN_LIMIT, RUN_LINE_LIMIT))
+        if (!p.size_of({a, b}).fits(run_token_limit, RUN_LINE_LIMIT))
             too_large->emplace_back(a, b);
     Size base_size = p.size_of(bases);
     std::vector<int> side;
@@ -228,18 +230,18 @@ std::vector<Job> plan_jobs(const BatchReport& report,
     for (int a : with_base) {
         Size alone = base_size;
         alone.add(files[a]);
-        if (!alone.fits(RUN_TOKEN_LIMIT, RUN_LINE_LIMIT)) {
+        if (!alone.fits(run_token_limit, RUN_LINE_LIMIT)) {
             // Not beside all base files at once: beside as many as fit.
             std::vector<int> partners;
             for (auto [x, y] : base_pairs)
-                if (x == a && p.size_of({a, y}).fits(RUN_TOKEN_LIMIT, RUN_LINE_LIMIT))
+                if (x == a && p.size_of({a, y}).fits(run_token_limit, RUN_LINE_LIMIT))
                     partners.push_back(y);
             p.pack_against({a}, partners, true);
             continue;
         }
         Size with = s;
         with.add(files[a]);
-        if (!with.fits(RUN_TOKEN_LIMIT, RUN_LINE_LIMIT)) {
+        if (!with.fits(run_token_limit, RUN_LINE_LIMIT)) {
             p.push_cross(side, bases, true);
             side.clear();
             s = base_size;

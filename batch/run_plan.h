@@ -16,6 +16,10 @@
 inline constexpr uint32_t RUN_TOKEN_LIMIT = 59999;
 inline constexpr uint32_t RUN_LINE_LIMIT = 65000;
 
+// The most tokens one run is given: RUN_TOKEN_LIMIT, or less with
+// --run-tokens, which makes small sets take the paths of large ones.
+extern uint32_t run_token_limit;
+
 struct Job {
     std::vector<int> jb_new;     // before "/", in file order
     std::vector<int> jb_old;     // after "/", in file order
