@@ -118,13 +118,20 @@ void finish_report(BatchReport* report, long max_shared) {
                 chunks[key.second].push_back(Chunk{{p.pg_first[1], p.pg_last[1]},
                                                    report->br_files[key.first].bf_submission});
             }
+    // The other submissions whose chunks in the file cover all of r.
     auto sharers = [&](int file, Range r) {
-        std::set<int> subs;
+        std::map<int, std::vector<Range>> by_submission;
         for (const Chunk& c : chunks[file])
             if (c.range.first <= r.last && r.first <= c.range.last &&
                 c.submission != report->br_files[file].bf_submission)
-                subs.insert(c.submission);
-        return static_cast<long>(subs.size());
+                by_submission[c.submission].push_back(c.range);
+        long count = 0;
+        for (auto& [submission, ranges] : by_submission) {
+            std::sort(ranges.begin(), ranges.end(),
+                      [](const Range& a, const Range& b) { return a.first < b.first; });
+            count += covered(ranges, r.first, r.last);
+        }
+        return count;
     };
 
     report->br_pairs.clear();

@@ -1,0 +1,279 @@
+#!/usr/bin/env python3
+"""tokalike-batch's own behaviours on small text classes: directories,
+file names that a heading could confuse, base files, submissions,
+--max-shared, the table's limits and exit statuses, the error paths,
+and the round trip through --print-jobs, GNU parallel and --merge.
+
+Every class is built here from words of a seeded generator: a passage
+"planted" in two files is the same words in both, re-wrapped.
+
+Usage: check_batch.py --bin-dir DIR
+"""
+
+import argparse
+import os
+import random
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import batch_run  # noqa: E402
+
+BIN = None
+failures = []
+
+
+def words(rng, n):
+    """n words no other call is likely to repeat 24 at a time."""
+    return [rng.choice("bcdfghjklmnprstvz") + rng.choice("aeiou") +
+            rng.choice("bcdfghjklmnprstvz") + rng.choice("aeiouy") for _ in range(n)]
+
+
+def write(path, word_list, rng):
+    os.makedirs(os.path.dirname(path) or ".", exist_ok=True)
+    lines, line = [], []
+    for w in word_list:
+        line.append(w)
+        if len(line) >= rng.randint(5, 12):
+            lines.append(" ".join(line))
+            line = []
+    if line:
+        lines.append(" ".join(line))
+    with open(path, "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+def check(name, condition, detail=""):
+    if not condition:
+        failures.append(f"{name}: {detail}")
+
+
+def batch(d, args, status=0):
+    return batch_run.batch(BIN, d, args, status)
+
+
+def pair_names(report):
+    """The pairs with a counted run, as (name a, name b), ranked."""
+    names = [f["name"] for f in report["files"]]
+    return [(names[p["a"]], names[p["b"]]) for p in report["pairs"] if p["runs"]]
+
+
+def case_directories_and_names(d):
+    """Directories expand recursively in sorted order to the language's
+    extensions; names with blanks, "|", ": line " or a leading "-" are
+    read back exactly."""
+    rng = random.Random(1)
+    shared = words(rng, 60)
+    odd = ["cls/b/two words.txt", "cls/a/x|y.txt", "cls/c/-dash.txt",
+           "cls/a/z: line 1-2 |q.txt"]
+    for k, name in enumerate(odd):
+        write(os.path.join(d, name), words(rng, 40) + shared + words(rng, 30), rng)
+    write(os.path.join(d, "cls/a/skip.md"), shared, rng)        # not text's extension
+    write(os.path.join(d, "cls/.hidden/h.txt"), shared, rng)    # hidden folder
+    write(os.path.join(d, "-lead.txt"), shared + words(rng, 10), rng)
+    report, out, _ = batch(d, ["text", "cls", "-lead.txt"])
+    names = [f["name"] for f in report["files"]]
+    check("directory order", names == ["cls/a/x|y.txt", "cls/a/z: line 1-2 |q.txt",
+                                       "cls/b/two words.txt", "cls/c/-dash.txt",
+                                       "-lead.txt"], names)
+    check("odd names: every pair", len(pair_names(report)) == 10, pair_names(report))
+    # The same runs as one run of the program (whose headings this test
+    # can only split for names without ": line ").
+    plain = [n for n in names if ": line " not in n]
+    direct = batch_run.direct_runs(os.path.join(BIN, "tokalike-text"), d, [],
+                                   ["./" + n if n[0] == "-" else n for n in plain], [], False)
+    direct = [tuple(x[2:] if isinstance(x, str) and x.startswith("./") else x for x in r)
+              for r in direct]
+    got = [r for r in batch_run.json_runs(report) if ": line " not in r[0] + r[3]]
+    check("odd names: same runs as one run", got == sorted(direct), (got, direct))
+    report, _, _ = batch(d, ["text", "--ext", "md,txt", "cls"])
+    check("--ext", "cls/a/skip.md" in [f["name"] for f in report["files"]])
+
+
+def case_planted_ranking(d):
+    """A planted whole copy ranks above a planted passage; an untouched
+    file is in no pair; --top, --min and --fail-above."""
+    rng = random.Random(2)
+    a = words(rng, 300)
+    write(f"{d}/a.txt", a, rng)
+    write(f"{d}/a-copy.txt", a, rng)                       # the whole of a
+    write(f"{d}/b.txt", words(rng, 200) + a[50:110] + words(rng, 100), rng)
+    write(f"{d}/untouched.txt", words(rng, 300), rng)
+    report, out, _ = batch(d, ["text", "a.txt", "a-copy.txt", "b.txt", "untouched.txt"])
+    ranked = pair_names(report)
+    check("copy first", ranked[0] == ("a.txt", "a-copy.txt"), ranked)
+    check("untouched in no pair", all("untouched.txt" not in p for p in ranked), ranked)
+    top = report["pairs"][0]
+    check("copy scores 1", top["similarity"] == 1.0 and top["coverage"] == 1.0, top)
+    rows = batch_run.table_rows(out)
+    check("table rows", len(rows) == 3 and rows[0][-2:] == ["a.txt", "a-copy.txt"], rows)
+    check("table numbers", rows[0][:9] == ["1.000", "1.000", "300", "300", "1", "300",
+                                           "300", rows[0][7], rows[0][8]], rows[0])
+    _, out, _ = batch(d, ["text", "--top", "1", "a.txt", "a-copy.txt", "b.txt"])
+    check("--top 1", len(batch_run.table_rows(out)) == 1)
+    _, out, _ = batch(d, ["text", "--min", "0.5", "a.txt", "a-copy.txt", "b.txt"])
+    check("--min", len(batch_run.table_rows(out)) == 1)
+    batch(d, ["text", "--fail-above", "0.9", "a.txt", "a-copy.txt"], status=2)
+    batch(d, ["text", "--fail-above", "0.9", "a.txt", "b.txt"], status=0)
+    # The partner side may match the same lines twice: scores stay at most 1.
+    write(f"{d}/twice.txt", a + a, rng)
+    report, _, _ = batch(d, ["text", "twice.txt", "a.txt"])
+    p = report["pairs"][0]
+    check("capped", p["matched"] == 600 and p["similarity"] <= 1 and p["coverage"] == 1, p)
+
+
+def case_base(d):
+    """Passages within what a file shares with a base file are marked and
+    not counted; the base file is compared with old files too."""
+    rng = random.Random(3)
+    template = words(rng, 120)
+    write(f"{d}/template.txt", template, rng)
+    copied = words(rng, 80)
+    write(f"{d}/s1.txt", template + words(rng, 100) + copied, rng)
+    write(f"{d}/s2.txt", template + copied + words(rng, 100), rng)
+    write(f"{d}/s3.txt", template + words(rng, 150), rng)
+    write(f"{d}/old.txt", template + words(rng, 150), rng)
+    args = ["text", "s1.txt", "s2.txt", "s3.txt", "/", "old.txt"]
+    plain, _, _ = batch(d, args)
+    check("without base: template pairs", len(pair_names(plain)) == 6, pair_names(plain))
+    report, out, _ = batch(d, args[:1] + ["--base", "template.txt"] + args[1:])
+    check("with base: only the copy counts", pair_names(report) == [("s1.txt", "s2.txt")],
+          pair_names(report))
+    check("base runs of old files",
+          any(report["files"][b["file"]]["name"] == "old.txt" for b in report["base_runs"]))
+    top = [p for p in report["pairs"] if p["runs"]][0]
+    check("base passage kept, marked", any(x["base"] for x in top["passages"]) and
+          sum(x["tokens"] for x in top["passages"] if not x["base"]) == top["matched"], top)
+    check("table without base pairs", len(batch_run.table_rows(out)) == 1, out)
+    check("all passages as without base",
+          batch_run.json_runs(report) == batch_run.json_runs(plain))
+
+
+def case_submissions_and_max_shared(d):
+    """Files of one submission are never compared; pairs of submissions
+    are ranked and scored over all their files; --max-shared marks a
+    passage that many submissions share."""
+    rng = random.Random(4)
+    common = words(rng, 70)     # in a file of every submission
+    copied = words(rng, 90)     # between alice and bob only
+    own = words(rng, 100)       # in both of alice's files
+    write(f"{d}/class/alice/one.txt", own + copied, rng)
+    write(f"{d}/class/alice/two.txt", own + common, rng)
+    write(f"{d}/class/bob/main.txt", words(rng, 50) + copied + common, rng)
+    write(f"{d}/class/carol/main.txt", common + words(rng, 120), rng)
+    write(f"{d}/class/dave/main.txt", words(rng, 30) + common + words(rng, 60), rng)
+    report, out, _ = batch(d, ["text", "--submissions", "class"])
+    subs = report["submissions"]
+    check("submissions", subs == ["class/alice", "class/bob", "class/carol", "class/dave"],
+          subs)
+    names = pair_names(report)
+    check("one submission's files not compared",
+          ("class/alice/one.txt", "class/alice/two.txt") not in names, names)
+    sp = report["submission_pairs"]
+    top = sp[0]
+    check("alice and bob first", (subs[top["a"]], subs[top["b"]]) ==
+          ("class/alice", "class/bob"), sp)
+    alice = sum(f["tokens"] for f in report["files"] if f["submission"] == 0)
+    check("scored over all files", top["tokens_a"] == alice and
+          top["matched"] == sum(report["pairs"][i]["matched"] for i in top["pairs"]), top)
+    rows = out.decode().splitlines()
+    check("table: submission rows with file rows", rows[1].split()[-2:] ==
+          ["class/alice", "class/bob"] and rows[2].startswith("  "), rows[:4])
+    shared, _, _ = batch(d, ["text", "--submissions", "--max-shared", "2", "class"])
+    marked = [p for pair in shared["pairs"] for p in pair["passages"] if p["shared"]]
+    check("--max-shared marks the common passage", marked and
+          all(p["tokens"] < 90 for p in marked), marked)
+    kept = pair_names(shared)
+    check("--max-shared keeps the copy", ("class/alice/one.txt", "class/bob/main.txt")
+          in kept and ("class/carol/main.txt", "class/dave/main.txt") not in kept, kept)
+    none, _, _ = batch(d, ["text", "--submissions", "--max-shared", "3", "class"])
+    check("--max-shared 3 marks nothing",
+          not any(p["shared"] for pair in none["pairs"] for p in pair["passages"]))
+
+
+def case_errors(d):
+    """An unreadable file and a pair too large for one run are named on
+    standard error with status 1; every other pair is still compared."""
+    rng = random.Random(5)
+    shared = words(rng, 80)
+    write(f"{d}/big1.txt", words(rng, 300) + shared, rng)
+    write(f"{d}/big2.txt", shared + words(rng, 300), rng)
+    write(f"{d}/small1.txt", words(rng, 20) + shared, rng)
+    write(f"{d}/small2.txt", shared + words(rng, 20), rng)
+    report, _, err = batch(d, ["text", "big1.txt", "missing.txt", "small1.txt", "small2.txt"],
+                           status=1)
+    check("missing named", b"tokalike-batch: cannot open missing.txt\n" in err, err)
+    check("others compared", len(pair_names(report)) == 3, pair_names(report))
+    report, _, err = batch(d, ["text", "--run-tokens", "500", "big1.txt", "big2.txt",
+                               "small1.txt", "small2.txt"], status=1)
+    check("too large named", b"files big1.txt and big2.txt are too large to be compared "
+          b"in one run (380 + 380 tokens, at most 500 in all)" in err, err)
+    check("too large: others compared", len(pair_names(report)) == 5, pair_names(report))
+    _, _, err = batch(d, ["text", "--", "-d", "small1.txt"], status=1)
+    check("program option refused", b"-d does not apply" in err, err)
+    _, _, err = batch(d, ["cobol", "small1.txt"], status=1)
+    check("language refused", b"unknown language cobol" in err, err)
+
+
+def case_parallel_round_trip(d):
+    """The printed jobs run under GNU parallel; the merged report equals
+    the direct one."""
+    if shutil.which("parallel") is None:
+        failures.append("GNU parallel is not installed")
+        return
+    rng = random.Random(6)
+    pool = [words(rng, 60) for _ in range(6)]
+    names = []
+    for k in range(12):
+        text = words(rng, 50)
+        for p in rng.sample(pool, 2):
+            text += p + words(rng, 20)
+        names.append(f"f {k:02d}.txt")
+        write(f"{d}/{names[-1]}", text, rng)
+    args = ["--run-tokens", "700"] + names[:9] + ["/"] + names[9:]
+    direct, direct_out, _ = batch(d, ["text"] + args)
+    jobs = os.path.join(d, "jobs dir")
+    batch_run.run([os.path.join(BIN, "tokalike-batch"), "text", "--print-jobs", jobs] + args,
+                  d, check_status=0)
+    with open(os.path.join(jobs, "jobs")) as f:
+        lines = f.read().splitlines()
+    check("several jobs", len(lines) > 3, len(lines))
+    batch_run.run(["parallel", "--will-cite", "-j", "4", "--arg-file",
+                   os.path.join(jobs, "jobs")], "/", check_status=0)
+    merged, merged_out, _ = batch(d, ["text", "--merge", jobs])
+    check("merged table", merged_out == direct_out, (merged_out, direct_out))
+    check("merged runs", batch_run.json_runs(merged) == batch_run.json_runs(direct))
+    os.remove(os.path.join(jobs, "run-000001.out"))
+    _, _, err = batch(d, ["text", "--merge", jobs], status=1)
+    check("a missing output is named", b"run 1 (" in err and b"no report" in err, err)
+
+
+def main():
+    global BIN
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--bin-dir", required=True)
+    BIN = os.path.abspath(parser.parse_args().bin_dir)
+    cases = [case_directories_and_names, case_planted_ranking, case_base,
+             case_submissions_and_max_shared, case_errors, case_parallel_round_trip]
+    for case in cases:
+        with tempfile.TemporaryDirectory() as d:
+            before = len(failures)
+            try:
+                case(d)
+            except (AssertionError, subprocess.SubprocessError, OSError, KeyError,
+                    IndexError) as e:
+                failures.append(f"{case.__name__}: {e}")
+            status = "ok" if len(failures) == before else "FAIL"
+            print(f"{status} {case.__name__}")
+    for f in failures:
+        print("FAIL", f)
+    print(f"{len(cases) - len(set(f.split(':')[0] for f in failures))} passed, "
+          f"{len(set(f.split(':')[0] for f in failures))} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
