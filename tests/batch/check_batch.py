@@ -218,6 +218,27 @@ def case_errors(d):
     check("language refused", b"unknown language cobol" in err, err)
 
 
+def case_large_file(d):
+    """A file of nearly 59,999 tokens is compared with what fits beside it
+    and named with each partner that does not fit."""
+    rng = random.Random(7)
+    shared = words(rng, 40)
+    write(f"{d}/huge.txt", words(rng, 59000) + shared + words(rng, 900), rng)
+    write(f"{d}/fits.txt", shared + words(rng, 50), rng)       # 59,940 + 90 > 59,999
+    write(f"{d}/x.txt", words(rng, 30), rng)
+    write(f"{d}/y.txt", words(rng, 30), rng)
+    report, _, err = batch(d, ["text", "--stats", "huge.txt", "x.txt", "y.txt"])
+    check("alone: no runs needed", b"candidate pairs 0, runs 0" in err and
+          not report["pairs"] and report["files"][0]["tokens"] == 59940, err)
+    report, _, err = batch(d, ["text", "huge.txt", "fits.txt", "x.txt"], status=1)
+    check("too large with its partner", b"files huge.txt and fits.txt are too large" in err,
+          err)
+    write(f"{d}/small.txt", shared + words(rng, 10), rng)      # 59,940 + 50 fits
+    report, _, err = batch(d, ["text", "huge.txt", "small.txt"])
+    check("fits beside it", pair_names(report) == [("huge.txt", "small.txt")] and
+          report["pairs"][0]["matched"] == 40, report["pairs"])
+
+
 def case_parallel_round_trip(d):
     """The printed jobs run under GNU parallel; the merged report equals
     the direct one."""
@@ -257,7 +278,8 @@ def main():
     parser.add_argument("--bin-dir", required=True)
     BIN = os.path.abspath(parser.parse_args().bin_dir)
     cases = [case_directories_and_names, case_planted_ranking, case_base,
-             case_submissions_and_max_shared, case_errors, case_parallel_round_trip]
+             case_submissions_and_max_shared, case_errors, case_large_file,
+             case_parallel_round_trip]
     for case in cases:
         with tempfile.TemporaryDirectory() as d:
             before = len(failures)
