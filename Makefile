@@ -40,6 +40,7 @@ demo: build
 	cd examples && ../$(BUILD)/tokalike-lisp -f *.lisp
 	cd examples && ../$(BUILD)/tokalike-pascal *.pas
 	cd examples && ../$(BUILD)/tokalike-m2 *.mod
+	$(BUILD)/tokalike-batch text -- -r 12 examples
 
 test: build sanitize fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -52,13 +52,28 @@ def main():
             if shown.returncode != 0 or shown.stdout != expected or shown.stderr:
                 problems.append(f"installed {program} -- gave status "
                                 f"{shown.returncode}, {shown.stdout!r}, {shown.stderr!r}")
+        # The installed tokalike-batch runs the installed program beside
+        # it, with nothing on PATH.
+        words = " ".join(f"w{k}" for k in range(30)) + "\n"
+        for name in ("sample-a.txt", "sample-b.txt"):
+            with open(os.path.join(root, name), "w") as handle:
+                handle.write(words)
+        ranked = subprocess.run([os.path.join(base, "bin", "tokalike-batch"), "text",
+                                 "sample-a.txt", "sample-b.txt"], cwd=root,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                env={"PATH": "/nonexistent"})
+        row = b"     1.000    1.000        30        30     1      30       30"
+        if ranked.returncode != 0 or row not in ranked.stdout:
+            problems.append(f"installed tokalike-batch gave status {ranked.returncode}, "
+                            f"{ranked.stdout!r}, {ranked.stderr!r}")
         # Nothing but the programs and the manual pages is installed.
         installed = sorted(os.path.relpath(os.path.join(d, f), base)
                            for d, _, files in os.walk(root) for f in files
-                           if f != "sample")
+                           if not f.startswith("sample"))
         wanted = sorted([f"bin/{p}" for p in options.programs]
                         + [f"share/man/man1/{p}.1" for p in options.programs]
-                        + ["share/man/man1/tokalike.1"])
+                        + ["share/man/man1/tokalike.1", "bin/tokalike-batch",
+                           "share/man/man1/tokalike-batch.1"])
         if installed != wanted:
             problems.append(f"installed {installed}, expected {wanted}")
     for problem in problems:
