@@ -1,0 +1,14 @@
+// The report as the one JSON document the HTML page is built from: the
+// files (each embedded text once), the pairs with their passages, the
+// submissions and their pairs.  Every string goes through
+// append_json_string, so the document is inert inside a <script> block.
+#pragma once
+
+#include <string>
+
+#include "batch/batch_report.h"
+
+// The JSON document for report.  Texts are read again from bf_name; a
+// file that no pair names is not embedded, and one that can no longer be
+// read carries the reason instead of its text.
+std::string html_report_data(const BatchReport& report);

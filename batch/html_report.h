@@ -1,0 +1,15 @@
+// tokalike-batch --html FILE: the report as one self-contained HTML page
+// (an overview of the class, the ranked pairs, and each pair's two files
+// side by side with their common passages).
+#pragma once
+
+#include <string>
+
+#include "batch/batch_report.h"
+
+// Writes the page for report to path, reading the sources again from
+// their bf_name.  Returns false, with a message naming path in *error,
+// when the page cannot be written; a source that cannot be read is no
+// error (the page shows a note in its place).
+bool write_html_report(const BatchReport& report, const std::string& path,
+                       std::string* error);

@@ -1,0 +1,124 @@
+// The HTML view's data block and page: nothing from a file or a name can
+// end the block or become markup, pairs without a counted run are left
+// out and the submission pairs' indices follow, and a page that cannot
+// be written is an error naming its path.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+#include "batch/html_data.h"
+#include "batch/html_escape.h"
+#include "batch/html_report.h"
+
+namespace {
+
+std::string temp_file(const std::string& bytes) {
+    char path[] = "/tmp/tokalike-html-data-XXXXXX";
+    int fd = mkstemp(path);
+    EXPECT_GE(fd, 0);
+    EXPECT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    close(fd);
+    return path;
+}
+
+PairReport pair_of(int a, int b, uint32_t runs) {
+    PairReport pair{};
+    pair.pr_file[0] = a;
+    pair.pr_file[1] = b;
+    pair.pr_runs = runs;
+    pair.pr_passages.push_back(Passage{{1, 2}, {3, 4}, 30, false, runs == 0});
+    return pair;
+}
+
+size_t count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+struct Class {
+    std::string hostile, plain, gone;
+    BatchReport report{};
+};
+
+// Three files: one full of markup and bad bytes, one plain, one removed
+// before the page is written; pair 1 has no counted run.
+Class make_class() {
+    Class c;
+    c.hostile = temp_file("<script>alert(1)</script>\n</pre>&amp;\xFF\xC3(\r\n");
+    c.plain = temp_file("just words\n");
+    c.gone = temp_file("soon gone\n");
+    std::remove(c.gone.c_str());
+    BatchReport& r = c.report;
+    r.br_language = "text";
+    r.br_by_submission = true;
+    r.br_submissions = {{"</script><b>"}, {"s\xFF"}};
+    r.br_files = {{c.hostile, ROLE_NEW, 0, 9, 2, false},
+                  {c.plain, ROLE_NEW, 1, 2, 1, false},
+                  {c.gone, ROLE_NEW, 1, 2, 1, false},
+                  {"<never named>", ROLE_OLD, 1, 1, 1, false}};
+    r.br_pairs = {pair_of(0, 1, 1), pair_of(1, 3, 0), pair_of(0, 2, 2)};
+    SubmissionPair sp{};
+    sp.sp_submission[0] = 0;
+    sp.sp_submission[1] = 1;
+    sp.sp_pairs = {0, 1, 2};
+    sp.sp_runs = 3;
+    r.br_submission_pairs = {sp};
+    return c;
+}
+
+void remove_class(const Class& c) {
+    std::remove(c.hostile.c_str());
+    std::remove(c.plain.c_str());
+}
+
+TEST(HtmlData, NothingCanEndTheBlock) {
+    Class c = make_class();
+    std::string data = html_report_data(c.report);
+    remove_class(c);
+    EXPECT_EQ(data.find_first_of("<>&"), std::string::npos) << data;
+    EXPECT_EQ(utf8_repair(data), data);
+    EXPECT_NE(data.find("\\u003cscript\\u003ealert(1)"), std::string::npos);
+    EXPECT_NE(data.find("\"\\u003c/script\\u003e\\u003cb\\u003e\""), std::string::npos);
+}
+
+TEST(HtmlData, PairsWithoutRunsAreLeftOut) {
+    Class c = make_class();
+    std::string data = html_report_data(c.report);
+    remove_class(c);
+    EXPECT_EQ(count(data, "\"passages\":"), 2u);
+    // The third pair is the second kept.
+    EXPECT_NE(data.find("\"submissions\":[0,1],\"pairs\":[0,1]"), std::string::npos) << data;
+    // Texts: embedded for files of kept pairs, the reason for a file gone,
+    // nothing for a file only a left-out pair names.
+    EXPECT_EQ(count(data, "\"text\":"), 2u);
+    EXPECT_EQ(count(data, "\"missing\":\"No such file or directory\""), 1u);
+    EXPECT_NE(data.find("\"text\":\"just words\\n\""), std::string::npos);
+}
+
+TEST(HtmlReport, WritesOnePageOrNamesThePath) {
+    Class c = make_class();
+    std::string page_path = temp_file("");
+    std::string error;
+    ASSERT_TRUE(write_html_report(c.report, page_path, &error)) << error;
+    std::ifstream in(page_path, std::ios::binary);
+    std::string page((std::istreambuf_iterator<char>(in)), {});
+    std::remove(page_path.c_str());
+    remove_class(c);
+    EXPECT_EQ(page.rfind("<!DOCTYPE html>", 0), 0u);
+    // Only the page's own two script blocks open and close.
+    EXPECT_EQ(count(page, "<script"), 2u);
+    EXPECT_EQ(count(page, "</script"), 2u);
+    EXPECT_NE(page.find("<title>tokalike-batch text: 2 pairs among 4 files</title>"),
+              std::string::npos);
+
+    EXPECT_FALSE(write_html_report(c.report, "/nonexistent-dir/view.html", &error));
+    EXPECT_EQ(error, "file /nonexistent-dir/view.html: No such file or directory");
+}
+
+}  // namespace
