@@ -16,6 +16,7 @@
 #include "batch/batch_plan.h"
 #include "batch/file_set.h"
 #include "batch/headings.h"
+#include "batch/html_report.h"
 #include "batch/pair_merge.h"
 #include "batch/print_jobs.h"
 #include "batch/report_json.h"
@@ -328,6 +329,8 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     std::string error;
     if (!args.ba_json.empty() && !write_json_report(report, args.ba_json, &error))
+        report_error(error);
+    if (!args.ba_html.empty() && !write_html_report(report, args.ba_html, &error))
         report_error(error);
     if (std::ferror(stdout)) {
         std::fputs("tokalike-batch: write error\n", stderr);
