@@ -4,21 +4,23 @@
 //    "files": [{"name", "role", "submission", "tokens", "lines",
 //               "unreadable", "text" | "missing"}],
 //    "submissions": [name..],
-//    "pairs": [{"files": [a, b], "similarity", "coverage", "runs",
-//               "longest", "matched", "lines": [a, b],
-//               "passages": [[first a, last a, first b, last b, tokens,
-//                             flags]..]}],
-//    "submissionPairs": [{"submissions": [a, b], "pairs": [..],
-//               "tokens": [a, b], "runs", "longest", "matched",
-//               "lines": [a, b], "similarity", "coverage"}]}
-// flags: 1 for a base passage, 2 for a shared one.  Passages are arrays
-// because a class can hold thousands of them.  As in the text table, a
-// pair (or submission pair) without a counted run is left out, and the
-// indices in "pairs" and "submissionPairs" count only the pairs kept.
+//    "pairs": [[file a, file b, similarity, coverage, runs, longest,
+//               matched, lines a, lines b,
+//               [[first a, last a, first b, last b, tokens, flags]..]]..],
+//    "submissionPairs": [[submission a, submission b, similarity,
+//               coverage, tokens a, tokens b, runs, longest, matched,
+//               lines a, lines b, [pair..]]..]}
+// flags: 1 for a base passage, 2 for a shared one.  Pairs and passages
+// are arrays, not objects, because a class can hold tens of thousands of
+// them: the keys would double their size.  As in the text table, a pair
+// (or submission pair) without a counted run is left out, and the indices
+// in a submission pair count only the pairs kept.
 #include "batch/html_data.h"
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "batch/html_escape.h"
@@ -33,15 +35,20 @@ void append_number(std::string& out, uint64_t value) {
     out += std::to_string(value);
 }
 
-// Scores are fractions; six decimals tell apart any two that a table
-// shows.  A score that is not a number (no tokens at all) is written 0,
+// Scores are fractions; six decimals, trailing zeros dropped, tell apart
+// any two that a table shows.  A score that is not a number (no tokens at all) is written 0,
 // which JSON can hold.
 void append_score(std::string& out, double value) {
     if (!std::isfinite(value))
         value = 0;
     char text[32];
     std::snprintf(text, sizeof text, "%.6f", value);
-    out += text;
+    std::string_view digits(text);
+    while (digits.back() == '0')
+        digits.remove_suffix(1);
+    if (digits.back() == '.')
+        digits.remove_suffix(1);
+    out += digits;
 }
 
 void append_key(std::string& out, const char* key) {
@@ -108,56 +115,43 @@ void append_passage(std::string& out, const Passage& passage) {
     out += ']';
 }
 
-void append_pair_of_numbers(std::string& out, uint64_t a, uint64_t b) {
-    out += '[';
-    append_number(out, a);
-    out += ',';
-    append_number(out, b);
-    out += ']';
+void append_numbers(std::string& out, std::initializer_list<uint64_t> values) {
+    for (uint64_t value : values) {
+        append_number(out, value);
+        out += ',';
+    }
 }
 
 void append_pair(std::string& out, const PairReport& pair) {
-    out += '{';
-    append_key(out, "files");
-    out += '[' + std::to_string(pair.pr_file[0]) + ',' +
-           std::to_string(pair.pr_file[1]) + ']';
-    out += ',';
-    append_key(out, "similarity");
+    out += '[';
+    out += std::to_string(pair.pr_file[0]) + ',' + std::to_string(pair.pr_file[1]) + ',';
     append_score(out, pair.pr_similarity);
     out += ',';
-    append_key(out, "coverage");
     append_score(out, pair.pr_coverage);
     out += ',';
-    append_key(out, "runs");
-    append_number(out, pair.pr_runs);
-    out += ',';
-    append_key(out, "longest");
-    append_number(out, pair.pr_longest);
-    out += ',';
-    append_key(out, "matched");
-    append_number(out, pair.pr_matched);
-    out += ',';
-    append_key(out, "lines");
-    append_pair_of_numbers(out, pair.pr_lines[0], pair.pr_lines[1]);
-    out += ',';
-    append_key(out, "passages");
+    append_numbers(out, {pair.pr_runs, pair.pr_longest, pair.pr_matched,
+                         pair.pr_lines[0], pair.pr_lines[1]});
     out += '[';
     for (size_t i = 0; i < pair.pr_passages.size(); ++i) {
         if (i > 0)
             out += ',';
         append_passage(out, pair.pr_passages[i]);
     }
-    out += "]}";
+    out += "]]";
 }
 
 void append_submission_pair(std::string& out, const SubmissionPair& pair,
                             const std::vector<int>& kept_index) {
-    out += '{';
-    append_key(out, "submissions");
-    out += '[' + std::to_string(pair.sp_submission[0]) + ',' +
-           std::to_string(pair.sp_submission[1]) + ']';
+    out += '[';
+    out += std::to_string(pair.sp_submission[0]) + ',' +
+           std::to_string(pair.sp_submission[1]) + ',';
+    append_score(out, pair.sp_similarity);
     out += ',';
-    append_key(out, "pairs");
+    append_score(out, pair.sp_coverage);
+    out += ',';
+    append_numbers(out, {pair.sp_tokens[0], pair.sp_tokens[1], pair.sp_runs,
+                         pair.sp_longest, pair.sp_matched, pair.sp_lines[0],
+                         pair.sp_lines[1]});
     out += '[';
     bool first = true;
     for (int index : pair.sp_pairs) {
@@ -169,28 +163,7 @@ void append_submission_pair(std::string& out, const SubmissionPair& pair,
         first = false;
         out += std::to_string(kept_index[index]);
     }
-    out += "],";
-    append_key(out, "tokens");
-    append_pair_of_numbers(out, pair.sp_tokens[0], pair.sp_tokens[1]);
-    out += ',';
-    append_key(out, "runs");
-    append_number(out, pair.sp_runs);
-    out += ',';
-    append_key(out, "longest");
-    append_number(out, pair.sp_longest);
-    out += ',';
-    append_key(out, "matched");
-    append_number(out, pair.sp_matched);
-    out += ',';
-    append_key(out, "lines");
-    append_pair_of_numbers(out, pair.sp_lines[0], pair.sp_lines[1]);
-    out += ',';
-    append_key(out, "similarity");
-    append_score(out, pair.sp_similarity);
-    out += ',';
-    append_key(out, "coverage");
-    append_score(out, pair.sp_coverage);
-    out += '}';
+    out += "]]";
 }
 
 }  // namespace

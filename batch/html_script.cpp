@@ -18,6 +18,15 @@ constexpr std::string_view SCRIPT = R"js((function () {
 'use strict';
 
 var data = JSON.parse(document.getElementById('report-data').textContent);
+// Pairs and submission pairs come as arrays (html_data.cpp): named here.
+data.pairs = data.pairs.map(function (q) {
+  return { files: [q[0], q[1]], similarity: q[2], coverage: q[3], runs: q[4], longest: q[5], matched: q[6],
+           lines: [q[7], q[8]], passages: q[9] };
+});
+data.submissionPairs = data.submissionPairs.map(function (q) {
+  return { submissions: [q[0], q[1]], similarity: q[2], coverage: q[3], tokens: [q[4], q[5]], runs: q[6],
+           longest: q[7], matched: q[8], lines: [q[9], q[10]], pairs: q[11] };
+});
 var bySubmission = !!data.bySubmission;
 var PAGE_ROWS = 300;
 var WARM = 0.3, HOT = 0.5;

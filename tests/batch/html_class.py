@@ -1,6 +1,6 @@
-"""The class the HTML view's browser test looks at: files with planted
-copies, and one source full of markup and bad bytes that shares a
-passage, markup included, with another file.
+"""The class the HTML view's browser test looks at: a class of
+gen_class.py, and one source full of markup and bad bytes that shares a
+passage, markup included, with a file of the class.
 
 write_class(directory) writes it and returns what the page must show of
 the hostile file: {"name": its name as tokalike-batch reports it when run
@@ -8,6 +8,10 @@ from the directory's parent, "lines": its lines as the view shows them}.
 """
 
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_class  # noqa: E402
 
 HOSTILE_LINES = [
     b"<script>window.pwned = 1</script>",
@@ -36,31 +40,28 @@ def shown_lines(content):
     return ["".join(picture(c) for c in line) for line in lines]
 
 
-def words(prefix, count):
-    return [f"{prefix}{i}" for i in range(count)]
-
-
-def lines_of(word_list, per_line):
-    return [" ".join(word_list[i:i + per_line]).encode() for i in range(0, len(word_list), per_line)]
-
-
-def write(directory, name, lines, ending=b"\n"):
-    content = ending.join(lines) + ending
-    with open(os.path.join(directory, name), "wb") as f:
-        f.write(content)
-    return content
-
-
 def write_class(directory):
-    sources = {k: lines_of(words(k, 640), 8) for k in ("ka", "kb", "kc", "kd", "ke", "kf")}
-    sources["kb"][50:50] = sources["ka"][10:30]          # 160 tokens deep in kb
-    sources["kc"][5:5] = sources["ka"][40:52]             # 96 tokens
-    sources["kc"][60:60] = sources["kb"][2:8]             # 48 tokens, a second passage
-    sources["kd"] = lines_of(b" ".join(sources["ke"]).decode().split(), 11)   # re-wrapped copy
-    sources["kf"][35:35] = HOSTILE_LINES
-    for name, lines in sources.items():
-        write(directory, name + ".txt", lines, b"\r\n" if name == "kd" else b"\n")
-    hostile = lines_of(words("kz", 200), 8)
-    hostile[10:10] = sources["kf"][20:35 + len(HOSTILE_LINES) + 15]
-    content = write(directory, HOSTILE_NAME, hostile)
-    return {"name": os.path.join(os.path.basename(directory), HOSTILE_NAME), "lines": shown_lines(content)}
+    """A class of gen_class.py (planted pairs of several sizes, a renamed
+    copy, untouched files, odd names), and the hostile file: a middle part
+    of a plain file, the hostile lines inserted in both, among words of
+    its own."""
+    manifest = gen_class.generate(directory, lang="text", files=12, tokens=1500, seed=7, planted=3,
+                                  planted_tokens=[300, 150, 60], renamed=True, untouched=2,
+                                  odd_names=True, manifest=directory.rstrip("/") + "-manifest.json")
+    plain = next(f["path"] for f in manifest["files"] if f["role"] == "plain")
+    with open(os.path.join(directory, plain), "rb") as f:
+        lines = f.read().split(b"\n")
+    if lines[-1] == b"":
+        lines.pop()
+    middle = len(lines) // 2
+    lines[middle:middle] = HOSTILE_LINES
+    with open(os.path.join(directory, plain), "wb") as f:
+        f.write(b"\n".join(lines) + b"\n")
+    own = [f"zq{i}".encode() for i in range(200)]
+    hostile = [b" ".join(own[i:i + 8]) for i in range(0, len(own), 8)]
+    hostile[10:10] = lines[middle - 15:middle + len(HOSTILE_LINES) + 15]
+    content = b"\n".join(hostile) + b"\n"
+    with open(os.path.join(directory, HOSTILE_NAME), "wb") as f:
+        f.write(content)
+    return {"name": os.path.join(os.path.basename(directory.rstrip("/")), HOSTILE_NAME),
+            "lines": shown_lines(content)}

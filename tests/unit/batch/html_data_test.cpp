@@ -63,6 +63,9 @@ Class make_class() {
                   {c.gone, ROLE_NEW, 1, 2, 1, false},
                   {"<never named>", ROLE_OLD, 1, 1, 1, false}};
     r.br_pairs = {pair_of(0, 1, 1), pair_of(1, 3, 0), pair_of(0, 2, 2)};
+    r.br_pairs[0].pr_similarity = 0.25;
+    r.br_pairs[0].pr_coverage = 1;
+    r.br_pairs[2].pr_similarity = 0.1234567;
     SubmissionPair sp{};
     sp.sp_submission[0] = 0;
     sp.sp_submission[1] = 1;
@@ -91,9 +94,14 @@ TEST(HtmlData, PairsWithoutRunsAreLeftOut) {
     Class c = make_class();
     std::string data = html_report_data(c.report);
     remove_class(c);
-    EXPECT_EQ(count(data, "\"passages\":"), 2u);
-    // The third pair is the second kept.
-    EXPECT_NE(data.find("\"submissions\":[0,1],\"pairs\":[0,1]"), std::string::npos) << data;
+    // Each kept pair ends in its one passage; the submission pair lists
+    // the third pair as the second kept.
+    EXPECT_EQ(count(data, "[[1,3,2,4,30,"), 2u);
+    // Scores with six decimals at most, trailing zeros dropped.
+    EXPECT_NE(data.find("\"pairs\":[[0,1,0.25,1,1,"), std::string::npos) << data;
+    EXPECT_NE(data.find("[0,2,0.123457,0,2,"), std::string::npos) << data;
+    EXPECT_NE(data.find("\"submissionPairs\":[[0,1,0,0,0,0,3,0,0,0,0,[0,1]]]"), std::string::npos)
+        << data;
     // Texts: embedded for files of kept pairs, the reason for a file gone,
     // nothing for a file only a left-out pair names.
     EXPECT_EQ(count(data, "\"text\":"), 2u);

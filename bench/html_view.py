@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Size and speed of tokalike-batch's HTML view on a class of 200 files
+of about 3,000 tokens each (gen_class.py: planted copies of several
+sizes, a renamed copy, untouched files).
+
+Usage: html_view.py BUILD [--loads N] [--files N] [--tokens N]
+
+Prints the size of the page and, over N loads in headless Chromium (a
+new document each time), the median time from navigation start to the
+top pair's view drawn (the page sets window.tokalikeShown when it has
+built the pair and forced its layout; the page is opened at #pair-1) and
+to the overview drawn (window.tokalikeReady, opened without a fragment).
+Targets: under 5 MB, under 1 s.  Nothing here passes or fails.
+"""
+
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tests", "batch"))
+import gen_class  # noqa: E402
+from html_browser import Browser  # noqa: E402
+
+
+def load_times(browser, page, fragment, marker, loads):
+    times = []
+    for _ in range(loads):
+        browser.open(page, fragment)
+        deadline = time.monotonic() + 30
+        value = None
+        while value is None and time.monotonic() < deadline:
+            value = browser.driver.execute_script(f"return window.{marker} || null")
+        if value is None:
+            raise RuntimeError(f"the page never set {marker}")
+        times.append(value["ms"] if isinstance(value, dict) else value)
+    return times
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build")
+    parser.add_argument("--loads", type=int, default=7)
+    parser.add_argument("--files", type=int, default=200)
+    parser.add_argument("--tokens", type=int, default=3000)
+    options = parser.parse_args()
+    batch = os.path.join(os.path.abspath(options.build), "tokalike-batch")
+    with tempfile.TemporaryDirectory(prefix="tokalike-html-bench-") as work:
+        directory = os.path.join(work, "class")
+        gen_class.generate(directory, lang="text", files=options.files, tokens=options.tokens, seed=11,
+                           planted=10, planted_tokens=[1500, 600, 200, 60], renamed=True, untouched=5,
+                           manifest=os.path.join(work, "manifest.json"))
+        page = os.path.join(work, "view.html")
+        started = time.monotonic()
+        done = subprocess.run([batch, "text", "--html", page, "class"], cwd=work,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        elapsed = time.monotonic() - started
+        if done.returncode != 0:
+            print(done.stderr.decode(errors="replace"))
+            return 1
+        pairs = len(done.stdout.splitlines()) - 1
+        size = os.path.getsize(page)
+        browser = Browser(width=1400, height=900)
+        try:
+            pair = load_times(browser, page, "#pair-1", "tokalikeShown", options.loads)
+            overview = load_times(browser, page, "", "tokalikeReady", options.loads)
+        finally:
+            browser.close()
+    print(f"class: {options.files} files of about {options.tokens} tokens, {pairs} pairs; "
+          f"tokalike-batch with --html {elapsed:.2f} s")
+    print(f"page size: {size} bytes ({size / 1e6:.2f} MB; target under 5 MB)")
+    print(f"top pair shown: median {statistics.median(pair):.0f} ms "
+          f"({min(pair):.0f}..{max(pair):.0f}, {options.loads} loads; target under 1000 ms)")
+    print(f"overview shown: median {statistics.median(overview):.0f} ms "
+          f"({min(overview):.0f}..{max(overview):.0f})")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
