@@ -35,6 +35,7 @@ struct Passage {
     uint32_t pg_tokens;       // the run size in brackets
     bool pg_base;             // lies within what a or b shares with a base file
     bool pg_shared;           // shared by more than --max-shared submissions
+    uint32_t pg_counted;      // what counts of it: pg_tokens less what a base file shares
 };
 
 // The runs between files pr_file[0] < pr_file[1], and what they add up to.

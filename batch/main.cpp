@@ -282,6 +282,14 @@ void read_merged_runs(BatchPlan* plan, const std::string& dir) {
     merge_runs(plan, outputs, failures);
 }
 
+// The -r the runs were made with, from the options passed to them.
+uint16_t run_size_of(const BatchReport& report) {
+    for (size_t i = 0; i + 1 < report.br_options.size(); ++i)
+        if (report.br_options[i] == "-r")
+            return static_cast<uint16_t>(std::atoi(report.br_options[i + 1].c_str()));
+    return 24;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -324,7 +332,7 @@ int main(int argc, char** argv) {
         run_jobs(&plan, args.ba_jobs);
     }
     BatchReport& report = plan.bp_report;
-    finish_report(&report, args.ba_max_shared);
+    finish_report(&report, args.ba_max_shared, run_size_of(report));
     print_table(report, args.ba_min, args.ba_top, stdout);
     std::fflush(stdout);
     std::string error;

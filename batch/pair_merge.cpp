@@ -3,6 +3,15 @@
 // side never overlap, but on the partner side they may (a passage copied
 // twice into one file matches the same lines twice), so both scores are
 // capped at 1.
+//
+// A run between two files that both begin with the handed-out template
+// often goes on a token or two past it, where the files agree by chance:
+// it does not lie within the base passage, yet almost all of it is base.
+// So the base runs' tokens inside a run's lines are taken off its size;
+// a run left with fewer tokens than a run may have is base as a whole,
+// and otherwise only the rest counts.  Likewise a passage is shared with
+// a submission when that submission's chunks cover at least half of its
+// lines, not all of them.
 #include "batch/pair_merge.h"
 
 #include <algorithm>
@@ -83,7 +92,7 @@ void add_run_headings(BatchReport* report, const std::vector<int>& pass_files,
         if (!compared(*report, a, b, new_old_only))
             continue;
         Passage p{{h.hd_first[0], h.hd_first[1]}, {h.hd_last[0], h.hd_last[1]},
-                  h.hd_tokens, false, false};
+                  h.hd_tokens, false, false, h.hd_tokens};
         if (a > b) {
             std::swap(a, b);
             std::swap(p.pg_first[0], p.pg_first[1]);
@@ -93,12 +102,23 @@ void add_run_headings(BatchReport* report, const std::vector<int>& pass_files,
     }
 }
 
-void finish_report(BatchReport* report, long max_shared) {
+void finish_report(BatchReport* report, long max_shared, uint16_t run_size) {
     size_t n = report->br_files.size();
     // Each file's lines shared with a base file.
     std::vector<std::vector<Range>> base_lines(n);
-    for (const BaseRun& b : report->br_base_runs)
+    std::vector<std::vector<const BaseRun*>> base_runs(n);
+    for (const BaseRun& b : report->br_base_runs) {
         base_lines[b.bs_file].push_back(Range{b.bs_first, b.bs_last});
+        base_runs[b.bs_file].push_back(&b);
+    }
+    // The tokens of base runs within lines [first, last] of a file.
+    auto base_tokens = [&](int file, uint16_t first, uint16_t last) {
+        uint64_t sum = 0;
+        for (const BaseRun* b : base_runs[file])
+            if (b->bs_first >= first && b->bs_last <= last)
+                sum += b->bs_tokens;
+        return sum;
+    };
     for (std::vector<Range>& v : base_lines)
         std::sort(v.begin(), v.end(),
                   [](const Range& a, const Range& b) { return a.first < b.first; });
@@ -118,19 +138,19 @@ void finish_report(BatchReport* report, long max_shared) {
                 chunks[key.second].push_back(Chunk{{p.pg_first[1], p.pg_last[1]},
                                                    report->br_files[key.first].bf_submission});
             }
-    // The other submissions whose chunks in the file cover all of r.
+    // The other submissions whose chunks in the file cover at least half
+    // of the lines of r.
     auto sharers = [&](int file, Range r) {
         std::map<int, std::vector<Range>> by_submission;
         for (const Chunk& c : chunks[file])
             if (c.range.first <= r.last && r.first <= c.range.last &&
                 c.submission != report->br_files[file].bf_submission)
-                by_submission[c.submission].push_back(c.range);
+                by_submission[c.submission].push_back(
+                    Range{std::max(c.range.first, r.first), std::min(c.range.last, r.last)});
+        uint32_t lines = r.last + 1u - r.first;
         long count = 0;
-        for (auto& [submission, ranges] : by_submission) {
-            std::sort(ranges.begin(), ranges.end(),
-                      [](const Range& a, const Range& b) { return a.first < b.first; });
-            count += covered(ranges, r.first, r.last);
-        }
+        for (auto& [submission, ranges] : by_submission)
+            count += 2 * lines_in(ranges) >= lines;
         return count;
     };
 
@@ -139,9 +159,20 @@ void finish_report(BatchReport* report, long max_shared) {
         PairReport pr{{key.first, key.second}, std::move(passages), 0, 0, 0, {0, 0}, 0, 0};
         std::vector<Range> lines[2];
         for (Passage& p : pr.pr_passages) {
-            for (int side = 0; side < 2; ++side)
-                if (covered(base_lines[pr.pr_file[side]], p.pg_first[side], p.pg_last[side]))
+            uint64_t in_base = 0;
+            for (int side = 0; side < 2; ++side) {
+                int file = pr.pr_file[side];
+                if (covered(base_lines[file], p.pg_first[side], p.pg_last[side]))
                     p.pg_base = true;
+                in_base = std::max(in_base, base_tokens(file, p.pg_first[side], p.pg_last[side]));
+            }
+            p.pg_counted = p.pg_tokens;
+            if (!p.pg_base && in_base > 0) {
+                if (in_base + run_size > p.pg_tokens)
+                    p.pg_base = true;
+                else
+                    p.pg_counted = static_cast<uint32_t>(p.pg_tokens - in_base);
+            }
             if (max_shared >= 0 && !p.pg_base)
                 for (int side = 0; side < 2; ++side)
                     if (sharers(pr.pr_file[side], Range{p.pg_first[side], p.pg_last[side]}) >
@@ -150,8 +181,8 @@ void finish_report(BatchReport* report, long max_shared) {
             if (p.pg_base || p.pg_shared)
                 continue;
             ++pr.pr_runs;
-            pr.pr_longest = std::max(pr.pr_longest, p.pg_tokens);
-            pr.pr_matched += p.pg_tokens;
+            pr.pr_longest = std::max(pr.pr_longest, p.pg_counted);
+            pr.pr_matched += p.pg_counted;
             for (int side = 0; side < 2; ++side)
                 lines[side].push_back(Range{p.pg_first[side], p.pg_last[side]});
         }

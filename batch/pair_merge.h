@@ -17,5 +17,7 @@
 void add_run_headings(BatchReport* report, const std::vector<int>& pass_files,
                       const ParsedRun& run, bool new_old_only);
 
-// Marks, sums, scores and ranks, once every run is in.
-void finish_report(BatchReport* report, long max_shared);
+// Marks, sums, scores and ranks, once every run is in.  run_size is the
+// -r of the runs: what a run holds beyond base passages counts only when
+// it could have been a run of its own.
+void finish_report(BatchReport* report, long max_shared, uint16_t run_size);

@@ -79,8 +79,9 @@ static const char* role_name(FileRole r) {
 static void passage(FILE* f, const Passage& p) {
     std::fprintf(f,
                  "{\"a_first\": %u, \"a_last\": %u, \"b_first\": %u, \"b_last\": %u, "
-                 "\"tokens\": %u, \"base\": %s, \"shared\": %s}",
+                 "\"tokens\": %u, \"counted\": %u, \"base\": %s, \"shared\": %s}",
                  p.pg_first[0], p.pg_last[0], p.pg_first[1], p.pg_last[1], p.pg_tokens,
+                 p.pg_base || p.pg_shared ? 0 : p.pg_counted,
                  p.pg_base ? "true" : "false", p.pg_shared ? "true" : "false");
 }
 

@@ -30,7 +30,7 @@ PairReport pair_of(int a, int b, uint32_t runs) {
     pair.pr_file[0] = a;
     pair.pr_file[1] = b;
     pair.pr_runs = runs;
-    pair.pr_passages.push_back(Passage{{1, 2}, {3, 4}, 30, false, runs == 0});
+    pair.pr_passages.push_back(Passage{{1, 2}, {3, 4}, 30, false, runs == 0, 30});
     return pair;
 }
 
