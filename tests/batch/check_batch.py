@@ -218,6 +218,23 @@ def case_errors(d):
     check("language refused", b"unknown language cobol" in err, err)
 
 
+def case_blocks_of_one_file(d):
+    """Runs so small that each block holds one file: every pair is a run
+    of its own, and the runs are still those of one run over all files."""
+    rng = random.Random(8)
+    shared = words(rng, 40)
+    names = []
+    for k in range(5):
+        names.append(f"b{k}.txt")
+        write(f"{d}/{names[-1]}", words(rng, 30) + shared + words(rng, 30), rng)
+    report, _, err = batch(d, ["text", "--stats", "--run-tokens", "201"] + names)
+    check("one file a block: a run a pair", b"candidate pairs 10, runs 10" in err, err)
+    direct = batch_run.direct_runs(os.path.join(BIN, "tokalike-text"), d, [], names, [],
+                                   False)
+    check("one file a block: same runs", batch_run.json_runs(report) == direct and
+          len(direct) == 10, (batch_run.json_runs(report), direct))
+
+
 def case_large_file(d):
     """A file of nearly 59,999 tokens is compared with what fits beside it
     and named with each partner that does not fit."""
@@ -278,7 +295,7 @@ def main():
     parser.add_argument("--bin-dir", required=True)
     BIN = os.path.abspath(parser.parse_args().bin_dir)
     cases = [case_directories_and_names, case_planted_ranking, case_base,
-             case_submissions_and_max_shared, case_errors, case_large_file,
+             case_submissions_and_max_shared, case_errors, case_blocks_of_one_file, case_large_file,
              case_parallel_round_trip]
     for case in cases:
         with tempfile.TemporaryDirectory() as d:
