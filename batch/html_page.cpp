@@ -63,7 +63,7 @@ svg text { font-family: var(--sans); }
            color: var(--muted); font-size: 13px; }
 .control output { font: 600 13px var(--mono); color: var(--ink); min-width: 3em; }
 .groups-box { max-height: 380px; overflow: auto; border-radius: 6px; }
-#groups { width: 100%; height: auto; display: block; }
+#groups { width: 100%; height: auto; display: block; margin: 0 auto; }
 #groups .edge line.shown { stroke-linecap: round; }
 #groups .edge line.hit { stroke: transparent; stroke-width: 12; cursor: pointer; }
 #groups .edge:hover line.shown { stroke: var(--accent); }
@@ -144,7 +144,13 @@ tr.hot .c-similarity .value { color: var(--hot); font-weight: 650; }
 .side-head { padding: 6px 10px; border-bottom: 1px solid var(--rule); font-size: 12px; color: var(--muted); }
 .side-head .file { font: 600 12px var(--mono); color: var(--ink); overflow-wrap: anywhere; }
 .side-head .warning { color: var(--hot); }
-.code { flex: 1; min-height: 0; overflow: auto; font: 12.5px/1.5 var(--mono); tab-size: 8; -moz-tab-size: 8; }
+.side-body { flex: 1; min-height: 0; display: flex; }
+.ruler { flex: none; width: 14px; position: relative; background: #f7f8fa; border-left: 1px solid var(--rule); }
+.ruler .mark { position: absolute; left: 2px; right: 2px; min-height: 3px; border-radius: 2px; cursor: pointer; }
+.ruler .mark.current { left: 0; right: 0; box-shadow: 0 0 0 1px var(--ink); }
+.ruler .view { position: absolute; left: 0; right: 0; border: 1px solid rgba(29, 36, 51, .35);
+               background: rgba(29, 36, 51, .06); pointer-events: none; }
+.code { flex: 1; min-width: 0; min-height: 0; overflow: auto; font: 12.5px/1.5 var(--mono); tab-size: 8; -moz-tab-size: 8; }
 .code:focus { outline: none; }
 .code .missing { margin: 24px; padding: 12px 14px; border: 1px dashed var(--hot); border-radius: 8px;
                  color: var(--hot); font-family: var(--sans); }
@@ -181,7 +187,7 @@ tr.hot .c-similarity .value { color: var(--hot); font-weight: 650; }
    <p class="hint">How many pairs fall in each tenth of similarity. Click a bar to list the pairs from there up.</p>
   </section>
   <section class="card" id="groups-card">
-   <h2>Groups of files</h2>
+   <h2 id="groups-title">Groups of files</h2>
    <div class="control"><label for="group-min">Linked by pairs with similarity at least</label>
     <input type="range" id="group-min" min="0" max="1" step="0.05" value="0.3">
     <output id="group-min-value" for="group-min"></output></div>
@@ -213,8 +219,10 @@ tr.hot .c-similarity .value { color: var(--hot); font-weight: 650; }
  <div id="submission-files" hidden></div>
  <div class="pair-main">
   <aside id="passage-list"></aside>
-  <section class="side" id="side-a"><div class="side-head"></div><div class="code" tabindex="0"></div></section>
-  <section class="side" id="side-b"><div class="side-head"></div><div class="code" tabindex="0"></div></section>
+  <section class="side" id="side-a"><div class="side-head"></div>
+   <div class="side-body"><div class="code" tabindex="0"></div><div class="ruler" title="Where the passages lie"></div></div></section>
+  <section class="side" id="side-b"><div class="side-head"></div>
+   <div class="side-body"><div class="code" tabindex="0"></div><div class="ruler" title="Where the passages lie"></div></div></section>
  </div>
 </div>
 <script type="application/json" id="report-data">)html";

@@ -106,6 +106,7 @@ function renderHeader() {
   }
   document.title = byId('page-title').textContent;
   byId('histogram-title').textContent = 'Similarity of the ' + unit[1];
+  if (bySubmission) byId('groups-title').textContent = 'Groups of submissions';
   if (bySubmission) byId('pairs-title').textContent = 'Submission pairs, most similar first';
 }
 
@@ -172,7 +173,9 @@ function groupsOf(threshold) {
   });
 }
 
-var GROUPS_DRAWN = 60, LABELS_UP_TO = 36;
+// Beyond these the drawing says nothing more and takes long to build:
+// 19,900 links took 1.25 s to draw, 1,500 take 60 ms.
+var GROUPS_DRAWN = 60, LABELS_UP_TO = 36, LINKS_DRAWN = 1500;
 
 function renderGroups() {
   var threshold = Number(byId('group-min').value);
@@ -180,8 +183,15 @@ function renderGroups() {
   var groups = groupsOf(threshold);
   var chart = byId('groups');
   chart.replaceChildren();
-  var width = 640, gap = 12, x = 0, y = 0, rowHeight = 0, widest = width;
+  var width = 640, gap = 12, x = 0, y = 0, rowHeight = 0, widest = 0;
   var drawn = groups.slice(0, GROUPS_DRAWN);
+  var links = [];
+  drawn.forEach(function (group) { links = links.concat(group.edges); });
+  var strongest = null;
+  if (links.length > LINKS_DRAWN) {
+    links.sort(function (x, y) { return y.similarity - x.similarity || x.index - y.index; });
+    strongest = new Set(links.slice(0, LINKS_DRAWN));
+  }
   drawn.forEach(function (group) {
     var n = group.nodes.length;
     var labels = n <= LABELS_UP_TO;
@@ -198,6 +208,7 @@ function renderGroups() {
     var box = makeSvg('g', { 'class': 'group' });
     box.append(makeSvg('rect', { 'class': 'frame', x: x, y: y, width: w, height: h, rx: 8 }));
     group.edges.forEach(function (it) {
+      if (strongest && !strongest.has(it)) return;
       var a = place[it.nodes[0]], b = place[it.nodes[1]];
       var strength = threshold >= 1 ? 1 : (it.similarity - threshold) / (1 - threshold);
       var edge = makeSvg('g', { 'class': 'edge', 'data-item': it.index });
@@ -229,8 +240,11 @@ function renderGroups() {
     rowHeight = Math.max(rowHeight, h);
     widest = Math.max(widest, x - gap);
   });
+  if (!drawn.length) widest = 320;
   var height = drawn.length ? y + rowHeight : 40;
   chart.setAttribute('viewBox', '0 0 ' + widest + ' ' + height);
+  // Drawn at its own size at most: a single pair is not blown up.
+  chart.style.maxWidth = widest + 'px';
   if (!drawn.length) {
     chart.append(makeSvg('text', { x: widest / 2, y: 24, 'text-anchor': 'middle', fill: '#667085', 'font-size': 13 },
                          'No ' + unit[0] + ' reaches ' + threshold.toFixed(2) + '.'));
@@ -239,6 +253,7 @@ function renderGroups() {
   var what = bySubmission ? ['submission', 'submissions'] : ['file', 'files'];
   var note = plural(groups.length, 'group', 'groups') + ' of ' + plural(members, what[0], what[1]) + '.';
   if (groups.length > GROUPS_DRAWN) note += ' The ' + GROUPS_DRAWN + ' largest are drawn.';
+  if (strongest) note += ' The ' + LINKS_DRAWN + ' strongest of ' + links.length + ' links are drawn.';
   note += ' Click a line to open its pair, a name to list its pairs.';
   byId('groups-note').textContent = note;
 }
@@ -462,7 +477,8 @@ function stepPair(direction) {
 
 // ------------------------------------------------------------- pair view
 
-var view = { pair: -1, submission: -1, passages: [], order: [], current: -1, rows: [[], []], panes: [] };
+var view = { pair: -1, submission: -1, passages: [], order: [], current: -1, rows: [[], []], panes: [],
+             rulers: [] };
 
 function passageColours(rank) {
   var hue = (rank * 137.508 + 205) % 360;
@@ -522,8 +538,9 @@ function buildSide(side, pair) {
   var file = data.files[fileIndex] || { name: '?', tokens: 0, lines: 0, role: 'new' };
   var section = byId(side === 0 ? 'side-a' : 'side-b');
   var head = section.firstElementChild;
-  var pane = section.lastElementChild;
+  var pane = section.querySelector('.code');
   view.panes[side] = pane;
+  view.rulers[side] = section.querySelector('.ruler');
   head.replaceChildren();
   var title = make('div');
   title.append(make('span', 'side-letter', side === 0 ? 'a' : 'b'), make('span', 'file', file.name));
@@ -537,6 +554,7 @@ function buildSide(side, pair) {
   pane.scrollLeft = 0;
   var rows = [null];
   view.rows[side] = rows;
+  view.rulers[side].replaceChildren();
   if (typeof file.text !== 'string') {
     pane.append(make('div', 'missing', file.missing !== undefined
       ? 'This file could not be read when the report was written (' + file.missing + ').'
@@ -583,6 +601,42 @@ function buildSide(side, pair) {
   }
   box.append(all);
   pane.append(box);
+  buildRuler(side, lines.length);
+}
+
+// The ruler beside a file: every passage where it lies in the whole file,
+// and the part of the file in view.
+function buildRuler(side, count) {
+  var ruler = view.rulers[side];
+  ruler.replaceChildren();
+  if (!count) return;
+  view.passages.forEach(function (p, k) {
+    var first = Math.max(1, Math.min(p.first[side], count)), last = Math.max(first, Math.min(p.last[side], count));
+    var mark = make('div', 'mark');
+    mark.style.top = ((first - 1) / count * 100).toFixed(3) + '%';
+    mark.style.height = ((last - first + 1) / count * 100).toFixed(3) + '%';
+    mark.style.background = p.colours.strong;
+    mark.setAttribute('data-passage', k);
+    mark.title = plural(p.tokens, 'token', 'tokens') + ', lines ' + lineRange(p, side);
+    ruler.append(mark);
+  });
+  ruler.append(make('div', 'view'));
+  updateRuler(side);
+}
+
+function updateRuler(side) {
+  var ruler = view.rulers[side], pane = view.panes[side];
+  var shown = ruler && ruler.querySelector('.view');
+  if (!shown) return;
+  var lines = pane.firstElementChild;
+  var total = lines && view.rows[side].length > 1
+    ? view.rows[side][view.rows[side].length - 1].getBoundingClientRect().bottom -
+      view.rows[side][1].getBoundingClientRect().top : 0;
+  if (total <= 0) { shown.hidden = true; return; }
+  var top = pane.scrollTop / total, height = pane.clientHeight / total;
+  shown.hidden = false;
+  shown.style.top = (Math.min(1, top) * 100).toFixed(2) + '%';
+  shown.style.height = (Math.max(0, Math.min(1 - top, height)) * 100).toFixed(2) + '%';
 }
 
 function passageEntry(p, k) {
@@ -657,6 +711,11 @@ function selectPassage(k, side, line) {
         paintRow(row, row.covering);
       });
     }
+  });
+  view.rulers.forEach(function (ruler) {
+    Array.prototype.forEach.call(ruler.querySelectorAll('.mark'), function (mark) {
+      mark.classList.toggle('current', Number(mark.getAttribute('data-passage')) === k);
+    });
   });
   Array.prototype.forEach.call(byId('passage-list').querySelectorAll('button'), function (b) {
     var mine = Number(b.getAttribute('data-passage')) === k;
@@ -776,7 +835,13 @@ function setUpPairView() {
     if (button) go(view.submission, Number(button.getAttribute('data-pair')));
   });
   [0, 1].forEach(function (side) {
-    var pane = byId(side === 0 ? 'side-a' : 'side-b').lastElementChild;
+    var section = byId(side === 0 ? 'side-a' : 'side-b');
+    var pane = section.querySelector('.code');
+    pane.addEventListener('scroll', function () { updateRuler(side); });
+    section.querySelector('.ruler').addEventListener('click', function (event) {
+      var mark = event.target.closest('.mark');
+      if (mark) selectPassage(Number(mark.getAttribute('data-passage')));
+    });
     pane.addEventListener('click', function (event) {
       var row = event.target.closest('.ln');
       if (!row || !row.covering) return;

@@ -12,7 +12,8 @@ base and shared passages, a file gone, control characters, CRLF, tabs
 and long lines.
 
 Usage: check_html.py --bin-dir DIR --fixture PATH [--screenshot PNG]
---screenshot saves the view of the class's top pair (docs/batch-view.png).
+--screenshot also saves a view of one pair of a generated class, with a
+copied passage and a passage of the base file (docs/batch-view.png).
 """
 
 import argparse
@@ -25,6 +26,7 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from html_browser import Browser  # noqa: E402
+import gen_class  # noqa: E402
 from html_class import write_class  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
@@ -162,7 +164,7 @@ def check_passages(label, view, pair):
               repr(entry))
 
 
-def check_class(browser, bin_dir, work, screenshot):
+def check_class(browser, bin_dir, work):
     os.makedirs(os.path.join(work, "class"))
     hostile = write_class(os.path.join(work, "class"))
     done = subprocess.run([os.path.join(bin_dir, "tokalike-batch"), "text", "--json", "report.json",
@@ -239,8 +241,6 @@ def check_class(browser, bin_dir, work, screenshot):
     check_passages("class: top pair", view, pairs[0])
     shown = driver.execute_script("return window.tokalikeShown")
     check("class: the page marks the pair shown", shown and shown["pair"] == 0, repr(shown))
-    if screenshot:
-        driver.save_screenshot(screenshot)
 
     # Keys: next and previous passage, next and previous pair, back.
     order = [e["k"] for e in view["list"]]
@@ -355,6 +355,24 @@ def check_class(browser, bin_dir, work, screenshot):
     check("class: no error on the console at the end", not errors, errors)
 
 
+def save_screenshot(browser, bin_dir, work, path):
+    """A class whose files all begin with a template given as --base: the
+    view of the first pair that has both a counted and a base passage."""
+    gen_class.generate(os.path.join(work, "class"), lang="text", files=16, tokens=900, seed=3, planted=3,
+                       planted_tokens=[220, 120, 60], renamed=True, untouched=2, template=100,
+                       template_file=os.path.join(work, "template.txt"),
+                       manifest=os.path.join(work, "manifest.json"))
+    subprocess.run([os.path.join(bin_dir, "tokalike-batch"), "text", "--base", "template.txt",
+                    "--json", "report.json", "--html", "report.html", "class"],
+                   cwd=work, check=True, stdout=subprocess.DEVNULL, timeout=300)
+    with open(os.path.join(work, "report.json"), encoding="utf-8") as f:
+        pairs = counted_pairs(json.load(f))
+    rank = next(i for i, p in enumerate(pairs)
+                if any(q["base"] for q in p["passages"]) and not all(q["base"] for q in p["passages"]))
+    browser.open(os.path.join(work, "report.html"), f"#pair-{rank + 1}")
+    browser.driver.save_screenshot(path)
+
+
 # ---------------------------------------------------------- hand-made report
 
 def write_fixture(work, records, files):
@@ -456,10 +474,13 @@ def main():
     browser = Browser(width=1400, height=860)
     try:
         with tempfile.TemporaryDirectory(prefix="tokalike-html-") as work:
-            os.makedirs(os.path.join(work, "batch"))
-            os.makedirs(os.path.join(work, "hand"))
-            check_class(browser, os.path.abspath(options.bin_dir), os.path.join(work, "batch"), screenshot)
+            for part in ("batch", "hand", "screenshot"):
+                os.makedirs(os.path.join(work, part))
+            check_class(browser, os.path.abspath(options.bin_dir), os.path.join(work, "batch"))
             check_hand_made(browser, os.path.abspath(options.fixture), os.path.join(work, "hand"))
+            if screenshot:
+                save_screenshot(browser, os.path.abspath(options.bin_dir), os.path.join(work, "screenshot"),
+                                screenshot)
     finally:
         browser.close()
     for failure in failures:
