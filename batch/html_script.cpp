@@ -593,6 +593,11 @@ function buildSide(side, pair) {
       row.classList.add('in');
       if (here.every(function (k) { return view.passages[k].flags !== 0; })) row.classList.add('uncounted');
       row.setAttribute('data-passages', here.join(' '));
+      row.title = here.map(function (k) {
+        var p = view.passages[k];
+        return plural(p.tokens, 'token', 'tokens') + ': a ' + lineRange(p, 0) + ' \u2194 b ' + lineRange(p, 1) +
+               (p.flags & FLAG_BASE ? ' (base, not counted)' : p.flags & FLAG_SHARED ? ' (shared, not counted)' : '');
+      }).join('\n') + '\nClick to show the other side.';
       row.covering = here;
       paintRow(row, here);
     }

@@ -358,8 +358,8 @@ def check_class(browser, bin_dir, work):
 def save_screenshot(browser, bin_dir, work, path):
     """A class whose files all begin with a template given as --base: the
     view of the first pair that has both a counted and a base passage."""
-    gen_class.generate(os.path.join(work, "class"), lang="text", files=16, tokens=900, seed=3, planted=3,
-                       planted_tokens=[220, 120, 60], renamed=True, untouched=2, template=100,
+    gen_class.generate(os.path.join(work, "class"), lang="text", files=16, tokens=520, seed=3, planted=3,
+                       planted_tokens=[200, 120, 60], renamed=True, untouched=2, template=70,
                        template_file=os.path.join(work, "template.txt"),
                        manifest=os.path.join(work, "manifest.json"))
     subprocess.run([os.path.join(bin_dir, "tokalike-batch"), "text", "--base", "template.txt",
@@ -369,7 +369,11 @@ def save_screenshot(browser, bin_dir, work, path):
         pairs = counted_pairs(json.load(f))
     rank = next(i for i, p in enumerate(pairs)
                 if any(q["base"] for q in p["passages"]) and not all(q["base"] for q in p["passages"]))
+    browser.driver.set_window_size(1400, 1000)
     browser.open(os.path.join(work, "report.html"), f"#pair-{rank + 1}")
+    # From the files' first lines: the base passage and the copy in view.
+    browser.driver.execute_script("document.querySelectorAll('.code').forEach(function (pane) {"
+                                  " pane.scrollTop = 0; });")
     browser.driver.save_screenshot(path)
 
 
