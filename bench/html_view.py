@@ -1,16 +1,19 @@
 #!/usr/bin/env python3
 """Size and speed of tokalike-batch's HTML view on a class of 200 files
 of about 3,000 tokens each (gen_class.py: planted copies of several
-sizes, a renamed copy, untouched files).
+sizes, a renamed copy, untouched files); then on the same class with a
+300-token template at the start of every file and no --base, so that
+every one of the 19,900 pairs is reported and every file embedded.
 
 Usage: html_view.py BUILD [--loads N] [--files N] [--tokens N]
 
-Prints the size of the page and, over N loads in headless Chromium (a
-new document each time), the median time from navigation start to the
-top pair's view drawn (the page sets window.tokalikeShown when it has
-built the pair and forced its layout; the page is opened at #pair-1) and
-to the overview drawn (window.tokalikeReady, opened without a fragment).
-Targets: under 5 MB, under 1 s.  Nothing here passes or fails.
+Prints, for each class, the size of the page and, over N loads in
+headless Chromium (a new document each time), the median time from
+navigation start to the top pair's view drawn (the page sets
+window.tokalikeShown when it has built the pair and forced its layout;
+the page is opened at #pair-1) and to the overview drawn
+(window.tokalikeReady, opened without a fragment).  Targets for the
+first class: under 5 MB, under 1 s.  Nothing here passes or fails.
 """
 
 import argparse
@@ -41,6 +44,32 @@ def load_times(browser, page, fragment, marker, loads):
     return times
 
 
+def measure(browser, batch, work, label, options, template):
+    directory = os.path.join(work, label)
+    gen_class.generate(directory, lang="text", files=options.files, tokens=options.tokens, seed=11,
+                       planted=10, planted_tokens=[1500, 600, 200, 60], renamed=True, untouched=5,
+                       template=template, manifest=directory + "-manifest.json")
+    page = directory + ".html"
+    started = time.monotonic()
+    done = subprocess.run([batch, "text", "--html", page, label], cwd=work,
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    elapsed = time.monotonic() - started
+    if done.returncode != 0:
+        raise RuntimeError(done.stderr.decode(errors="replace"))
+    pairs = len(done.stdout.splitlines()) - 1
+    size = os.path.getsize(page)
+    pair = load_times(browser, page, "#pair-1", "tokalikeShown", options.loads)
+    overview = load_times(browser, page, "", "tokalikeReady", options.loads)
+    what = f"a {template}-token template in every file" if template else "planted copies"
+    print(f"{label}: {options.files} files of about {options.tokens} tokens, {what}: {pairs} pairs; "
+          f"tokalike-batch with --html {elapsed:.2f} s")
+    print(f"  page size: {size} bytes ({size / 1e6:.2f} MB)")
+    print(f"  top pair shown: median {statistics.median(pair):.0f} ms "
+          f"({min(pair):.0f}..{max(pair):.0f}, {options.loads} loads)")
+    print(f"  overview shown: median {statistics.median(overview):.0f} ms "
+          f"({min(overview):.0f}..{max(overview):.0f})")
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
@@ -49,34 +78,14 @@ def main():
     parser.add_argument("--tokens", type=int, default=3000)
     options = parser.parse_args()
     batch = os.path.join(os.path.abspath(options.build), "tokalike-batch")
-    with tempfile.TemporaryDirectory(prefix="tokalike-html-bench-") as work:
-        directory = os.path.join(work, "class")
-        gen_class.generate(directory, lang="text", files=options.files, tokens=options.tokens, seed=11,
-                           planted=10, planted_tokens=[1500, 600, 200, 60], renamed=True, untouched=5,
-                           manifest=os.path.join(work, "manifest.json"))
-        page = os.path.join(work, "view.html")
-        started = time.monotonic()
-        done = subprocess.run([batch, "text", "--html", page, "class"], cwd=work,
-                              stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        elapsed = time.monotonic() - started
-        if done.returncode != 0:
-            print(done.stderr.decode(errors="replace"))
-            return 1
-        pairs = len(done.stdout.splitlines()) - 1
-        size = os.path.getsize(page)
-        browser = Browser(width=1400, height=900)
-        try:
-            pair = load_times(browser, page, "#pair-1", "tokalikeShown", options.loads)
-            overview = load_times(browser, page, "", "tokalikeReady", options.loads)
-        finally:
-            browser.close()
-    print(f"class: {options.files} files of about {options.tokens} tokens, {pairs} pairs; "
-          f"tokalike-batch with --html {elapsed:.2f} s")
-    print(f"page size: {size} bytes ({size / 1e6:.2f} MB; target under 5 MB)")
-    print(f"top pair shown: median {statistics.median(pair):.0f} ms "
-          f"({min(pair):.0f}..{max(pair):.0f}, {options.loads} loads; target under 1000 ms)")
-    print(f"overview shown: median {statistics.median(overview):.0f} ms "
-          f"({min(overview):.0f}..{max(overview):.0f})")
+    print("targets for the planted class: under 5 MB, top pair under 1000 ms")
+    browser = Browser(width=1400, height=900)
+    try:
+        with tempfile.TemporaryDirectory(prefix="tokalike-html-bench-") as work:
+            measure(browser, batch, work, "planted", options, 0)
+            measure(browser, batch, work, "template", options, 300)
+    finally:
+        browser.close()
     return 0
 
 
