@@ -40,7 +40,8 @@ demo: build
 	cd examples && ../$(BUILD)/tokalike-lisp -f *.lisp
 	cd examples && ../$(BUILD)/tokalike-pascal *.pas
 	cd examples && ../$(BUILD)/tokalike-m2 *.mod
-	$(BUILD)/tokalike-batch text -- -r 12 examples
+	$(BUILD)/tokalike-batch text --html $(BUILD)/examples.html -- -r 12 examples
+	@echo "The pairs side by side: $(BUILD)/examples.html"
 
 test: build sanitize fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
