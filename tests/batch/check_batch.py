@@ -272,7 +272,7 @@ def case_parallel_round_trip(d):
         names.append(f"f {k:02d}.txt")
         write(f"{d}/{names[-1]}", text, rng)
     args = ["--run-tokens", "700"] + names[:9] + ["/"] + names[9:]
-    direct, direct_out, _ = batch(d, ["text"] + args)
+    direct, direct_out, _ = batch(d, ["text", "--html", "direct.html"] + args)
     jobs = os.path.join(d, "jobs dir")
     batch_run.run([os.path.join(BIN, "tokalike-batch"), "text", "--print-jobs", jobs] + args,
                   d, check_status=0)
@@ -281,9 +281,11 @@ def case_parallel_round_trip(d):
     check("several jobs", len(lines) > 3, len(lines))
     batch_run.run(["parallel", "--will-cite", "-j", "4", "--arg-file",
                    os.path.join(jobs, "jobs")], "/", check_status=0)
-    merged, merged_out, _ = batch(d, ["text", "--merge", jobs])
+    merged, merged_out, _ = batch(d, ["text", "--merge", jobs, "--html", "merged.html"])
     check("merged table", merged_out == direct_out, (merged_out, direct_out))
     check("merged runs", batch_run.json_runs(merged) == batch_run.json_runs(direct))
+    with open(os.path.join(d, "direct.html"), "rb") as a, open(os.path.join(d, "merged.html"), "rb") as b:
+        check("merged HTML view", a.read() == b.read())
     os.remove(os.path.join(jobs, "run-000001.out"))
     _, _, err = batch(d, ["text", "--merge", jobs], status=1)
     check("a missing output is named", b"run 1 (" in err and b"no report" in err, err)
