@@ -1,9 +1,11 @@
 """What the three code languages of the class generator share: sources
-held as abstract pieces, their tokens, and their rendering as text.
+held as abstract pieces, the state of a file in the making, the tokens
+of the pieces, and their rendering as text.
 
 A unit (a procedure, a declaration block, a top-level form) is a list of
 lines, a line a pair (indent level, pieces), a piece a pair (kind,
-value):
+value), made by K, L, I and N or given as STRING_PIECE and
+COMMENT_PIECE:
 
   K  a keyword or punctuation, written as given (Pascal: in the letter
      case of the rendering); its tokens are the language's TOKENS[value]
@@ -22,12 +24,16 @@ So two renderings of the same units give the same token stream under
 other names, numbers, strings, comments and spacing: the renamed copy,
 and the planted passages.
 
-A language is a module with TOKENS, IDENT, STRING, MARKERS (the tokens
-that only untouched files hold), the forms of comments (COMMENT, one
-for each variant) and strings, the
-spacing (GLUE_BEFORE, GLUE_AFTER, CALL_GLUE: a name is written close to
-its "(", CALLABLE: the keywords that are too), the names (NAME_STYLE, FORBIDDEN), INDENT, number() and
-keyword_case(); see gen_m2_src.py."""
+A language is a module with EXTENSION, TOKENS, IDENT, STRING, MARKERS
+(the tokens that only untouched files hold), SEMICOLON (the keyword -f
+makes a token, or None), the forms of comments (COMMENT, one for each
+variant) and strings (STRING_FORM), the spacing (GLUE_BEFORE,
+GLUE_AFTER, CALL_GLUE: a name is written close to its "(", CALLABLE:
+the keywords that are too), the names (NAME_STYLE, FORBIDDEN), INDENT,
+number() and keyword_case(), and its units: new_state() (a State of
+this module, with what the language's units need of each other),
+heading(), unit(), closing() and OPENERS; see gen_m2_src.py.  What the
+Modula-2 and Pascal units have in common is in gen_algol_src.py."""
 
 from gen_words import CONTENT, SHORT, Names
 
@@ -46,6 +52,45 @@ class Ids:
     def new(self):
         self.n += 1
         return (self.tag, self.n)
+
+
+def K(word):
+    return ("K", word)
+
+
+def I(key):
+    return ("I", key)
+
+
+def L(name):
+    return ("L", name)
+
+
+def N():
+    return ("N", None)
+
+
+STRING_PIECE = ("S", None)
+COMMENT_PIECE = ("C", None)
+
+
+def keywords_as_given(rng, variant):
+    """keyword_case() of a language whose keywords have one spelling."""
+    return _as_given
+
+
+def _as_given(word):
+    return word
+
+
+class State:
+    """What every language's units of one file know: the draws, the keys
+    of the file's names, and whether it is an untouched file."""
+
+    def __init__(self, rng, tag, untouched):
+        self.rng = rng
+        self.ids = Ids(tag)
+        self.untouched = untouched
 
 
 def token_list(lang, unit):

@@ -13,7 +13,8 @@ and are never one of the program's named forms.
 A tree is a piece (a pair, gen_code.py) or a list whose first element
 says what it is: "(" a form, "[" a vector, "'" a quoted tree."""
 
-from gen_code import Ids
+import gen_code
+from gen_code import COMMENT_PIECE, STRING_PIECE, I, K, L, N
 
 EXTENSION = "lisp"
 IDENT = ord("@")
@@ -50,42 +51,15 @@ def number(rng):
     return str(rng.below(1000) if rng.chance(60) else rng.below(10))
 
 
-def keyword_case(rng, variant):
-    return _same
+keyword_case = gen_code.keywords_as_given
 
 
-def _same(word):
-    return word
-
-
-def K(word):
-    return ("K", word)
-
-
-def I(key):
-    return ("I", key)
-
-
-def L(name):
-    return ("L", name)
-
-
-def N():
-    return ("N", None)
-
-
-STRING_PIECE = ("S", None)
-COMMENT_PIECE = ("C", None)
-
-
-class State:
+class State(gen_code.State):
     """What the units of one file know of each other: its functions (key,
     parameters) and global variables."""
 
     def __init__(self, rng, tag, untouched):
-        self.rng = rng
-        self.ids = Ids(tag)
-        self.untouched = untouched
+        super().__init__(rng, tag, untouched)
         self.functions = []
         self.globals = []
         self.locals = ()
@@ -250,7 +224,7 @@ def _body_form(state, depth, budget):
             outer = state.locals
             state.locals = outer + (local,)
             tree = ["(", L("let"), ["(", ["(", I(local), _expression(state, 1)]]]
-            tree += _forms(state, depth - 1, budget - 8)
+            tree += _forms(state, _body_form, depth - 1, budget - 8)
             state.locals = outer
             return tree
         if kind == 1:
@@ -262,7 +236,8 @@ def _body_form(state, depth, budget):
                 tree.append(["(", _expression(state, 1), _body_form(state, depth - 1, budget // 4)])
             tree.append(["(", L("t"), _expression(state, 1)])
             return tree
-        return ["(", L("while"), _expression(state, 1)] + _forms(state, depth - 1, budget // 2)
+        return ["(", L("while"), _expression(state, 1)] + \
+            _forms(state, _body_form, depth - 1, budget // 2)
     if roll < 60:
         return ["(", L("setq"), I(rng.pick(state.locals)), _expression(state, 2)]
     if roll < 70:
@@ -272,11 +247,13 @@ def _body_form(state, depth, budget):
     return _expression(state, 2)
 
 
-def _forms(state, depth, budget):
+def _forms(state, make, depth, budget):
+    """Forms of make (_body_form, _untouched_form) of about budget tokens
+    in all; at least one."""
     out = []
     used = 0
     while not out or used < budget:
-        form = _body_form(state, depth, budget - used)
+        form = make(state, depth, budget - used)
         out.append(form)
         used += _count(form)
     return out
@@ -348,7 +325,7 @@ def _untouched_form(state, depth, budget):
             outer = state.locals
             state.locals = outer + (index,)
             tree = ["(", K("for"), I(index), ["[", _atom(state), _mixed(state, 1)]]
-            tree += _untouched_forms(state, depth - 1, budget // 2)
+            tree += _forms(state, _untouched_form, depth - 1, budget // 2)
             state.locals = outer
             return tree
         if kind == 2:
@@ -359,7 +336,7 @@ def _untouched_form(state, depth, budget):
         outer = state.locals
         state.locals = outer + (local,)
         tree = ["(", L(rng.pick(("let", "let*"))), ["(", ["(", I(local), _mixed(state, 1)]]]
-        tree += _untouched_forms(state, depth - 1, budget // 2)
+        tree += _forms(state, _untouched_form, depth - 1, budget // 2)
         state.locals = outer
         return tree
     if roll < 52:
@@ -372,16 +349,6 @@ def _untouched_form(state, depth, budget):
     if roll < 90:
         return ["(", L(rng.pick(("print", "princ"))), _mixed(state, 1)]
     return ["(", L("format"), L("t"), STRING_PIECE, _mixed(state, 1), _expression(state, 1)]
-
-
-def _untouched_forms(state, depth, budget):
-    out = []
-    used = 0
-    while not out or used < budget:
-        form = _untouched_form(state, depth, budget - used)
-        out.append(form)
-        used += _count(form)
-    return out
 
 
 def _mixed(state, depth):
