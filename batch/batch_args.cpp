@@ -177,6 +177,8 @@ BatchArgs parse_batch_args(int argc, char** argv) {
             ++i;
         } else if (std::strcmp(o, "--ext") == 0) {
             a.ba_extensions = split_extensions(value(o));
+            if (a.ba_extensions.empty())
+                usage_error("option %s needs at least one extension", o);
         } else if (std::strcmp(o, "--base") == 0) {
             a.ba_base_args.push_back(value(o));
         } else if (std::strcmp(o, "--submissions") == 0) {

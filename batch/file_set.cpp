@@ -53,6 +53,14 @@ static void walk(const std::string& dir, const std::vector<std::string>& extensi
     }
 }
 
+// ".txt or .text", for a message.
+static std::string listed(const std::vector<std::string>& extensions) {
+    std::string out;
+    for (size_t i = 0; i < extensions.size(); ++i)
+        out += (i == 0 ? "" : i + 1 == extensions.size() ? " or " : ", ") + extensions[i];
+    return out;
+}
+
 static bool is_directory(const std::string& path) {
     std::error_code ec;
     return fs::is_directory(fs::status(path, ec));
@@ -97,6 +105,10 @@ struct Collector {
             }
             std::vector<std::string> files;
             walk(a, *extensions, &files, errors);
+            // A directory of another language's files would otherwise
+            // give an empty table and a clean exit.
+            if (files.empty())
+                errors->push_back("no file ending in " + listed(*extensions) + " in " + a);
             if (role == ROLE_BASE || !split) {
                 for (const std::string& f : files)
                     add_file(f, role, role == ROLE_BASE ? -1 : add_submission(f));

@@ -212,6 +212,13 @@ def case_errors(d):
     check("too large named", b"files big1.txt and big2.txt are too large to be compared "
           b"in one run (380 + 380 tokens, at most 500 in all)" in err, err)
     check("too large: others compared", len(pair_names(report)) == 5, pair_names(report))
+    os.mkdir(f"{d}/no-text")
+    write(f"{d}/no-text/notes.md", shared, rng)
+    report, _, err = batch(d, ["text", "no-text", "small1.txt", "small2.txt"], status=1)
+    check("a directory without the language's files is named",
+          b"tokalike-batch: no file ending in .txt or .text in no-text\n" in err, err)
+    check("beside it, others compared", pair_names(report) == [("small1.txt", "small2.txt")],
+          pair_names(report))
     _, _, err = batch(d, ["text", "--", "-d", "small1.txt"], status=1)
     check("program option refused", b"-d does not apply" in err, err)
     _, _, err = batch(d, ["cobol", "small1.txt"], status=1)
