@@ -12,7 +12,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all build sanitize fuzz-build demo test fuzz bench install package clean
+.PHONY: all build sanitize fuzz-build demo test fuzz bench bench-batch install package clean
 
 all: build
 
@@ -50,6 +50,9 @@ test: build sanitize fuzz-build
 
 bench: build
 	bench/run_whole.sh $(BUILD)
+
+bench-batch: build
+	bench/run_batch.py $(BUILD)
 
 # The programs and their manual pages under $(DESTDIR)$(PREFIX).
 install: build
