@@ -70,8 +70,8 @@ def make_classes(work, lang):
     """Writes the classes into work; returns {name: (arguments, summary)}."""
     untouched_c = min(5, gen_class.LANGUAGES[lang].OPENERS)
     # Untouched code files of 10,000 tokens soon run out of statements that
-    # share no window with the other untouched files: the generator gives
-    # up on a second Pascal one.
+    # share no window with the other untouched files: at this seed the
+    # generator gives up on a second Pascal one.
     untouched_b = 5 if lang == "text" else 1
     template = "c-template." + gen_class.LANGUAGES[lang].EXTENSION
     common = dict(lang=lang, renamed=True)
