@@ -185,7 +185,7 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program) {
                     pair_allowed(static_cast<int>(a), static_cast<int>(b), &rule))
                     pairs.emplace_back(a, b);
     } else {
-        pairs = sharing_pairs(tokens, args.ba_run_size, pair_allowed, &rule);
+        pairs = sharing_pairs(tokens, args.ba_run_size, pair_allowed, &rule, args.ba_jobs);
     }
     std::vector<std::pair<int, int>> too_large;
     plan.bp_jobs = plan_jobs(r, pairs, args.ba_new_old_only, &too_large);

@@ -6,6 +6,10 @@
 #include "batch/token_index.h"
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <iterator>
+#include <thread>
 
 static bool starts_at(const std::string& s, size_t pos, const std::string& text) {
     return s.compare(pos, text.size(), text) == 0;
@@ -60,64 +64,126 @@ bool parse_display(const std::string& out, const std::vector<std::string>& names
 // collision only adds a pair that is run and found to share nothing.
 static constexpr uint64_t HASH_BASE = 0x9e3779b97f4a7c15ull;
 
+// Calls work(0) .. work(count - 1) on up to `jobs` threads.
+static void in_parallel(size_t count, int jobs, const std::function<void(size_t)>& work) {
+    size_t n = jobs < 1 ? 1 : static_cast<size_t>(jobs);
+    n = std::min(n, count);
+    if (n <= 1) {
+        for (size_t i = 0; i < count; ++i)
+            work(i);
+        return;
+    }
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> threads;
+    for (size_t k = 0; k < n; ++k)
+        threads.emplace_back([&] {
+            for (size_t i; (i = next.fetch_add(1)) < count;)
+                work(i);
+        });
+    for (std::thread& t : threads)
+        t.join();
+}
+
+// The distinct window hashes of one file, sorted.
+static std::vector<uint64_t> window_hashes(const std::vector<DisplayToken>& t, uint16_t window,
+                                           uint64_t power) {
+    std::vector<uint64_t> hashes;
+    if (t.size() < window)
+        return hashes;
+    hashes.reserve(t.size() - window + 1);
+    uint64_t h = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (i >= window)
+            h -= power * (t[i - window] + 1u);
+        h = h * HASH_BASE + (t[i] + 1u);
+        if (i + 1 >= window)
+            hashes.push_back(h);
+    }
+    std::sort(hashes.begin(), hashes.end());
+    hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
+    return hashes;
+}
+
 std::vector<std::pair<int, int>> sharing_pairs(
     const std::vector<FileTokens>& files, uint16_t window,
-    bool (*allowed)(int a, int b, const void* context), const void* context) {
+    bool (*allowed)(int a, int b, const void* context), const void* context, int jobs) {
+    uint64_t power = 1;   // HASH_BASE^(window-1)
+    for (unsigned k = 1; k < window; ++k)
+        power *= HASH_BASE;
+    std::vector<std::vector<uint64_t>> hashes(files.size());
+    in_parallel(files.size(), jobs, [&](size_t f) {
+        hashes[f] = window_hashes(files[f].ft_tokens, window, power);
+    });
+
+    // Every (hash, file) goes to the bucket of the hash's top bits; the
+    // buckets are sorted apart, and each holds whole groups of equal hashes.
     struct Entry {
         uint64_t en_hash;
         int en_file;
     };
-    std::vector<Entry> entries;
-    uint64_t power = 1;   // HASH_BASE^(window-1)
-    for (unsigned k = 1; k < window; ++k)
-        power *= HASH_BASE;
+    constexpr int BUCKET_BITS = 8;
+    std::vector<std::vector<Entry>> buckets(size_t{1} << BUCKET_BITS);
     for (size_t f = 0; f < files.size(); ++f) {
-        const std::vector<DisplayToken>& t = files[f].ft_tokens;
-        if (t.size() < window)
-            continue;
-        std::vector<uint64_t> hashes;
-        hashes.reserve(t.size() - window + 1);
-        uint64_t h = 0;
-        for (size_t i = 0; i < t.size(); ++i) {
-            if (i >= window)
-                h -= power * (t[i - window] + 1u);
-            h = h * HASH_BASE + (t[i] + 1u);
-            if (i + 1 >= window)
-                hashes.push_back(h);
-        }
-        std::sort(hashes.begin(), hashes.end());
-        hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
-        for (uint64_t x : hashes)
-            entries.push_back(Entry{x, static_cast<int>(f)});
+        for (uint64_t x : hashes[f])
+            buckets[x >> (64 - BUCKET_BITS)].push_back(Entry{x, static_cast<int>(f)});
+        std::vector<uint64_t>().swap(hashes[f]);
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.en_hash != b.en_hash ? a.en_hash < b.en_hash : a.en_file < b.en_file;
+    // The groups of files that share a window, each sorted by file.  Many
+    // windows are shared by the same files (a template, a long copied
+    // passage): each distinct group is expanded once.
+    std::vector<std::vector<std::vector<int>>> bucket_groups(buckets.size());
+    in_parallel(buckets.size(), jobs, [&](size_t k) {
+        std::vector<Entry>& e = buckets[k];
+        std::sort(e.begin(), e.end(), [](const Entry& a, const Entry& b) {
+            return a.en_hash != b.en_hash ? a.en_hash < b.en_hash : a.en_file < b.en_file;
+        });
+        std::vector<std::vector<int>>& groups = bucket_groups[k];
+        for (size_t i = 0; i < e.size();) {
+            size_t j = i;
+            while (j < e.size() && e[j].en_hash == e[i].en_hash)
+                ++j;
+            if (j - i > 1) {
+                std::vector<int> g;
+                for (size_t m = i; m < j; ++m)
+                    g.push_back(e[m].en_file);
+                groups.push_back(std::move(g));
+            }
+            i = j;
+        }
+        std::sort(groups.begin(), groups.end());
+        groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+        std::vector<Entry>().swap(e);
     });
-    // Groups of files that share a window.  Many windows are shared by the
-    // same files (a template, a long copied passage): each distinct group
-    // is expanded into pairs once.
     std::vector<std::vector<int>> groups;
-    for (size_t i = 0; i < entries.size();) {
-        size_t j = i;
-        while (j < entries.size() && entries[j].en_hash == entries[i].en_hash)
-            ++j;
-        if (j - i > 1) {
-            std::vector<int> g;
-            for (size_t k = i; k < j; ++k)
-                g.push_back(entries[k].en_file);
-            groups.push_back(std::move(g));
-        }
-        i = j;
-    }
+    for (std::vector<std::vector<int>>& g : bucket_groups)
+        std::move(g.begin(), g.end(), std::back_inserter(groups));
     std::sort(groups.begin(), groups.end());
     groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+
+    // The partners of each file a, from the groups it is in: marked once
+    // each, so that no pair list of every group's pairs is ever sorted.
+    std::vector<std::vector<uint32_t>> groups_of(files.size());
+    for (size_t g = 0; g < groups.size(); ++g)
+        for (int f : groups[g])
+            groups_of[f].push_back(static_cast<uint32_t>(g));
     std::vector<std::pair<int, int>> pairs;
-    for (const std::vector<int>& g : groups)
-        for (size_t x = 0; x < g.size(); ++x)
-            for (size_t y = x + 1; y < g.size(); ++y)
-                if (allowed(g[x], g[y], context))
-                    pairs.emplace_back(g[x], g[y]);
-    std::sort(pairs.begin(), pairs.end());
-    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    std::vector<int> marked_for(files.size(), -1);
+    std::vector<int> partners;
+    for (size_t f = 0; f < files.size(); ++f) {
+        int a = static_cast<int>(f);
+        partners.clear();
+        for (uint32_t g : groups_of[f]) {
+            const std::vector<int>& members = groups[g];
+            for (auto b = std::upper_bound(members.begin(), members.end(), a); b != members.end(); ++b)
+                if (marked_for[*b] != a) {
+                    marked_for[*b] = a;
+                    partners.push_back(*b);
+                }
+        }
+        std::sort(partners.begin(), partners.end());
+        for (int b : partners)
+            if (allowed(a, b, context))
+                pairs.emplace_back(a, b);
+    }
     return pairs;
 }

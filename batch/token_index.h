@@ -24,7 +24,8 @@ bool parse_display(const std::string& out, const std::vector<std::string>& names
                    std::vector<FileTokens>* files);
 
 // The pairs (a, b), a < b, of files whose token lists share a window of
-// `window` tokens, for which allowed(a, b) holds; sorted.
+// `window` tokens, for which allowed(a, b) holds; sorted.  Works on up
+// to `jobs` threads.
 std::vector<std::pair<int, int>> sharing_pairs(
     const std::vector<FileTokens>& files, uint16_t window,
-    bool (*allowed)(int a, int b, const void* context), const void* context);
+    bool (*allowed)(int a, int b, const void* context), const void* context, int jobs);
