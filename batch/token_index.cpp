@@ -110,24 +110,36 @@ std::vector<std::pair<int, int>> sharing_pairs(
     uint64_t power = 1;   // HASH_BASE^(window-1)
     for (unsigned k = 1; k < window; ++k)
         power *= HASH_BASE;
-    std::vector<std::vector<uint64_t>> hashes(files.size());
-    in_parallel(files.size(), jobs, [&](size_t f) {
-        hashes[f] = window_hashes(files[f].ft_tokens, window, power);
-    });
-
     // Every (hash, file) goes to the bucket of the hash's top bits; the
     // buckets are sorted apart, and each holds whole groups of equal hashes.
+    // The entries are most of the peak memory: the files are hashed a
+    // slice at a time, and the buckets are sized for an even spread of
+    // every window, so that a bucket seldom doubles as it fills.
     struct Entry {
         uint64_t en_hash;
         int en_file;
     };
     constexpr int BUCKET_BITS = 8;
     std::vector<std::vector<Entry>> buckets(size_t{1} << BUCKET_BITS);
-    for (size_t f = 0; f < files.size(); ++f) {
-        for (uint64_t x : hashes[f])
-            buckets[x >> (64 - BUCKET_BITS)].push_back(Entry{x, static_cast<int>(f)});
-        std::vector<uint64_t>().swap(hashes[f]);
+    size_t windows = 0;
+    for (const FileTokens& f : files)
+        windows += f.ft_tokens.size() >= window ? f.ft_tokens.size() - window + 1 : 0;
+    for (std::vector<Entry>& e : buckets)
+        e.reserve(windows / buckets.size() + windows / (buckets.size() * 8) + 64);
+    const size_t slice = 2 * static_cast<size_t>(jobs < 1 ? 1 : jobs);
+    std::vector<std::vector<uint64_t>> hashes(slice);
+    for (size_t first = 0; first < files.size(); first += slice) {
+        size_t count = std::min(slice, files.size() - first);
+        in_parallel(count, jobs, [&](size_t i) {
+            hashes[i] = window_hashes(files[first + i].ft_tokens, window, power);
+        });
+        for (size_t i = 0; i < count; ++i) {
+            for (uint64_t x : hashes[i])
+                buckets[x >> (64 - BUCKET_BITS)].push_back(Entry{x, static_cast<int>(first + i)});
+            std::vector<uint64_t>().swap(hashes[i]);
+        }
     }
+    std::vector<std::vector<uint64_t>>().swap(hashes);
     // The groups of files that share a window, each sorted by file.  Many
     // windows are shared by the same files (a template, a long copied
     // passage): each distinct group is expanded once.
