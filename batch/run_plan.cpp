@@ -18,12 +18,22 @@ namespace {
 struct Size {
     uint64_t tokens = 0;
     uint64_t lines = 0;
-    bool fits(uint64_t limit_tokens, uint64_t limit_lines) const {
-        return tokens <= limit_tokens && lines <= limit_lines;
+    uint64_t arg_bytes = 0;   // the names on the run's command line
+    bool fits(uint64_t limit_tokens, uint64_t limit_lines,
+              uint64_t limit_arg_bytes = RUN_ARG_BYTES) const {
+        return tokens <= limit_tokens && lines <= limit_lines && arg_bytes <= limit_arg_bytes;
     }
     void add(const BatchFile& f) {
         tokens += f.bf_tokens;
         lines += f.bf_lines;
+        // The kernel counts each argument's bytes, its terminating NUL and
+        // its pointer against the limit.
+        arg_bytes += f.bf_name.size() + 1 + sizeof(char*);
+    }
+    void add(const Size& other) {
+        tokens += other.tokens;
+        lines += other.lines;
+        arg_bytes += other.arg_bytes;
     }
 };
 
@@ -64,7 +74,8 @@ struct Planner {
         for (int f : files) {
             Size with = current;
             with.add(report.br_files[f]);
-            if (blocks.empty() || !with.fits(run_token_limit / 2, RUN_LINE_LIMIT / 2)) {
+            if (blocks.empty() ||
+                !with.fits(run_token_limit / 2, RUN_LINE_LIMIT / 2, RUN_ARG_BYTES / 2)) {
                 blocks.push_back({});
                 current = Size{};
             }
@@ -103,14 +114,18 @@ struct Planner {
 
     // Blocks too large together (one of them a single large file): each
     // file of the first block with as many partners of the second as fit.
+    // pairs is sorted.
     void pair_by_pair(const std::vector<int>& first, const std::vector<int>& second,
                       const std::vector<std::pair<int, int>>& pairs) {
         for (int a : first) {
             std::vector<int> partners;
-            for (auto [x, y] : pairs)
-                if (x == a && std::binary_search(second.begin(), second.end(), y) &&
+            auto from = std::lower_bound(pairs.begin(), pairs.end(), std::make_pair(a, 0));
+            for (auto it = from; it != pairs.end() && it->first == a; ++it) {
+                int y = it->second;
+                if (std::binary_search(second.begin(), second.end(), y) &&
                     size_of({a, y}).fits(run_token_limit, RUN_LINE_LIMIT))
                     partners.push_back(y);
+            }
             pack_against({a}, partners);
         }
     }
@@ -195,7 +210,8 @@ std::vector<Job> plan_jobs(const BatchReport& report,
         Size s = p.size_of(parts[r]);
         size_t b = 0;
         for (; b < bins.size(); ++b) {
-            Size with{bin_size[b].tokens + s.tokens, bin_size[b].lines + s.lines};
+            Size with = bin_size[b];
+            with.add(s);
             if (with.fits(run_token_limit, RUN_LINE_LIMIT))
                 break;
         }
@@ -204,8 +220,7 @@ std::vector<Job> plan_jobs(const BatchReport& report,
             bin_size.push_back(Size{});
         }
         bins[b].insert(bins[b].end(), parts[r].begin(), parts[r].end());
-        bin_size[b].tokens += s.tokens;
-        bin_size[b].lines += s.lines;
+        bin_size[b].add(s);
     }
     for (std::vector<int>& b : bins)
         p.add_job(b, false);

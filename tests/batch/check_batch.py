@@ -263,6 +263,23 @@ def case_large_file(d):
           report["pairs"][0]["matched"] == 40, report["pairs"])
 
 
+def case_long_command_lines(d):
+    """Thousands of small files with long names: their tokens fit into one
+    run, their names would not fit onto one command line."""
+    rng = random.Random(9)
+    folder = "/".join(["n" * 250, "m" * 250])
+    chain = [words(rng, 6) for _ in range(3001)]
+    names = []
+    for k in range(3000):
+        names.append(f"{folder}/{'f' * 200}{k:04d}.txt")
+        write(f"{d}/{names[-1]}", chain[k] + chain[k + 1], rng)
+    report, _, err = batch(d, ["text", "--stats", "--", "-r", "6", "n" * 250])
+    check("long names: each neighbour pair, nothing else",
+          sorted(pair_names(report)) == [(names[k], names[k + 1]) for k in range(2999)],
+          pair_names(report)[:3])
+    check("long names: several runs", b"runs 1," not in err, err)
+
+
 def case_parallel_round_trip(d):
     """The printed jobs run under GNU parallel; the merged report equals
     the direct one."""
@@ -305,7 +322,7 @@ def main():
     BIN = os.path.abspath(parser.parse_args().bin_dir)
     cases = [case_directories_and_names, case_planted_ranking, case_base,
              case_submissions_and_max_shared, case_errors, case_blocks_of_one_file, case_large_file,
-             case_parallel_round_trip]
+             case_long_command_lines, case_parallel_round_trip]
     for case in cases:
         with tempfile.TemporaryDirectory() as d:
             before = len(failures)
