@@ -1,5 +1,5 @@
 // Packing the pairs to compare into runs of the language program.  A run
-// holds at most 59,999 tokens, 65,000 line ends and 1 MiB of file names,
+// holds at most 59,999 tokens, 65,000 line ends and 32 KiB of file names,
 // and compares with
 // option -e, so every pair of files in it is compared on its own, as one
 // run over all files would.  The earlier file of a pair is always the
@@ -16,10 +16,12 @@
 
 inline constexpr uint32_t RUN_TOKEN_LIMIT = 59999;
 inline constexpr uint32_t RUN_LINE_LIMIT = 65000;
-// The most bytes of file names one run's command line carries: a class of
-// many small files with long names must not hit the kernel's limit on
-// arguments (2 MiB by default on Linux: a quarter of an 8 MiB stack).
-inline constexpr uint64_t RUN_ARG_BYTES = 1 << 20;
+// The most bytes of file names one run's command line carries.  A class
+// of many small files with long names must stay within the kernel's limit
+// on arguments (2 MiB by default on Linux: a quarter of an 8 MiB stack),
+// and a printed job line within what GNU parallel accepts (it measured
+// 63,664 bytes here, below its 128 KiB default).
+inline constexpr uint64_t RUN_ARG_BYTES = 32 << 10;
 
 // The most tokens one run is given: RUN_TOKEN_LIMIT, or less with
 // --run-tokens, which makes small sets take the paths of large ones.

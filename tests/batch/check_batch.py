@@ -273,11 +273,23 @@ def case_long_command_lines(d):
     for k in range(3000):
         names.append(f"{folder}/{'f' * 200}{k:04d}.txt")
         write(f"{d}/{names[-1]}", chain[k] + chain[k + 1], rng)
-    report, _, err = batch(d, ["text", "--stats", "--", "-r", "6", "n" * 250])
+    args = ["text", "--stats", "--", "-r", "6", "n" * 250]
+    report, out, err = batch(d, args)
     check("long names: each neighbour pair, nothing else",
           sorted(pair_names(report)) == [(names[k], names[k + 1]) for k in range(2999)],
           pair_names(report)[:3])
     check("long names: several runs", b"runs 1," not in err, err)
+    # Each printed job is a line that GNU parallel takes.
+    if shutil.which("parallel") is None:
+        failures.append("GNU parallel is not installed")
+        return
+    jobs = os.path.join(d, "long jobs")
+    batch_run.run([os.path.join(BIN, "tokalike-batch"), "text", "--print-jobs", jobs] + args[1:],
+                  d, check_status=0)
+    batch_run.run(["parallel", "--will-cite", "-j", "8", "--arg-file",
+                   os.path.join(jobs, "jobs")], "/", check_status=0)
+    _, merged_out, _ = batch(d, ["text", "--merge", jobs])
+    check("long names: the merged table", merged_out == out)
 
 
 def case_parallel_round_trip(d):
