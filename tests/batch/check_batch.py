@@ -12,7 +12,9 @@ Usage: check_batch.py --bin-dir DIR
 
 import argparse
 import os
+import pty
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -292,6 +294,44 @@ def case_long_command_lines(d):
     check("long names: the merged table", merged_out == out)
 
 
+def case_progress_on_a_terminal(d):
+    """On a terminal, standard error shows runs done, runs in all and the
+    time left, and clears the line; through a pipe it stays empty."""
+    rng = random.Random(10)
+    shared = words(rng, 40)
+    names = []
+    for k in range(6):
+        names.append(f"t{k}.txt")
+        write(f"{d}/{names[-1]}", words(rng, 30) + shared + words(rng, 30), rng)
+    args = [os.path.join(BIN, "tokalike-batch"), "text", "--run-tokens", "201"] + names
+    _, piped_out, piped_err = batch_run.run(args, d, check_status=0)
+    check("progress: nothing through a pipe", piped_err == b"", piped_err)
+    master, slave = pty.openpty()
+    try:
+        done = subprocess.run(args, cwd=d, stdout=subprocess.PIPE, stderr=slave, timeout=120)
+        os.close(slave)
+        slave = -1
+        seen = b""
+        while True:
+            try:
+                chunk = os.read(master, 4096)
+            except OSError:   # the terminal's far end has closed
+                break
+            if not chunk:
+                break
+            seen += chunk
+    finally:
+        os.close(master)
+        if slave >= 0:
+            os.close(slave)
+    check("progress: the same report on a terminal", done.returncode == 0 and done.stdout == piped_out)
+    counts = re.findall(rb"\rruns (\d+)/(\d+), about \d+ s left", seen)
+    check("progress: lines of runs done and runs in all",
+          counts and all(int(n) <= int(total) for n, total in counts) and
+          any(n == total for n, total in counts), seen)
+    check("progress: the line is cleared at the end", seen.endswith(b"\r"), seen[-60:])
+
+
 def case_parallel_round_trip(d):
     """The printed jobs run under GNU parallel; the merged report equals
     the direct one."""
@@ -334,7 +374,7 @@ def main():
     BIN = os.path.abspath(parser.parse_args().bin_dir)
     cases = [case_directories_and_names, case_planted_ranking, case_base,
              case_submissions_and_max_shared, case_errors, case_blocks_of_one_file, case_large_file,
-             case_long_command_lines, case_parallel_round_trip]
+             case_long_command_lines, case_progress_on_a_terminal, case_parallel_round_trip]
     for case in cases:
         with tempfile.TemporaryDirectory() as d:
             before = len(failures)
