@@ -104,10 +104,11 @@ struct Collector {
                 continue;
             }
             std::vector<std::string> files;
+            size_t errors_before = errors->size();
             walk(a, *extensions, &files, errors);
             // A directory of another language's files would otherwise
             // give an empty table and a clean exit.
-            if (files.empty())
+            if (files.empty() && errors->size() == errors_before)
                 errors->push_back("no file ending in " + listed(*extensions) + " in " + a);
             if (role == ROLE_BASE || !split) {
                 for (const std::string& f : files)
