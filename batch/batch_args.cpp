@@ -148,6 +148,10 @@ BatchArgs parse_batch_args(int argc, char** argv) {
     a.ba_program_options = {"-r", "24"};
     if (argc < 2)
         usage_error("no language given%s", "");
+    if (std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(usage_text, stdout);
+        std::exit(0);
+    }
     a.ba_language = argv[1];
     if (a.ba_language != "m2" && a.ba_language != "pascal" &&
         a.ba_language != "lisp" && a.ba_language != "text")
@@ -161,8 +165,16 @@ BatchArgs parse_batch_args(int argc, char** argv) {
         i += 2;
         return argv[i - 1];
     };
+    // The options that shape the plan: under --merge the plan in the
+    // directory holds them.
+    const char* plan_option = nullptr;
+    static const char* const plan_options[] = {"--", "--ext", "--base", "--submissions",
+                                               "--all-pairs", "--run-tokens", "--program"};
     while (i < argc && argv[i][0] == '-' && argv[i][1] != 0) {
         const char* o = argv[i];
+        for (const char* p : plan_options)
+            if (std::strcmp(o, p) == 0 && plan_option == nullptr)
+                plan_option = p;
         if (std::strcmp(o, "--") == 0) {
             i = parse_program_options(&a, argc, argv, i + 1);
             break;
@@ -186,6 +198,9 @@ BatchArgs parse_batch_args(int argc, char** argv) {
             ++i;
         } else if (std::strcmp(o, "--max-shared") == 0) {
             a.ba_max_shared = parse_count(o, value(o));
+            // Every passage of a pair is shared by the partner at least.
+            if (a.ba_max_shared < 1)
+                usage_error("option --max-shared needs a number of at least 1%s", "");
         } else if (std::strcmp(o, "--min") == 0) {
             a.ba_min = parse_score(o, value(o));
         } else if (std::strcmp(o, "--top") == 0) {
@@ -232,8 +247,15 @@ BatchArgs parse_batch_args(int argc, char** argv) {
     }
     if (!a.ba_merge.empty() && !a.ba_print_jobs.empty())
         usage_error("--merge and --print-jobs exclude each other%s", "");
+    if (!a.ba_merge.empty() && plan_option != nullptr)
+        usage_error("%s does not apply to --merge: the plan holds the files and the options",
+                    std::strcmp(plan_option, "--") == 0 ? "a program option" : plan_option);
+    if (!a.ba_merge.empty() && (!a.ba_new_args.empty() || !a.ba_old_args.empty()))
+        usage_error("--merge takes no files: the plan holds them%s", "");
     if (a.ba_merge.empty() && a.ba_new_args.empty())
-        usage_error("no files given%s", "");
+        usage_error(a.ba_old_args.empty() ? "no files given%s"
+                                          : "no new files given (old files are compared with new ones only)%s",
+                    "");
     if (a.ba_jobs == 0) {
         unsigned n = std::thread::hardware_concurrency();
         a.ba_jobs = n == 0 ? 1 : static_cast<int>(n);

@@ -61,6 +61,14 @@ static std::string listed(const std::vector<std::string>& extensions) {
     return out;
 }
 
+// What makes two names one file: the path with links, "." and ".."
+// resolved, or the name itself when it cannot be resolved.
+static std::string identity(const std::string& path) {
+    std::error_code ec;
+    fs::path resolved = fs::weakly_canonical(path, ec);
+    return ec ? path : resolved.string();
+}
+
 static bool is_directory(const std::string& path) {
     std::error_code ec;
     return fs::is_directory(fs::status(path, ec));
@@ -77,11 +85,31 @@ struct Collector {
         return static_cast<int>(report->br_submissions.size()) - 1;
     }
 
-    // A file given twice would be compared with itself as a perfect pair.
+    std::set<std::string> base_files;   // identities of the base files
+
+    // A file given twice would be compared with itself as a perfect pair:
+    // "x", "./x" and a link to x are one file.  A base file that also lies
+    // in the class is a base file only.
     void add_file(const std::string& path, FileRole role, int submission) {
-        if (!seen.insert(path).second)
+        std::string key = identity(path);
+        if (role != ROLE_BASE && base_files.count(key))
+            return;
+        if (!seen.insert(key).second)
             return;
         report->br_files.push_back(BatchFile{path, role, submission, 0, 0, false});
+    }
+
+    void note_base_files(const std::vector<std::string>& args) {
+        for (const std::string& a : args) {
+            std::vector<std::string> files;
+            std::vector<std::string> ignored;   // named when the base side is added
+            if (is_directory(a))
+                walk(a, *extensions, &files, &ignored);
+            else
+                files.push_back(a);
+            for (const std::string& f : files)
+                base_files.insert(identity(f));
+        }
     }
 
     // One side of "/" (or the base files).  With split set, every
@@ -149,7 +177,8 @@ struct Collector {
 
 void collect_files(const BatchArgs& args, BatchReport* report,
                    std::vector<std::string>* errors) {
-    Collector c{report, errors, &args.ba_extensions, {}};
+    Collector c{report, errors, &args.ba_extensions, {}, {}};
+    c.note_base_files(args.ba_base_args);
     c.add_side(args.ba_new_args, ROLE_NEW, args.ba_submissions);
     c.add_side(args.ba_old_args, ROLE_OLD, args.ba_submissions);
     c.add_side(args.ba_base_args, ROLE_BASE, false);

@@ -545,7 +545,10 @@ function buildSide(side, pair) {
   var title = make('div');
   title.append(make('span', 'side-letter', side === 0 ? 'a' : 'b'), make('span', 'file', file.name));
   head.append(title);
-  var facts = [plural(file.tokens, 'token', 'tokens'), plural(file.lines, 'line', 'lines')];
+  // The lines as an editor counts them; the report's count is the
+  // programs' own, one more after a final line feed.
+  var shownLines = typeof file.text === 'string' ? splitLines(file.text).length : file.lines;
+  var facts = [plural(file.tokens, 'token', 'tokens'), plural(shownLines, 'line', 'lines')];
   if (file.role !== 'new') facts.push(file.role + ' file');
   if (bySubmission && file.submission >= 0) facts.push('submission ' + submissionName(file.submission));
   head.append(make('div', '', facts.join(' \u00b7 ')));

@@ -190,12 +190,17 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program) {
     std::vector<std::pair<int, int>> too_large;
     plan.bp_jobs = plan_jobs(r, pairs, args.ba_new_old_only, &too_large);
     for (auto [a, b] : too_large) {
-        char counts[64];
-        std::snprintf(counts, sizeof counts, " (%u + %u tokens",
-                      r.br_files[a].bf_tokens, r.br_files[b].bf_tokens);
-        report_error("files " + r.br_files[a].bf_name + " and " + r.br_files[b].bf_name +
-                     " are too large to be compared in one run" + counts +
-                     ", at most " + std::to_string(run_token_limit) + " in all)");
+        const BatchFile& x = r.br_files[a];
+        const BatchFile& y = r.br_files[b];
+        char counts[96];
+        if (uint64_t{x.bf_tokens} + y.bf_tokens > run_token_limit)
+            std::snprintf(counts, sizeof counts, " (%u + %u tokens, at most %u in all)",
+                          x.bf_tokens, y.bf_tokens, run_token_limit);
+        else
+            std::snprintf(counts, sizeof counts, " (%u + %u line ends, at most %u in all)",
+                          x.bf_lines, y.bf_lines, RUN_LINE_LIMIT);
+        report_error("files " + x.bf_name + " and " + y.bf_name +
+                     " are too large to be compared in one run" + counts);
     }
     plan.bp_errors = errors;
     if (args.ba_stats) {
@@ -313,9 +318,13 @@ int main(int argc, char** argv) {
     } else {
         std::string program = args.ba_program.empty() ? find_program(args.ba_language)
                                                        : args.ba_program;
-        if (program.empty() || !executable(program)) {
+        if (program.empty()) {
             std::fprintf(stderr, "tokalike-batch: cannot find the program tokalike-%s\n",
                          args.ba_language.c_str());
+            return 1;
+        }
+        if (!executable(program)) {
+            std::fprintf(stderr, "tokalike-batch: cannot run %s\n", table_name(program).c_str());
             return 1;
         }
         if (args.ba_run_tokens > 0)
@@ -333,22 +342,30 @@ int main(int argc, char** argv) {
     }
     BatchReport& report = plan.bp_report;
     finish_report(&report, args.ba_max_shared, run_size_of(report));
-    print_table(report, args.ba_min, args.ba_top, stdout);
-    std::fflush(stdout);
+    // The files first: a reader of the table that stops early (| head)
+    // must not cost them.
     std::string error;
     if (!args.ba_json.empty() && !write_json_report(report, args.ba_json, &error))
         report_error(error);
     if (!args.ba_html.empty() && !write_html_report(report, args.ba_html, &error))
         report_error(error);
+    print_table(report, args.ba_min, args.ba_top, stdout);
+    std::fflush(stdout);
     if (std::ferror(stdout)) {
         std::fputs("tokalike-batch: write error\n", stderr);
         return 1;
     }
     if (!errors.empty())
         return 1;
-    if (args.ba_fail_above >= 0)
+    if (args.ba_fail_above >= 0) {
+        // By submissions the table ranks pairs of submissions: their
+        // scores are the ones a reader sees.
         for (const PairReport& p : report.br_pairs)
             if (p.pr_runs != 0 && p.pr_similarity > args.ba_fail_above)
                 return 2;
+        for (const SubmissionPair& p : report.br_submission_pairs)
+            if (p.sp_runs != 0 && p.sp_similarity > args.ba_fail_above)
+                return 2;
+    }
     return 0;
 }

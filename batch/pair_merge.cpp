@@ -229,8 +229,20 @@ void finish_report(BatchReport* report, long max_shared, uint16_t run_size) {
         sp.sp_runs += pr.pr_runs;
         sp.sp_longest = std::max(sp.sp_longest, pr.pr_longest);
         sp.sp_matched += pr.pr_matched;
-        sp.sp_lines[swap ? 1 : 0] += pr.pr_lines[0];
-        sp.sp_lines[swap ? 0 : 1] += pr.pr_lines[1];
+    }
+    // A submission's lines covered: each file's lines covered by a run
+    // with any file of the other submission, each line once.
+    for (auto& [key, sp] : by_sub) {
+        std::map<int, std::vector<Range>> ranges;
+        for (int i : sp.sp_pairs) {
+            const PairReport& pr = report->br_pairs[i];
+            for (const Passage& p : pr.pr_passages)
+                if (!p.pg_base && !p.pg_shared)
+                    for (int side = 0; side < 2; ++side)
+                        ranges[pr.pr_file[side]].push_back(Range{p.pg_first[side], p.pg_last[side]});
+        }
+        for (auto& [file, r] : ranges)
+            sp.sp_lines[report->br_files[file].bf_submission == key.first ? 0 : 1] += lines_in(r);
     }
     std::vector<uint64_t> sub_tokens(report->br_submissions.size(), 0);
     for (const BatchFile& f : report->br_files)

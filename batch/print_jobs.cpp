@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +50,22 @@ bool print_jobs(const BatchPlan& plan, const std::string& dir_arg, std::string* 
     if (mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) {
         *error = "cannot make directory " + dir_arg + ": " + std::strerror(errno);
         return false;
+    }
+    // Outputs of earlier jobs would be merged with the new plan's as if
+    // they were its own.
+    if (DIR* listing = opendir(dir.c_str())) {
+        std::string stale;
+        while (dirent* entry = readdir(listing))
+            if (std::strncmp(entry->d_name, "run-", 4) == 0) {
+                stale = entry->d_name;
+                break;
+            }
+        closedir(listing);
+        if (!stale.empty()) {
+            *error = dir_arg + " holds outputs of earlier jobs (" + stale +
+                     "): remove them or print the jobs into another directory";
+            return false;
+        }
     }
     if (!write_plan(plan, dir + "/plan", error))
         return false;

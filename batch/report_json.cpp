@@ -133,11 +133,13 @@ bool write_json_report(const BatchReport& r, const std::string& path, std::strin
         std::fprintf(f,
                      "%s\n  {\"a\": %d, \"b\": %d, \"similarity\": %.6f, \"coverage\": %.6f, "
                      "\"tokens_a\": %llu, \"tokens_b\": %llu, \"runs\": %u, \"longest\": %u, "
-                     "\"matched\": %llu, \"pairs\": [",
+                     "\"matched\": %llu, \"lines_a\": %llu, \"lines_b\": %llu, \"pairs\": [",
                      i ? "," : "", s.sp_submission[0], s.sp_submission[1], s.sp_similarity,
                      s.sp_coverage, static_cast<unsigned long long>(s.sp_tokens[0]),
                      static_cast<unsigned long long>(s.sp_tokens[1]), s.sp_runs,
-                     s.sp_longest, static_cast<unsigned long long>(s.sp_matched));
+                     s.sp_longest, static_cast<unsigned long long>(s.sp_matched),
+                     static_cast<unsigned long long>(s.sp_lines[0]),
+                     static_cast<unsigned long long>(s.sp_lines[1]));
         for (size_t k = 0; k < s.sp_pairs.size(); ++k)
             std::fprintf(f, "%s%d", k ? ", " : "", s.sp_pairs[k]);
         std::fputs("]}", f);

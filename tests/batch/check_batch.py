@@ -11,6 +11,7 @@ Usage: check_batch.py --bin-dir DIR
 """
 
 import argparse
+import json
 import os
 import pty
 import random
@@ -196,6 +197,74 @@ def case_submissions_and_max_shared(d):
           not any(p["shared"] for pair in none["pairs"] for p in pair["passages"]))
 
 
+def case_submission_scores(d):
+    """A submission's covered lines count each line once, whatever the
+    number of partner files; --fail-above looks at the submission pairs
+    that the table ranks."""
+    rng = random.Random(11)
+    x, y = words(rng, 100), words(rng, 100)
+    write(f"{d}/s/A/a.txt", x + y, rng)
+    write(f"{d}/s/B/b1.txt", x, rng)
+    write(f"{d}/s/B/b2.txt", y, rng)
+    write(f"{d}/s/C/c1.txt", x, rng)
+    write(f"{d}/s/C/c2.txt", x, rng)
+    report, _, _ = batch(d, ["text", "--submissions", "s"])
+    subs = report["submissions"]
+    by_name = {(subs[p["a"]], subs[p["b"]]): p for p in report["submission_pairs"]}
+    ac = by_name[("s/A", "s/C")]
+    a_lines = [p["lines_a"] for p in report["pairs"] if p["runs"] and
+               report["files"][p["a"]]["name"] == "s/A/a.txt" and
+               report["files"][p["b"]]["name"] == "s/C/c1.txt"]
+    check("submission lines: each line once", a_lines and ac["lines_a"] == a_lines[0], (ac, a_lines))
+    # A and B alone: B's two files hold all of A between them.
+    for name in ("A/a.txt", "B/b1.txt", "B/b2.txt"):
+        os.renames(f"{d}/s/{name}", f"{d}/t/{name}")
+    report, _, _ = batch(d, ["text", "--submissions", "t"])
+    file_scores = [p["similarity"] for p in report["pairs"] if p["runs"]]
+    top = max(p["similarity"] for p in report["submission_pairs"])
+    check("submission scores above every file pair's", top > max(file_scores), (top, file_scores))
+    threshold = f"{(top + max(file_scores)) / 2:.3f}"
+    batch(d, ["text", "--submissions", "--fail-above", threshold, "t"], status=2)
+
+
+def case_one_file_by_other_names(d):
+    """"x", "./x", "d/../x" and a link to x are one file, never a pair of
+    itself; a base file that also lies in the class is a base file only."""
+    rng = random.Random(12)
+    handout = words(rng, 60)
+    write(f"{d}/real/x.txt", words(rng, 80), rng)
+    os.makedirs(f"{d}/links")
+    os.symlink("../real/x.txt", f"{d}/links/alias.txt")
+    report, _, _ = batch(d, ["text", "real/x.txt", "./real/x.txt", "links/../real/x.txt", "links"])
+    check("one file by other names", [f["name"] for f in report["files"]] == ["real/x.txt"] and
+          not report["pairs"], report["files"])
+    write(f"{d}/class/handout.txt", handout, rng)
+    write(f"{d}/class/s1.txt", handout + words(rng, 40), rng)
+    write(f"{d}/class/s2.txt", words(rng, 40) + handout, rng)
+    report, out, _ = batch(d, ["text", "--base", "class/handout.txt", "class"])
+    roles = {f["name"]: f["role"] for f in report["files"]}
+    check("a base file in the class is base", roles == {"class/s1.txt": "new", "class/s2.txt": "new",
+                                                         "class/handout.txt": "base"}, roles)
+    check("nothing but the handout shared: no pair listed", batch_run.table_rows(out) == [], out)
+
+
+def case_files_before_the_table(d):
+    """The JSON and HTML files are written before the table, so a reader
+    that stops reading early does not cost them."""
+    rng = random.Random(13)
+    shared = words(rng, 40)
+    for k in range(3):
+        write(f"{d}/e{k}.txt", words(rng, 30) + shared, rng)
+    argv = [os.path.join(BIN, "tokalike-batch"), "text", "--json", "early.json", "--html",
+            "early.html", "e0.txt", "e1.txt", "e2.txt"]
+    reader = subprocess.Popen(argv, cwd=d, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    reader.stdout.close()
+    reader.wait(timeout=120)
+    with open(os.path.join(d, "early.json")) as f:
+        check("early reader: the JSON is whole", len(json.load(f)["pairs"]) == 3)
+    check("early reader: the HTML page is written", os.path.getsize(os.path.join(d, "early.html")) > 0)
+
+
 def case_errors(d):
     """An unreadable file and a pair too large for one run are named on
     standard error with status 1; every other pair is still compared."""
@@ -221,6 +290,17 @@ def case_errors(d):
           b"tokalike-batch: no file ending in .txt or .text in no-text\n" in err, err)
     check("beside it, others compared", pair_names(report) == [("small1.txt", "small2.txt")],
           pair_names(report))
+    many_lines = "\n" * 33000
+    for k in (1, 2):
+        with open(f"{d}/tall{k}.txt", "w") as f:
+            f.write(many_lines + " ".join(shared) + "\n")
+    _, _, err = batch(d, ["text", "tall1.txt", "tall2.txt"], status=1)
+    check("too many lines named", b"files tall1.txt and tall2.txt are too large to be compared "
+          b"in one run (33002 + 33002 line ends, at most 65000 in all)" in err, err)
+    _, _, err = batch(d, ["text", "--merge", "jobs", "small1.txt"], status=1)
+    check("--merge takes no files", b"--merge takes no files" in err, err)
+    _, _, err = batch(d, ["text", "--max-shared", "0", "small1.txt"], status=1)
+    check("--max-shared 0 refused", b"--max-shared needs a number of at least 1" in err, err)
     _, _, err = batch(d, ["text", "--", "-d", "small1.txt"], status=1)
     check("program option refused", b"-d does not apply" in err, err)
     _, _, err = batch(d, ["cobol", "small1.txt"], status=1)
@@ -362,6 +442,8 @@ def case_parallel_round_trip(d):
     check("merged runs", batch_run.json_runs(merged) == batch_run.json_runs(direct))
     with open(os.path.join(d, "direct.html"), "rb") as a, open(os.path.join(d, "merged.html"), "rb") as b:
         check("merged HTML view", a.read() == b.read())
+    _, _, err = batch(d, ["text", "--print-jobs", jobs] + args, status=1)
+    check("no jobs printed over earlier outputs", b"holds outputs of earlier jobs" in err, err)
     os.remove(os.path.join(jobs, "run-000001.out"))
     _, _, err = batch(d, ["text", "--merge", jobs], status=1)
     check("a missing output is named", b"run 1 (" in err and b"no report" in err, err)
@@ -374,7 +456,8 @@ def main():
     BIN = os.path.abspath(parser.parse_args().bin_dir)
     cases = [case_directories_and_names, case_planted_ranking, case_base,
              case_submissions_and_max_shared, case_errors, case_blocks_of_one_file, case_large_file,
-             case_long_command_lines, case_progress_on_a_terminal, case_parallel_round_trip]
+             case_long_command_lines, case_progress_on_a_terminal, case_submission_scores,
+             case_one_file_by_other_names, case_files_before_the_table, case_parallel_round_trip]
     for case in cases:
         with tempfile.TemporaryDirectory() as d:
             before = len(failures)
