@@ -97,6 +97,8 @@ static int parse_program_options(BatchArgs* a, int argc, char** argv, int i) {
     bool f = false, F = false, x = false;
     while (i < argc && argv[i][0] == '-' && argv[i][1] != 0) {
         const char* word = argv[i++];
+        if (word[1] == '-' && word[2] != 0)
+            usage_error("%s is a batch option: batch options go before --", word);
         for (const char* p = word + 1; *p != 0; ++p) {
             char letter[2] = {*p, 0};
             switch (*p) {

@@ -7,17 +7,27 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cctype>
 #include <set>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
+// In either case: submissions from systems that write names in capitals
+// (MAIN.PAS) are as much the language's files.
 static bool has_extension(const std::string& name,
                           const std::vector<std::string>& extensions) {
-    for (const std::string& e : extensions)
-        if (name.size() > e.size() &&
-            name.compare(name.size() - e.size(), e.size(), e) == 0)
+    for (const std::string& e : extensions) {
+        if (name.size() <= e.size())
+            continue;
+        size_t from = name.size() - e.size();
+        size_t k = 0;
+        while (k < e.size() && std::tolower(static_cast<unsigned char>(name[from + k])) ==
+                                   std::tolower(static_cast<unsigned char>(e[k])))
+            ++k;
+        if (k == e.size())
             return true;
+    }
     return false;
 }
 
@@ -90,13 +100,22 @@ struct Collector {
     // A file given twice would be compared with itself as a perfect pair:
     // "x", "./x" and a link to x are one file.  A base file that also lies
     // in the class is a base file only.
-    void add_file(const std::string& path, FileRole role, int submission) {
+    bool accepts(const std::string& path, FileRole role) const {
         std::string key = identity(path);
-        if (role != ROLE_BASE && base_files.count(key))
+        return (role == ROLE_BASE || !base_files.count(key)) && !seen.count(key);
+    }
+
+    void add_file(const std::string& path, FileRole role, int submission) {
+        if (!accepts(path, role))
             return;
-        if (!seen.insert(key).second)
-            return;
+        seen.insert(identity(path));
         report->br_files.push_back(BatchFile{path, role, submission, 0, 0, false});
+    }
+
+    // A file that is a submission of its own.
+    void add_own_file(const std::string& path, FileRole role) {
+        if (accepts(path, role))
+            add_file(path, role, role == ROLE_BASE ? -1 : add_submission(path));
     }
 
     void note_base_files(const std::vector<std::string>& args) {
@@ -128,7 +147,7 @@ struct Collector {
                 continue;
             }
             if (!is_directory(a)) {
-                add_file(a, role, role == ROLE_BASE ? -1 : add_submission(a));
+                add_own_file(a, role);
                 continue;
             }
             std::vector<std::string> files;
@@ -140,7 +159,7 @@ struct Collector {
                 errors->push_back("no file ending in " + listed(*extensions) + " in " + a);
             if (role == ROLE_BASE || !split) {
                 for (const std::string& f : files)
-                    add_file(f, role, role == ROLE_BASE ? -1 : add_submission(f));
+                    add_own_file(f, role);
             } else if (dirs > 1) {
                 int s = add_submission(a);
                 for (const std::string& f : files)
@@ -162,7 +181,7 @@ struct Collector {
             std::string rest = f.substr(prefix.size());
             size_t slash = rest.find('/');
             if (slash == std::string::npos) {
-                add_file(f, role, add_submission(f));
+                add_own_file(f, role);
                 continue;
             }
             std::string folder = prefix + rest.substr(0, slash);

@@ -94,6 +94,14 @@ def case_directories_and_names(d):
     check("odd names: same runs as one run", got == sorted(direct), (got, direct))
     report, _, _ = batch(d, ["text", "--ext", "md,txt", "cls"])
     check("--ext", "cls/a/skip.md" in [f["name"] for f in report["files"]])
+    write(os.path.join(d, "caps/MAIN.TXT"), shared, rng)
+    write(os.path.join(d, "caps/notes.Text"), shared, rng)
+    report, _, _ = batch(d, ["text", "caps"])
+    check("extensions in any case", [f["name"] for f in report["files"]] ==
+          ["caps/MAIN.TXT", "caps/notes.Text"], report["files"])
+    _, _, err = batch(d, ["text", "--", "-r", "12", "--json", "x.json", "cls"], status=1)
+    check("a batch option after --", b"--json is a batch option: batch options go before --" in err,
+          err)
 
 
 def case_planted_ranking(d):
@@ -237,7 +245,7 @@ def case_one_file_by_other_names(d):
     os.symlink("../real/x.txt", f"{d}/links/alias.txt")
     report, _, _ = batch(d, ["text", "real/x.txt", "./real/x.txt", "links/../real/x.txt", "links"])
     check("one file by other names", [f["name"] for f in report["files"]] == ["real/x.txt"] and
-          not report["pairs"], report["files"])
+          report["submissions"] == ["real/x.txt"] and not report["pairs"], report)
     write(f"{d}/class/handout.txt", handout, rng)
     write(f"{d}/class/s1.txt", handout + words(rng, 40), rng)
     write(f"{d}/class/s2.txt", words(rng, 40) + handout, rng)
