@@ -66,7 +66,8 @@ const char* role_name(FileRole role) {
     return "new";
 }
 
-void append_file(std::string& out, const BatchFile& file, bool embed) {
+void append_file(std::string& out, const BatchFile& file, bool embed,
+                 std::vector<std::string>* unreadable) {
     out += '{';
     append_key(out, "name");
     append_json_string(out, file.bf_name);
@@ -94,6 +95,8 @@ void append_file(std::string& out, const BatchFile& file, bool embed) {
         } else {
             append_key(out, "missing");
             append_json_string(out, error);
+            if (unreadable != nullptr)
+                unreadable->push_back("file " + file.bf_name + ": " + error);
         }
     }
     out += '}';
@@ -168,7 +171,7 @@ void append_submission_pair(std::string& out, const SubmissionPair& pair,
 
 }  // namespace
 
-std::string html_report_data(const BatchReport& report) {
+std::string html_report_data(const BatchReport& report, std::vector<std::string>* unreadable) {
     // kept_index[i]: pair i's index in the page, or -1 when it is left out.
     // Only files that a kept pair names can be looked at: the others cost
     // the page nothing but their line in the data.
@@ -209,7 +212,7 @@ std::string html_report_data(const BatchReport& report) {
     for (size_t i = 0; i < report.br_files.size(); ++i) {
         if (i > 0)
             out += ",\n";
-        append_file(out, report.br_files[i], embed[i]);
+        append_file(out, report.br_files[i], embed[i], unreadable);
     }
     out += "],\n";
     append_key(out, "submissions");

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "batch/batch_report.h"
 
 // Writes the page for report to path, reading the sources again from
 // their bf_name.  Returns false, with a message naming path in *error,
-// when the page cannot be written; a source that cannot be read is no
-// error (the page shows a note in its place).
+// when the page cannot be written.  A source that cannot be read leaves
+// a note in its place on the page, and "file NAME: reason" in
+// *unreadable when that is given.
 bool write_html_report(const BatchReport& report, const std::string& path,
-                       std::string* error);
+                       std::string* error, std::vector<std::string>* unreadable = nullptr);

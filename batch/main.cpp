@@ -347,8 +347,14 @@ int main(int argc, char** argv) {
     std::string error;
     if (!args.ba_json.empty() && !write_json_report(report, args.ba_json, &error))
         report_error(error);
-    if (!args.ba_html.empty() && !write_html_report(report, args.ba_html, &error))
-        report_error(error);
+    if (!args.ba_html.empty()) {
+        // A page without a source it should show is no complete report.
+        std::vector<std::string> unreadable;
+        if (!write_html_report(report, args.ba_html, &error, &unreadable))
+            report_error(error);
+        for (const std::string& u : unreadable)
+            report_error(u + " (the HTML view shows a note in its place)");
+    }
     print_table(report, args.ba_min, args.ba_top, stdout);
     std::fflush(stdout);
     if (std::ferror(stdout)) {

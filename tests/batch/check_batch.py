@@ -452,6 +452,13 @@ def case_parallel_round_trip(d):
         check("merged HTML view", a.read() == b.read())
     _, _, err = batch(d, ["text", "--print-jobs", jobs] + args, status=1)
     check("no jobs printed over earlier outputs", b"holds outputs of earlier jobs" in err, err)
+    # A source gone before the page is written: named, and the status says so.
+    paired = merged["files"][merged["pairs"][0]["a"]]["name"]
+    os.rename(os.path.join(d, paired), os.path.join(d, "moved away"))
+    _, gone_out, err = batch(d, ["text", "--merge", jobs, "--html", "gone.html"], status=1)
+    os.rename(os.path.join(d, "moved away"), os.path.join(d, paired))
+    check("a source gone before the page", gone_out == direct_out and
+          f"tokalike-batch: file {paired}: No such file or directory".encode() in err, err)
     os.remove(os.path.join(jobs, "run-000001.out"))
     _, _, err = batch(d, ["text", "--merge", jobs], status=1)
     check("a missing output is named", b"run 1 (" in err and b"no report" in err, err)
