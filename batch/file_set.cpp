@@ -99,23 +99,16 @@ struct Collector {
 
     // A file given twice would be compared with itself as a perfect pair:
     // "x", "./x" and a link to x are one file.  A base file that also lies
-    // in the class is a base file only.
-    bool accepts(const std::string& path, FileRole role) const {
-        std::string key = identity(path);
-        return (role == ROLE_BASE || !base_files.count(key)) && !seen.count(key);
-    }
-
+    // in the class is a base file only.  OWN_SUBMISSION makes the file a
+    // submission of its own, once it is taken.
+    static constexpr int OWN_SUBMISSION = -2;
     void add_file(const std::string& path, FileRole role, int submission) {
-        if (!accepts(path, role))
+        std::string key = identity(path);
+        if ((role != ROLE_BASE && base_files.count(key)) || !seen.insert(key).second)
             return;
-        seen.insert(identity(path));
+        if (submission == OWN_SUBMISSION)
+            submission = role == ROLE_BASE ? -1 : add_submission(path);
         report->br_files.push_back(BatchFile{path, role, submission, 0, 0, false});
-    }
-
-    // A file that is a submission of its own.
-    void add_own_file(const std::string& path, FileRole role) {
-        if (accepts(path, role))
-            add_file(path, role, role == ROLE_BASE ? -1 : add_submission(path));
     }
 
     void note_base_files(const std::vector<std::string>& args) {
@@ -147,7 +140,7 @@ struct Collector {
                 continue;
             }
             if (!is_directory(a)) {
-                add_own_file(a, role);
+                add_file(a, role, OWN_SUBMISSION);
                 continue;
             }
             std::vector<std::string> files;
@@ -159,7 +152,7 @@ struct Collector {
                 errors->push_back("no file ending in " + listed(*extensions) + " in " + a);
             if (role == ROLE_BASE || !split) {
                 for (const std::string& f : files)
-                    add_own_file(f, role);
+                    add_file(f, role, OWN_SUBMISSION);
             } else if (dirs > 1) {
                 int s = add_submission(a);
                 for (const std::string& f : files)
@@ -181,7 +174,7 @@ struct Collector {
             std::string rest = f.substr(prefix.size());
             size_t slash = rest.find('/');
             if (slash == std::string::npos) {
-                add_own_file(f, role);
+                add_file(f, role, OWN_SUBMISSION);
                 continue;
             }
             std::string folder = prefix + rest.substr(0, slash);

@@ -547,8 +547,9 @@ function buildSide(side, pair) {
   head.append(title);
   // The lines as an editor counts them; the report's count is the
   // programs' own, one more after a final line feed.
-  var shownLines = typeof file.text === 'string' ? splitLines(file.text).length : file.lines;
-  var facts = [plural(file.tokens, 'token', 'tokens'), plural(shownLines, 'line', 'lines')];
+  var lines = typeof file.text === 'string' ? splitLines(file.text) : null;
+  var facts = [plural(file.tokens, 'token', 'tokens'),
+               plural(lines ? lines.length : file.lines, 'line', 'lines')];
   if (file.role !== 'new') facts.push(file.role + ' file');
   if (bySubmission && file.submission >= 0) facts.push('submission ' + submissionName(file.submission));
   head.append(make('div', '', facts.join(' \u00b7 ')));
@@ -558,13 +559,12 @@ function buildSide(side, pair) {
   var rows = [null];
   view.rows[side] = rows;
   view.rulers[side].replaceChildren();
-  if (typeof file.text !== 'string') {
+  if (lines === null) {
     pane.append(make('div', 'missing', file.missing !== undefined
       ? 'This file could not be read when the report was written (' + file.missing + ').'
       : 'The text of this file is not in the report.'));
     return;
   }
-  var lines = splitLines(file.text);
   var covering = new Array(lines.length + 1);
   var beyond = 0;
   view.passages.forEach(function (p, k) {

@@ -3,19 +3,19 @@
 // a full pipe while its standard output is read.
 #include "batch/spawn.h"
 
-#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
-#include <thread>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "batch/in_parallel.h"
 
 extern char** environ;
 
@@ -92,32 +92,21 @@ CommandResult run_command(const std::vector<std::string>& argv) {
 std::vector<CommandResult> run_commands(const std::vector<std::vector<std::string>>& commands,
                                         int parallel, bool progress) {
     std::vector<CommandResult> results(commands.size());
-    std::atomic<size_t> next{0};
     std::mutex report_lock;
     size_t done = 0;
     auto start = std::chrono::steady_clock::now();
-    auto worker = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < commands.size();) {
-            results[i] = run_command(commands[i]);
-            if (!progress)
-                continue;
-            std::lock_guard<std::mutex> hold(report_lock);
-            ++done;
-            double elapsed = std::chrono::duration<double>(
-                std::chrono::steady_clock::now() - start).count();
-            double left = elapsed / double(done) * double(commands.size() - done);
-            std::fprintf(stderr, "\rruns %zu/%zu, about %.0f s left   ", done,
-                         commands.size(), left);
-        }
-    };
-    int n = parallel < 1 ? 1 : parallel;
-    if (static_cast<size_t>(n) > commands.size())
-        n = static_cast<int>(commands.size());
-    std::vector<std::thread> threads;
-    for (int k = 0; k < n; ++k)
-        threads.emplace_back(worker);
-    for (std::thread& t : threads)
-        t.join();
+    in_parallel(commands.size(), parallel, [&](size_t i) {
+        results[i] = run_command(commands[i]);
+        if (!progress)
+            return;
+        std::lock_guard<std::mutex> hold(report_lock);
+        ++done;
+        double elapsed = std::chrono::duration<double>(
+            std::chrono::steady_clock::now() - start).count();
+        double left = elapsed / double(done) * double(commands.size() - done);
+        std::fprintf(stderr, "\rruns %zu/%zu, about %.0f s left   ", done,
+                     commands.size(), left);
+    });
     if (progress && !commands.empty())
         std::fprintf(stderr, "\r%*s\r", 40, "");
     return results;

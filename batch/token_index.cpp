@@ -6,10 +6,9 @@
 #include "batch/token_index.h"
 
 #include <algorithm>
-#include <atomic>
-#include <functional>
 #include <iterator>
-#include <thread>
+
+#include "batch/in_parallel.h"
 
 static bool starts_at(const std::string& s, size_t pos, const std::string& text) {
     return s.compare(pos, text.size(), text) == 0;
@@ -63,26 +62,6 @@ bool parse_display(const std::string& out, const std::vector<std::string>& names
 // Equal windows hash alike, so no sharing pair is ever missed; a
 // collision only adds a pair that is run and found to share nothing.
 static constexpr uint64_t HASH_BASE = 0x9e3779b97f4a7c15ull;
-
-// Calls work(0) .. work(count - 1) on up to `jobs` threads.
-static void in_parallel(size_t count, int jobs, const std::function<void(size_t)>& work) {
-    size_t n = jobs < 1 ? 1 : static_cast<size_t>(jobs);
-    n = std::min(n, count);
-    if (n <= 1) {
-        for (size_t i = 0; i < count; ++i)
-            work(i);
-        return;
-    }
-    std::atomic<size_t> next{0};
-    std::vector<std::thread> threads;
-    for (size_t k = 0; k < n; ++k)
-        threads.emplace_back([&] {
-            for (size_t i; (i = next.fetch_add(1)) < count;)
-                work(i);
-        });
-    for (std::thread& t : threads)
-        t.join();
-}
 
 // The distinct window hashes of one file, sorted.
 static std::vector<uint64_t> window_hashes(const std::vector<DisplayToken>& t, uint16_t window,

@@ -55,8 +55,8 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "batch"))
 import gen_class  # noqa: E402
+from time_runs import GNU_TIME, peak_by_gnu_time, spawn as spawn_ms  # noqa: E402
 
-GNU_TIME = "/usr/bin/time"
 PLANTED_A = [1500, 600, 200, 60]
 PLANTED_B = [3000, 1500, 600, 200, 60]
 SLOW = 2.0      # seconds: a command slower than this is timed --slow-runs times
@@ -104,14 +104,8 @@ def make_classes(work, lang):
 
 def spawn(argv, stdout_path=os.devnull, stderr_path=os.devnull):
     """Runs argv to its end; returns wall s, cpu s, wait4's peak KiB, exit code."""
-    actions = [(os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0),
-               (os.POSIX_SPAWN_OPEN, 1, stdout_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644),
-               (os.POSIX_SPAWN_OPEN, 2, stderr_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)]
-    start = time.perf_counter()
-    pid = os.posix_spawnp(argv[0], argv, os.environ, file_actions=actions)
-    _, status, usage = os.wait4(pid, 0)
-    wall = time.perf_counter() - start
-    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss, os.waitstatus_to_exitcode(status)
+    wall, cpu, peak, code = spawn_ms(argv, stdout_path, stderr_path)
+    return wall / 1e3, cpu / 1e3, peak, code
 
 
 def peak_kib(argv):
@@ -120,10 +114,7 @@ def peak_kib(argv):
     the interpreter's own 10 MiB); None without /usr/bin/time."""
     if not os.access(GNU_TIME, os.X_OK):
         return None
-    with tempfile.NamedTemporaryFile("r", suffix=".time") as report:
-        spawn([GNU_TIME, "-q", "-f", "%M", "-o", report.name] + argv)
-        lines = [line for line in report.read().splitlines() if line.strip()]
-    return int(lines[-1])
+    return peak_by_gnu_time(argv, os.devnull)
 
 
 def write_counter(work, program):

@@ -31,10 +31,16 @@ import time
 GNU_TIME = "/usr/bin/time"
 
 
-def spawn(argv, stdout_path):
+def spawn(argv, stdout_path, stderr_path=None):
+    """Runs argv to its end, standard error left as it is unless
+    stderr_path is given; returns wall ms, cpu ms, wait4's peak KiB and the
+    exit code."""
     actions = [(os.POSIX_SPAWN_OPEN, 1, stdout_path,
                 os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644),
                (os.POSIX_SPAWN_OPEN, 0, os.devnull, os.O_RDONLY, 0)]
+    if stderr_path is not None:
+        actions.append((os.POSIX_SPAWN_OPEN, 2, stderr_path,
+                        os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644))
     start = time.perf_counter_ns()
     pid = os.posix_spawnp(argv[0], argv, os.environ, file_actions=actions)
     _, status, usage = os.wait4(pid, 0)
@@ -43,10 +49,10 @@ def spawn(argv, stdout_path):
     return wall, cpu, usage.ru_maxrss, os.waitstatus_to_exitcode(status)
 
 
-def peak_by_gnu_time(argv):
+def peak_by_gnu_time(argv, stderr_path=None):
     """Peak RSS in KiB of one run, as GNU time reads it."""
     with tempfile.NamedTemporaryFile("r", suffix=".time") as report:
-        spawn([GNU_TIME, "-q", "-f", "%M", "-o", report.name] + argv, os.devnull)
+        spawn([GNU_TIME, "-q", "-f", "%M", "-o", report.name] + argv, os.devnull, stderr_path)
         lines = [line for line in report.read().splitlines() if line.strip()]
     return int(lines[-1])
 

@@ -13,7 +13,6 @@ Usage: check_equivalence.py --bin-dir DIR [--count N]
 """
 
 import argparse
-import importlib.util
 import os
 import random
 import sys
@@ -24,7 +23,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 
 import batch_run  # noqa: E402
-from check_properties import random_file  # noqa: E402
+from check_properties import load_generator, random_file  # noqa: E402
 
 SEED = 9071
 LANGUAGES = ["text", "m2", "pascal", "lisp"]
@@ -32,11 +31,7 @@ FORMS = [[], ["-f"], ["-F"], ["-f", "-F"], ["-x"]]
 
 
 def load_language(name):
-    path = os.path.join(HERE, "..", "e2e", f"gen_{name}.py")
-    spec = importlib.util.spec_from_file_location(f"gen_{name}", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    return load_generator(os.path.join(HERE, "..", "e2e", f"gen_{name}.py"))
 
 
 def generate(rng, language, directory):

@@ -67,7 +67,7 @@ ODD_SUFFIX = "|draft 2"
 MIN_CODE_WINDOW = 16
 
 
-class Spec:
+class Shape:
     """The parameters of one class, checked."""
 
     def __init__(self, lang="text", files=20, tokens=1000, seed=1, planted=0,
@@ -115,19 +115,19 @@ class Spec:
 def generate(directory, **parameters):
     """Writes the class into directory (made if missing, and it must hold
     nothing yet) and the manifest; returns the manifest."""
-    spec = Spec(**parameters)
+    shape = Shape(**parameters)
     os.makedirs(directory, exist_ok=True)
     if os.listdir(directory):
         raise ValueError("%s is not empty" % directory)
-    lang = LANGUAGES[spec.lang]
-    layout = _assign(spec)
+    lang = LANGUAGES[shape.lang]
+    layout = _assign(shape)
     base = directory.rstrip("/") or directory
-    template_path = spec.template_file or "%s-template.%s" % (base, lang.EXTENSION)
-    manifest_path = spec.manifest or base + "-manifest.json"
-    maker = _Maker(spec, lang, layout["pair_of"])
+    template_path = shape.template_file or "%s-template.%s" % (base, lang.EXTENSION)
+    manifest_path = shape.manifest or base + "-manifest.json"
+    maker = _Maker(shape, lang, layout["pair_of"])
 
     template_entry = None
-    if spec.template:
+    if shape.template:
         text, span, tokens = maker.template_text()
         _write(template_path, text)
         template_entry = {"path": template_path, "tokens": tokens, "lines": list(span)}
@@ -153,14 +153,14 @@ def generate(directory, **parameters):
     entries.sort(key=lambda e: e["path"])
     roles = {e["role"]: e["path"] for e in entries if e["role"].startswith("renamed")}
     manifest = {
-        "language": spec.lang,
-        "seed": spec.seed,
+        "language": shape.lang,
+        "seed": shape.seed,
         "directory": directory,
-        "window": spec.window,
+        "window": shape.window,
         "files": entries,
         "planted": planted,
         "renamed": ({"original": roles["renamed-original"], "copy": roles["renamed-copy"]}
-                    if spec.renamed else None),
+                    if shape.renamed else None),
         "untouched": sorted(e["path"] for e in entries if e["role"] == "untouched"),
         "template": template_entry,
         "submissions": sorted(set(f for f in layout["folders"] if f is not None)),
@@ -178,15 +178,15 @@ def _write(path, text):
 
 # -- who is what, and what the files are called ------------------------------
 
-def _assign(spec):
+def _assign(shape):
     """Roles, folders and paths of the files, and the order to make them
     in (each planted a before its b, the original before its copy).
     Both files of a pair lie in different submissions."""
-    rng = derive(spec.seed, "roles")
-    n = spec.files
+    rng = derive(shape.seed, "roles")
+    n = shape.files
     folders = [None] * n
-    if spec.submissions:
-        folders = [i * spec.submissions // n for i in range(n)]
+    if shape.submissions:
+        folders = [i * shape.submissions // n for i in range(n)]
     free = list(range(n))
     rng.shuffle(free)
     roles = [("plain", None)] * n
@@ -200,45 +200,45 @@ def _assign(spec):
         raise ValueError("no two submissions left for a pair")
 
     pairs = []
-    for p in range(spec.planted):
+    for p in range(shape.planted):
         a, b = take_pair()
         roles[a], roles[b] = ("planted-a", b), ("planted-b", a)
         pair_of[a] = pair_of[b] = p
         pairs.append((a, b))
-    if spec.renamed:
+    if shape.renamed:
         a, b = take_pair()
         roles[a], roles[b] = ("renamed-original", b), ("renamed-copy", a)
         pairs.append((a, b))
-    for _ in range(spec.untouched):
+    for _ in range(shape.untouched):
         u = free.pop()
         roles[u] = ("untouched", None)
 
     odd = set()
-    if spec.odd_names:
+    if shape.odd_names:
         odd = {i for i in range(n) if i % 2}
-        if spec.planted:
+        if shape.planted:
             odd.add(pairs[0][0])
-        if spec.renamed:
+        if shape.renamed:
             odd.add(pairs[-1][1])
-    names = _names(spec, folders, odd)
+    names = _names(shape, folders, odd)
     first = [a for a, _ in pairs]
     later = [b for _, b in pairs]
     order = first + [i for i in range(n) if i not in set(first) | set(later)] + later
-    folder_names = [None if f is None else _folder_name(f, spec) for f in folders]
+    folder_names = [None if f is None else _folder_name(f, shape) for f in folders]
     return {"roles": roles, "paths": names, "folders": folder_names, "order": order,
             "pair_of": pair_of}
 
 
-def _folder_name(f, spec):
+def _folder_name(f, shape):
     name = "student-%02d" % (f + 1)
-    if spec.odd_names and f % 2:
+    if shape.odd_names and f % 2:
         name = "student %02d%s" % (f + 1, ODD_SUFFIX)
     return name
 
 
-def _names(spec, folders, odd):
-    ext = LANGUAGES[spec.lang].EXTENSION
-    stem = STEMS[spec.lang]
+def _names(shape, folders, odd):
+    ext = LANGUAGES[shape.lang].EXTENSION
+    stem = STEMS[shape.lang]
     names = []
     within = {}
     for i, folder in enumerate(folders):
@@ -252,7 +252,7 @@ def _names(spec, folders, odd):
         else:
             name = "%s-%03d.%s" % (base, number, ext)
         if folder is not None:
-            name = _folder_name(folder, spec) + "/" + name
+            name = _folder_name(folder, shape) + "/" + name
         names.append(name)
     return names
 
@@ -264,23 +264,23 @@ class _Maker:
     the template, the passages of the planted a files and the units of the
     originals, until their partners are made."""
 
-    def __init__(self, spec, lang, pair_of):
-        self.spec = spec
+    def __init__(self, shape, lang, pair_of):
+        self.shape = shape
         self.lang = lang
         self.pair_of = pair_of  # planted a and b: the number of their pair
         self.code = lang is not gen_prose
-        self.gap = spec.window - 1
+        self.gap = shape.window - 1
         self.template_units = []
         self.template_tokens = 0
-        if spec.template:
-            rng = derive(spec.seed, "template")
+        if shape.template:
+            rng = derive(shape.seed, "template")
             if self.code:
                 state = lang.new_state(rng, "template", False)
                 self.template_units, counts, _ = gen_code.make_units(
-                    lang, state, spec.template, self.gap)
+                    lang, state, shape.template, self.gap)
                 self.template_tokens = sum(counts)
             else:
-                self.template_units = gen_prose.units(rng, spec.template)
+                self.template_units = gen_prose.units(rng, shape.template)
                 self.template_tokens = len(self.template_units)
         self.passages = {}     # planted a: (lines of the passage in a, tokens)
         self._passage_units = {}
@@ -289,7 +289,7 @@ class _Maker:
 
     def template_text(self):
         """The template as a file of its own: for code a whole source."""
-        rng = derive(self.spec.seed, "template file")
+        rng = derive(self.shape.seed, "template file")
         if not self.code:
             text, spans = gen_prose.render([self.template_units], rng, 0, "template")
             return text, spans[0], self.template_tokens
@@ -305,10 +305,10 @@ class _Maker:
 
     def file_text(self, index, role, partner):
         """The text of file index, its tokens, and the lines of its parts."""
-        spec = self.spec
+        shape = self.shape
         if role == "renamed-copy":
             segments, tokens = self._originals.pop(partner)
-            rng = derive(spec.seed, "copy", index)
+            rng = derive(shape.seed, "copy", index)
             return self._render(segments, rng, 1, tokens)
         untouched = role == "untouched"
         for attempt in range(100):
@@ -320,7 +320,7 @@ class _Maker:
         segments, tokens, _ = made
         if role == "renamed-original":
             self._originals[index] = (segments, tokens)
-        rng = derive(spec.seed, "render", index)
+        rng = derive(shape.seed, "render", index)
         text, tokens, spans = self._render(segments, rng, 0, tokens)
         if role == "planted-a":
             self.passages[index] = (spans["passage"], self._passage_units[index][1])
@@ -337,15 +337,15 @@ class _Maker:
     def _make(self, index, role, partner, untouched, attempt):
         """The named segments of a file, its tokens, and for an untouched
         file the token stream from the end of the template on."""
-        spec = self.spec
+        shape = self.shape
         lang = self.lang
-        rng = derive(spec.seed, "file", index, attempt)
+        rng = derive(shape.seed, "file", index, attempt)
         passage = None
         if role == "planted-b":
             passage = self._passage_units.pop(partner)[0]
         passage_tokens = self._count(passage) if passage else 0
         if not self.code:
-            budget = spec.tokens - self.template_tokens - passage_tokens
+            budget = shape.tokens - self.template_tokens - passage_tokens
             body = gen_prose.units(rng, budget, untouched)
             counts = [1] * len(body)
             head, tail = [], []
@@ -356,8 +356,8 @@ class _Maker:
             key = (tag, 0)
             head = lang.heading(state, key)
             head_tokens = self._count_units(head)
-            closing = min(40, spec.tokens // 12)
-            budget = spec.tokens - self.template_tokens - head_tokens - closing - passage_tokens
+            closing = min(40, shape.tokens // 12)
+            budget = shape.tokens - self.template_tokens - head_tokens - closing - passage_tokens
             body, counts, behind = gen_code.make_units(lang, state, max(budget, 1), self.gap)
             tail = self._closing(state, key, closing, behind)
             # Units and the closing run past their budgets: drop the last
@@ -365,7 +365,7 @@ class _Maker:
             tail_tokens = self._count_units(tail)
             fixed = self.template_tokens + head_tokens + passage_tokens + tail_tokens
             total = fixed + sum(counts)
-            while len(body) > 1 and abs(total - counts[-1] - spec.tokens) < abs(total - spec.tokens):
+            while len(body) > 1 and abs(total - counts[-1] - shape.tokens) < abs(total - shape.tokens):
                 total -= counts.pop()
                 body.pop()
             if untouched:
@@ -389,7 +389,7 @@ class _Maker:
         stream = None
         if untouched:
             prefix = self._stream(head) + self._stream(self.template_units)
-            keep = prefix[max(0, len(prefix) - spec.window + 1):]
+            keep = prefix[max(0, len(prefix) - shape.window + 1):]
             stream = keep + self._stream(body) + self._stream(tail)
         return segments, tokens, stream
 
@@ -408,7 +408,7 @@ class _Maker:
         code: whole units, at least that many tokens where the body has
         them)."""
         p = self.pair_of[index]
-        want = self.spec.planted_tokens[p % len(self.spec.planted_tokens)]
+        want = self.shape.planted_tokens[p % len(self.shape.planted_tokens)]
         if not self.code:
             want = min(want, len(body))
             start = rng.below(len(body) - want + 1)
@@ -447,7 +447,7 @@ class _Maker:
     def _alone(self, stream):
         """Whether no window of stream was seen in an untouched file made
         before; records its windows if so."""
-        w = self.spec.window
+        w = self.shape.window
         windows = {tuple(stream[i:i + w]) for i in range(len(stream) - w + 1)}
         if any(x in self._untouched_windows for x in windows):
             return False

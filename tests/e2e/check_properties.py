@@ -139,6 +139,14 @@ def first_difference(expected, actual):
             f"{actual[max(0, k - 40):k + 40]!r}")
 
 
+def load_generator(path):
+    """The language generator module (tests/e2e/gen_LANGUAGE.py) at path."""
+    found = importlib.util.spec_from_file_location("language", path)
+    language = importlib.util.module_from_spec(found)
+    found.loader.exec_module(language)
+    return language
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--bin-dir", required=True)
@@ -146,10 +154,7 @@ def main():
     parser.add_argument("--generator", required=True)
     parser.add_argument("--count", type=int, default=200)
     options = parser.parse_args()
-    found = importlib.util.spec_from_file_location("language",
-                                                   options.generator)
-    language = importlib.util.module_from_spec(found)
-    found.loader.exec_module(language)
+    language = load_generator(options.generator)
     executable = os.path.join(os.path.abspath(options.bin_dir), options.program)
 
     rng = random.Random(SEED)
