@@ -10,6 +10,8 @@
 #include <cstring>
 #include <thread>
 
+#include "base/limits.h"
+
 static const char usage_text[] =
     "usage: tokalike-batch LANG [batch options] [-- program options] FILE|DIR... [/ FILE|DIR...]\n"
     "  LANG: m2, pascal, lisp or text\n"
@@ -84,13 +86,6 @@ static std::vector<std::string> split_extensions(const char* text) {
     return out;
 }
 
-// The programs read a value as its leading digits taken modulo 65536.
-static uint16_t program_number(const char* text) {
-    uint16_t value = 0;
-    for (; *text >= '0' && *text <= '9'; ++text)
-        value = static_cast<uint16_t>(value * 10u + unsigned(*text - '0'));
-    return value;
-}
 
 // Consumes the program option words at argv[i]; returns the next index.
 static int parse_program_options(BatchArgs* a, int argc, char** argv, int i) {
@@ -111,7 +106,7 @@ static int parse_program_options(BatchArgs* a, int argc, char** argv, int i) {
                 }
                 if (*value < '0' || *value > '9')
                     usage_error("program option -r needs a number, not %s", value);
-                a->ba_run_size = program_number(value);
+                a->ba_run_size = read_option_number(value);
                 if (a->ba_run_size == 0)
                     usage_error("a run size of 0 is refused%s", "");
                 p = value + std::strlen(value) - 1;   // the value ends the word
@@ -224,7 +219,7 @@ BatchArgs parse_batch_args(int argc, char** argv) {
             ++i;
         } else if (std::strcmp(o, "--run-tokens") == 0) {
             a.ba_run_tokens = parse_count(o, value(o));
-            if (a.ba_run_tokens < 1 || a.ba_run_tokens > 59999)
+            if (a.ba_run_tokens < 1 || a.ba_run_tokens > TOKEN_LIMIT)
                 usage_error("option --run-tokens needs a number from 1 to 59999%s", "");
         } else if (std::strcmp(o, "--stats") == 0) {
             a.ba_stats = true;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/limits.h"
+
 uint16_t min_run_size = 24;
 uint16_t page_width = 80;
 uint32_t option_count[256];
@@ -54,10 +56,7 @@ int get_number(const char* name, char letter, uint16_t* setting,
     if (*text < '0' || *text > '9')
         option_error(name, nullptr, " %c is not numeric",
                      static_cast<unsigned char>(*text));
-    uint16_t value = 0;  // unsigned 16-bit: the value is taken modulo 65536
-    for (; *text >= '0' && *text <= '9'; ++text)
-        value = static_cast<uint16_t>(value * 10u + unsigned(*text - '0'));
-    *setting = value;
+    *setting = read_option_number(text);
     return used;
 }
 

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
+#include "base/limits.h"
+
 struct LineEntry {
     uint16_t le_tk_delta;  // tokens on the line
     int16_t le_fs_delta;   // bytes of the line, line end included
 };
-
-constexpr uint16_t NL_INCR = 1000;  // growth step and initial capacity
 
 extern LineEntry* line_table;  // null when absent
 extern uint16_t line_count;    // entries in use

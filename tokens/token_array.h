@@ -6,9 +6,8 @@
 
 #include <cstdint>
 
+#include "base/limits.h"
 #include "tokens/token.h"
-
-constexpr uint16_t TK_INCR = 10000;   // growth step and initial capacity
 
 extern Token* token_array;
 extern uint16_t tk_capacity;  // slots in token_array
