@@ -36,12 +36,7 @@ fuzz: fuzz-build
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 demo: build
-	cd examples && ../$(BUILD)/tokalike-text *.txt
-	cd examples && ../$(BUILD)/tokalike-lisp -f *.lisp
-	cd examples && ../$(BUILD)/tokalike-pascal *.pas
-	cd examples && ../$(BUILD)/tokalike-m2 *.mod
-	$(BUILD)/tokalike-batch text --html $(BUILD)/examples.html -- -r 12 examples
-	@echo "The pairs side by side: $(BUILD)/examples.html"
+	examples/demo.sh $(BUILD)
 
 test: build sanitize fuzz-build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

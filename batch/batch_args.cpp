@@ -11,10 +11,11 @@
 #include <thread>
 
 #include "base/limits.h"
+#include "batch/languages.h"
 
 static const char usage_text[] =
     "usage: tokalike-batch LANG [batch options] [-- program options] FILE|DIR... [/ FILE|DIR...]\n"
-    "  LANG: m2, pascal, lisp or text\n"
+    "  LANG: %s\n"
     "batch options:\n"
     "  -j N               runs at a time (default: the number of processors)\n"
     "  --ext LIST         extensions searched for in directories, comma-separated\n"
@@ -34,11 +35,16 @@ static const char usage_text[] =
     "  --stats            print the counts of files, pairs and runs on standard error\n"
     "program options (after --): -r N, -f, -F, -x, -S\n";
 
+// The usage text, with the languages of the build.
+static void print_usage(FILE* out) {
+    std::fprintf(out, usage_text, language_names().c_str());
+}
+
 [[noreturn]] static void usage_error(const char* format, const char* arg) {
     std::fputs("tokalike-batch: ", stderr);
     std::fprintf(stderr, format, arg);
     std::fputc('\n', stderr);
-    std::fputs(usage_text, stderr);
+    print_usage(stderr);
     std::exit(1);
 }
 
@@ -57,16 +63,6 @@ static double parse_score(const char* option, const char* text) {
     if (end == text || *end != 0 || !(value >= 0.0 && value <= 1.0))
         usage_error("option %s needs a score from 0 to 1", option);
     return value;
-}
-
-std::vector<std::string> language_extensions(const std::string& language) {
-    if (language == "m2")
-        return {".mod", ".def", ".mi", ".md"};
-    if (language == "pascal")
-        return {".pas", ".pp", ".p", ".inc", ".dpr", ".lpr"};
-    if (language == "lisp")
-        return {".lisp", ".lsp", ".l", ".cl", ".el", ".scm"};
-    return {".txt", ".text"};
 }
 
 static std::vector<std::string> split_extensions(const char* text) {
@@ -146,14 +142,15 @@ BatchArgs parse_batch_args(int argc, char** argv) {
     if (argc < 2)
         usage_error("no language given%s", "");
     if (std::strcmp(argv[1], "--help") == 0) {
-        std::fputs(usage_text, stdout);
+        print_usage(stdout);
         std::exit(0);
     }
-    a.ba_language = argv[1];
-    if (a.ba_language != "m2" && a.ba_language != "pascal" &&
-        a.ba_language != "lisp" && a.ba_language != "text")
-        usage_error("unknown language %s (m2, pascal, lisp or text)", argv[1]);
-    a.ba_extensions = language_extensions(a.ba_language);
+    const BatchLanguage* language = find_language(argv[1]);
+    if (language == nullptr)
+        usage_error("unknown language %s", (std::string(argv[1]) + " (" + language_names() + ")").c_str());
+    // An alias stands for the language itself from here on.
+    a.ba_language = language->bl_name;
+    a.ba_extensions = language_extensions(*language);
 
     int i = 2;
     auto value = [&](const char* option) -> const char* {
@@ -225,7 +222,7 @@ BatchArgs parse_batch_args(int argc, char** argv) {
             a.ba_stats = true;
             ++i;
         } else if (std::strcmp(o, "--help") == 0) {
-            std::fputs(usage_text, stdout);
+            print_usage(stdout);
             std::exit(0);
         } else {
             usage_error("unknown option %s", o);

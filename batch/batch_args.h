@@ -33,5 +33,3 @@ struct BatchArgs {
 // standard error and exits with status 1.
 BatchArgs parse_batch_args(int argc, char** argv);
 
-// The file extensions a language's directories are searched for.
-std::vector<std::string> language_extensions(const std::string& language);

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "batch/batch_args.h"
+#include "batch/languages.h"
 #include "batch/batch_plan.h"
 #include "batch/file_set.h"
 #include "batch/headings.h"
@@ -40,7 +41,7 @@ bool executable(const std::string& path) {
 // The language program: beside this program first, so that a build or an
 // installation uses its own programs, then on PATH.
 std::string find_program(const std::string& language) {
-    std::string name = "tokalike-" + language;
+    std::string name = find_language(language)->bl_program;
     char self[4096];
     ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
     if (n > 0) {

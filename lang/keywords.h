@@ -10,15 +10,14 @@
 
 // One row of a word table.  Tables are sorted in ascending byte order of
 // their words (a prefix before its extensions); a table out of order
-// makes lookups fail silently.
+// makes lookups fail silently, so keyword_table() refuses one.
 struct KeywordRow {
     const char* kw_word;
     Token kw_token;  // 0: the word is dropped from the token stream
 };
 
 // Whether the words of rows[0..n) ascend strictly in byte order, as
-// lookup_word() requires.  Every front end checks each of its tables with
-// it in a static_assert, so a table out of order stops the build.
+// lookup_word() requires.
 constexpr bool words_sorted(const KeywordRow* rows, size_t n) {
     for (size_t k = 1; k < n; ++k) {
         const char* a = rows[k - 1].kw_word;
@@ -35,10 +34,172 @@ constexpr bool words_sorted(const KeywordRow* rows, size_t n) {
     return true;
 }
 
+// How a table compares letter case: exactly, or with A to Z of the word
+// read as a to z (the rows are then written in lower case).
+enum KeywordCase : uint8_t { CASE_EXACT, CASE_FOLDED };
+
+// The longest word a table may hold; every longer word is no keyword
+// without a look at the rows.
+constexpr int KEYWORD_MAX = 31;
+
+// A word table with the index it derives from its rows: the rows that
+// begin with each byte (they stand together in a sorted table), the
+// lengths their words have, and each row's length.  A word whose first
+// byte and length no row has, which is most identifiers of real code, is
+// no keyword after two loads; any other is compared only with the rows
+// of its first byte and its length, mostly one.
+// Measured against the three indexes the front ends had before (rows by
+// first byte, by first letter and length, by the first two capitals):
+// see bench/README.md.
+struct KeywordTable {
+    const KeywordRow* kt_rows;
+    uint16_t kt_count;
+    KeywordCase kt_case;
+    uint8_t kt_first[256];    // first row of the words beginning with byte b
+    uint8_t kt_of_byte[256];  // how many rows those are
+    uint32_t kt_lengths[256]; // bit n: some such word has n bytes
+    uint8_t kt_length[255];   // the length of each row's word
+};
+
+inline constexpr char fold_letter(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// What can be wrong with a word table.  Each would make lookups fail
+// silently or the index wrong.
+enum KeywordFault {
+    KF_NONE,
+    KF_ROW_COUNT,      // no rows, or more than 255
+    KF_UNSORTED,       // the words do not ascend strictly in byte order
+    KF_EMPTY_WORD,     // a word of no bytes
+    KF_LONG_WORD,      // a word longer than KEYWORD_MAX
+    KF_DEFAULT_TOKEN,  // a row carries "@", the token of every other word
+    KF_UPPER_CASE,     // a folded table holds a capital, which no word finds
+};
+
+constexpr Token DEFAULT_WORD_TOKEN = '@';
+
+constexpr int word_length(const char* word) {
+    int len = 0;
+    while (word[len] != 0)
+        ++len;
+    return len;
+}
+
+constexpr KeywordFault keyword_fault(const KeywordRow* rows, size_t n,
+                                     KeywordCase folding) {
+    if (n < 1 || n > 255)
+        return KF_ROW_COUNT;
+    if (!words_sorted(rows, n))
+        return KF_UNSORTED;
+    for (size_t k = 0; k < n; ++k) {
+        int len = word_length(rows[k].kw_word);
+        if (len == 0)
+            return KF_EMPTY_WORD;
+        if (len > KEYWORD_MAX)
+            return KF_LONG_WORD;
+        if (rows[k].kw_token == DEFAULT_WORD_TOKEN)
+            return KF_DEFAULT_TOKEN;
+        if (folding == CASE_FOLDED)
+            for (int i = 0; i < len; ++i)
+                if (fold_letter(rows[k].kw_word[i]) != rows[k].kw_word[i])
+                    return KF_UPPER_CASE;
+    }
+    return KF_NONE;
+}
+
+// The refusals of keyword_table().  They have no definition and are not
+// constexpr: calling one while a keyword_table() is evaluated stops the
+// build, and the compiler's message names the fault.
+void keyword_table_refused_rows_must_number_1_to_255();
+void keyword_table_refused_words_must_ascend_in_byte_order();
+void keyword_table_refused_a_word_must_have_a_byte();
+void keyword_table_refused_a_word_may_have_at_most_31_bytes();
+void keyword_table_refused_no_row_may_carry_the_default_token();
+void keyword_table_refused_a_folded_table_is_written_in_lower_case();
+
+// The checked and indexed table of a row array:
+//   constexpr KeywordTable keywords = keyword_table(keyword_rows, CASE_FOLDED);
+template <size_t N>
+consteval KeywordTable keyword_table(const KeywordRow (&rows)[N],
+                                     KeywordCase folding) {
+    switch (keyword_fault(rows, N, folding)) {
+    case KF_NONE:
+        break;
+    case KF_ROW_COUNT:
+        keyword_table_refused_rows_must_number_1_to_255();
+        break;
+    case KF_UNSORTED:
+        keyword_table_refused_words_must_ascend_in_byte_order();
+        break;
+    case KF_EMPTY_WORD:
+        keyword_table_refused_a_word_must_have_a_byte();
+        break;
+    case KF_LONG_WORD:
+        keyword_table_refused_a_word_may_have_at_most_31_bytes();
+        break;
+    case KF_DEFAULT_TOKEN:
+        keyword_table_refused_no_row_may_carry_the_default_token();
+        break;
+    case KF_UPPER_CASE:
+        keyword_table_refused_a_folded_table_is_written_in_lower_case();
+        break;
+    }
+    KeywordTable table{rows, static_cast<uint16_t>(N), folding, {}, {}, {}, {}};
+    for (size_t k = N; k-- > 0;) {
+        unsigned char c = static_cast<unsigned char>(rows[k].kw_word[0]);
+        int len = word_length(rows[k].kw_word);
+        table.kt_first[c] = static_cast<uint8_t>(k);
+        ++table.kt_of_byte[c];
+        table.kt_lengths[c] |= uint32_t(1) << len;
+        table.kt_length[k] = static_cast<uint8_t>(len);
+    }
+    return table;
+}
+
+// Whether some row of the table carries token t.
+constexpr bool table_carries(const KeywordTable& table, Token t) {
+    for (size_t k = 0; k < table.kt_count; ++k)
+        if (table.kt_rows[k].kw_token == t)
+            return true;
+    return false;
+}
+
 // The token of the row whose word equals word[0..len), or dflt.  Exact and
 // case-sensitive; rows is at least 1.
 Token lookup_word(const char* word, int len, const KeywordRow* table,
                   int rows, Token dflt);
+
+// The token of the row of `table` whose word equals word[0..len) (letter
+// case folded if the table says so), or dflt.  len is at least 1.  It
+// gives what lookup_word() over the whole table gives.  Inline: every
+// identifier of a source passes here.
+[[gnu::always_inline]] inline Token find_keyword(const KeywordTable& table,
+                                                 const char* word, int len,
+                                                 Token dflt) {
+    bool fold = table.kt_case == CASE_FOLDED;
+    unsigned char c = static_cast<unsigned char>(word[0]);
+    if (fold)
+        c = static_cast<unsigned char>(fold_letter(static_cast<char>(c)));
+    if (len > KEYWORD_MAX || (table.kt_lengths[c] >> len & 1) == 0)
+        return dflt;
+    int end = table.kt_first[c] + table.kt_of_byte[c];
+    for (int k = table.kt_first[c]; k < end; ++k) {
+        if (table.kt_length[k] != len)
+            continue;
+        const char* row = table.kt_rows[k].kw_word;
+        int i = 1;
+        if (fold)
+            while (i < len && fold_letter(word[i]) == row[i])
+                ++i;
+        else
+            while (i < len && word[i] == row[i])
+                ++i;
+        if (i == len)
+            return table.kt_rows[k].kw_token;
+    }
+    return dflt;
+}
 
 // A Token from 1 to 253 for a word of len bytes, read unsigned.
 Token idf_hash(const char* word, int len);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 
+#include "lang/keywords.h"
 #include "tokens/token.h"
 
 void init_token_sets();
@@ -33,6 +34,75 @@ constexpr bool valid_token_string(TokenString tokens) {
         if (t == 0)
             return false;
     return true;
+}
+
+// Whether no two of the tokens are equal: a front end lists the tokens it
+// names, so that two names given one value by mistake stop the build.
+constexpr bool distinct_tokens(TokenString tokens) {
+    for (size_t i = 0; i < tokens.size(); ++i)
+        for (size_t k = i + 1; k < tokens.size(); ++k)
+            if (tokens[i] == tokens[k])
+                return false;
+    return true;
+}
+
+// Where a front end's tokens come from: its word tables, and the tokens
+// its rules emit directly (punctuation, "@", the string token).  A token
+// string may name only tokens that one of them produces; a name whose
+// value was changed in one place and not in another fails that test.
+struct TokenSources {
+    const KeywordTable* ts_tables[4];  // null after the last
+    TokenString ts_direct;
+};
+
+constexpr bool produced(const TokenSources& sources, Token t) {
+    for (const KeywordTable* table : sources.ts_tables)
+        if (table != nullptr && table_carries(*table, t))
+            return true;
+    for (Token d : sources.ts_direct)
+        if (d == t)
+            return true;
+    return false;
+}
+
+enum TokenSetFault {
+    TF_NONE,
+    TF_ZERO,          // 0 is no token
+    TF_NOT_PRODUCED,  // no table and no rule produces the token
+};
+
+constexpr TokenSetFault token_set_fault(TokenString tokens,
+                                        const TokenSources& sources) {
+    for (Token t : tokens) {
+        if (t == 0)
+            return TF_ZERO;
+        if (!produced(sources, t))
+            return TF_NOT_PRODUCED;
+    }
+    return TF_NONE;
+}
+
+// The refusals of boundary_tokens(), as those of keyword_table().
+void token_set_refused_0_is_no_token();
+void token_set_refused_a_token_no_table_or_rule_produces();
+
+// A run-boundary token string, checked against what the front end
+// produces:
+//   const TokenString no_end_tokens = boundary_tokens(end_tokens, sources);
+template <size_t N>
+consteval TokenString boundary_tokens(const Token (&tokens)[N],
+                                      const TokenSources& sources) {
+    switch (token_set_fault(TokenString{tokens}, sources)) {
+    case TF_NONE:
+        break;
+    case TF_ZERO:
+        token_set_refused_0_is_no_token();
+        break;
+    case TF_NOT_PRODUCED:
+        token_set_refused_a_token_no_table_or_rule_produces();
+        break;
+    }
+    return TokenString{tokens};
 }
 
 // The four token strings a front end with brackets supplies: tokens a run

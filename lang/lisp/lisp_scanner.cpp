@@ -2,7 +2,7 @@
 // dot keep their own tokens, seventeen common function and form names keep
 // one token each, every other atom (symbol or number) becomes "@", every
 // string the double quote, and comments vanish.  Relies on the matching
-// engine (lang/scan_rules.h) and on lookup_word() for the names.
+// engine (lang/scan_rules.h) and on the word table of lang/lisp/lisp_words.h.
 //
 // Bytes 128 to 255 are atom characters, so a UTF-8 symbol is one atom;
 // they belong to strings, comments and vertical-bar atoms as well.
@@ -10,6 +10,7 @@
 
 #include "lang/front_end.h"
 #include "lang/keywords.h"
+#include "lang/lisp/lisp_words.h"
 #include "lang/scan_rules.h"
 
 namespace {
@@ -69,57 +70,8 @@ constexpr Rule code_rules[] = {
 
 constexpr ScanState code_state = scan_state(code_rules);
 
-// Each token is the code of a letter; "atom" and "cdr" share one, and so
-// do "eq" and "equal".
-constexpr KeywordRow lisp_keywords[] = {
-    {"append", 'a'}, {"append1", 'b'}, {"atom", 't'},  {"car", 'h'},
-    {"cdr", 't'},    {"cond", 'c'},    {"cons", 's'},  {"defun", 'u'},
-    {"do", 'd'},     {"eq", 'e'},      {"equal", 'e'}, {"for", 'f'},
-    {"if", 'i'},     {"list", 'l'},    {"nconc", 'n'}, {"rplaca", 'A'},
-    {"rplacd", 'D'},
-};
-static_assert(std::size(lisp_keywords) == 17);
-static_assert(words_sorted(lisp_keywords, std::size(lisp_keywords)));
-
-constexpr Token ATOM = '@';
-
-// The rows of lisp_keywords that begin with each byte, and the longest
-// word: an atom that begins with a byte no word begins with, or that is
-// longer than every word, needs no search, and any other searches only
-// the rows of its first byte.  That gives what a search of the whole
-// table gives, as the rows of one first byte stand together in a sorted
-// table.  163 against 152 MiB/s on the Lisp scanner benchmark.
-struct FirstByteRows {
-    uint8_t fb_first[256];
-    uint8_t fb_count[256];
-    int fb_longest;
-};
-
-constexpr FirstByteRows first_byte_rows(const KeywordRow* rows, size_t n) {
-    FirstByteRows index{};
-    for (size_t k = n; k-- > 0;) {
-        unsigned char c = static_cast<unsigned char>(rows[k].kw_word[0]);
-        index.fb_first[c] = static_cast<uint8_t>(k);
-        ++index.fb_count[c];
-        int len = 0;
-        while (rows[k].kw_word[len] != 0)
-            ++len;
-        if (len > index.fb_longest)
-            index.fb_longest = len;
-    }
-    return index;
-}
-
-constexpr FirstByteRows keyword_rows =
-    first_byte_rows(lisp_keywords, std::size(lisp_keywords));
-
 Token atom_token() {
-    unsigned char c = static_cast<unsigned char>(match_text[0]);
-    if (keyword_rows.fb_count[c] == 0 || match_len > keyword_rows.fb_longest)
-        return ATOM;
-    return lookup_word(match_text, match_len,
-                       lisp_keywords + keyword_rows.fb_first[c],
-                       keyword_rows.fb_count[c], ATOM);
+    return find_keyword(lisp_keywords, match_text, match_len, ATOM);
 }
 
 }  // namespace
@@ -134,7 +86,7 @@ int scan_token() {
         case 0:
             return 0;
         case RULE_STRING:
-            return scan_emit('"');
+            return scan_emit(STRING);
         case RULE_ATOM:
         case RULE_BAR_ATOM:
             return scan_emit(atom_token());

@@ -1,8 +1,10 @@
 // Run boundaries of Lisp: a run never begins on a closing parenthesis or
 // bracket and never ends on an opening one, and under -f the bracket
-// balance pairs ( with ) and [ with ].  Read by lang/token_sets.cpp.
+// balance pairs ( with ) and [ with ].  Read by lang/token_sets.cpp;
+// checked against what the scanner produces (lang/lisp/lisp_words.h).
 #include <iterator>
 
+#include "lang/lisp/lisp_words.h"
 #include "lang/token_sets.h"
 
 namespace {
@@ -10,14 +12,10 @@ constexpr Token end_tokens[] = {'(', '['};
 constexpr Token start_tokens[] = {')', ']'};
 constexpr Token openers[] = {'(', '['};
 constexpr Token closers[] = {')', ']'};
-static_assert(valid_token_string(end_tokens));
-static_assert(valid_token_string(start_tokens));
-static_assert(valid_token_string(openers));
-static_assert(valid_token_string(closers));
 static_assert(std::size(openers) == std::size(closers));
 }  // namespace
 
-const TokenString no_end_tokens{end_tokens};
-const TokenString no_start_tokens{start_tokens};
-const TokenString Openers{openers};
-const TokenString Closers{closers};
+const TokenString no_end_tokens = boundary_tokens(end_tokens, lisp_sources);
+const TokenString no_start_tokens = boundary_tokens(start_tokens, lisp_sources);
+const TokenString Openers = boundary_tokens(openers, lisp_sources);
+const TokenString Closers = boundary_tokens(closers, lisp_sources);

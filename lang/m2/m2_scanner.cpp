@@ -143,11 +143,11 @@ int scan_token() {
             break;
         case RULE_DOUBLE_STRING:
         case RULE_SINGLE_STRING:
-            return scan_emit('"');
+            return scan_emit(STRING);
         case RULE_NUMBER:
-            return scan_emit('@');
+            return scan_emit(IDENTIFIER);
         case RULE_END_NAME:
-            return scan_emit(TK_END);
+            return scan_emit(END);
         case RULE_CALL:
             if (identifier(option_given('F')))
                 return 1;
@@ -157,10 +157,10 @@ int scan_token() {
                 return 1;
             break;
         case RULE_NOT_EQUAL:
-            return scan_emit('#');
+            return scan_emit(NOT_EQUAL);
         case RULE_SEMICOLON:
             if (option_given('f'))
-                return scan_emit(';');
+                return scan_emit(SEMICOLON);
             break;
         case RULE_BLANK:
         case RULE_COMMENT_TEXT:

@@ -12,83 +12,10 @@
 #include "driver/options.h"
 #include "lang/front_end.h"
 #include "lang/keywords.h"
+#include "lang/pascal/pascal_words.h"
 #include "lang/scan_rules.h"
 
 namespace {
-
-// ---------------------------------------------------------------------
-// Word tables.  Both must stay sorted in byte order (checked below).
-
-constexpr Token EXTERN = 5;
-
-// Lower case: identifiers are lower-cased before they are looked up.
-constexpr KeywordRow keywords[] = {
-    {"and", '&'},      {"array", 'A'},     {"begin", '{'},   {"case", 'c'},
-    {"const", 'C'},    {"div", '/'},       {"do", 'D'},      {"downto", 'd'},
-    {"else", 'e'},     {"end", '}'},       {"extern", EXTERN},
-    {"file", 'F'},     {"for", 'f'},       {"function", 'p'},
-    {"goto", 'g'},     {"if", 'i'},        {"in", 'I'},      {"label", 'l'},
-    {"mod", '%'},      {"nil", 'n'},       {"not", '!'},     {"of", 0},
-    {"or", '|'},       {"packed", 'P'},    {"procedure", 'p'},
-    {"program", 0},    {"record", 'r'},    {"repeat", 'R'},  {"set", 's'},
-    {"then", 0},       {"to", 't'},        {"type", 'T'},    {"until", 'u'},
-    {"var", 'v'},      {"while", 'w'},     {"with", 'W'},
-};
-static_assert(std::size(keywords) == 36, "the language has 36 keywords");
-static_assert(words_sorted(keywords, std::size(keywords)),
-              "keywords must ascend in byte order");
-
-// Looked up exactly as written: #Define is no define.
-constexpr KeywordRow directives[] = {
-    {"define", 228}, {"else", 229},  {"endif", 197}, {"if", 233},
-    {"ifdef", 201},  {"ifndef", 248}, {"line", 236}, {"undef", 245},
-};
-static_assert(std::size(directives) == 8, "the language has 8 directives");
-static_assert(words_sorted(directives, std::size(directives)),
-              "directives must ascend in byte order");
-
-constexpr Token DIRECTIVE_DEFAULT = '#';
-constexpr Token IDENTIFIER = '@';
-constexpr Token STRING = '"';
-
-// Where to search for a word of n letters that begins with the letter c
-// (index c - 'a'): the rows of the keywords with that letter, or, when
-// only one of them has n letters, that row alone.  Most identifiers have
-// a letter and length that no keyword has and need no lower-casing and
-// no search (72 to 113 MiB/s on bench_scanner_pascal, against searching
-// all 36 rows for every identifier).
-constexpr int KEYWORD_MAX = 16;  // longest keyword the index can hold
-
-struct KeywordIndex {
-    uint8_t ki_first[26];      // first row of the letter
-    uint8_t ki_rows[26];       // rows of the letter
-    uint8_t ki_count[26][KEYWORD_MAX + 1];  // rows of the letter and length
-    uint8_t ki_row[26][KEYWORD_MAX + 1];    // one of those rows
-    int ki_longest;
-};
-
-constexpr KeywordIndex index_keywords() {
-    KeywordIndex ki{};
-    for (size_t k = std::size(keywords); k-- > 0;) {
-        const char* word = keywords[k].kw_word;
-        int len = 0;
-        while (word[len] != 0)
-            ++len;
-        int letter = word[0] - 'a';
-        ki.ki_first[letter] = static_cast<uint8_t>(k);
-        ++ki.ki_rows[letter];
-        if (len <= KEYWORD_MAX) {
-            ++ki.ki_count[letter][len];
-            ki.ki_row[letter][len] = static_cast<uint8_t>(k);
-        }
-        if (len > ki.ki_longest)
-            ki.ki_longest = len;
-    }
-    return ki;
-}
-constexpr KeywordIndex keyword_index = index_keywords();
-static_assert(keyword_index.ki_longest <= KEYWORD_MAX,
-              "the index holds every keyword");
 
 // ---------------------------------------------------------------------
 // Rules.
@@ -185,27 +112,10 @@ constexpr ScanState comment_state = scan_state(comment_rules);
 
 bool in_comment;
 
-char to_lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // The keyword token of a word of letters, digits and underscores, or
-// "@".  This and classify_identifier() are inlined in both identifier
-// cases of scan_token(): 150 to 155 MiB/s on bench_scanner_pascal.
-[[gnu::always_inline]] inline Token keyword_token(const char* word,
-                                                  int len) {
-    int letter = to_lower(word[0]) - 'a';  // the rules begin with a letter
-    if (len > KEYWORD_MAX || keyword_index.ki_count[letter][len] == 0)
-        return IDENTIFIER;
-    char lower[KEYWORD_MAX];
-    for (int i = 0; i < len; ++i)
-        lower[i] = to_lower(word[i]);
-    if (keyword_index.ki_count[letter][len] == 1)
-        return lookup_word(lower, len,
-                           keywords + keyword_index.ki_row[letter][len], 1,
-                           IDENTIFIER);
-    return lookup_word(lower, len, keywords + keyword_index.ki_first[letter],
-                       keyword_index.ki_rows[letter], IDENTIFIER);
+// "@".  Inlined in both identifier cases of scan_token().
+[[gnu::always_inline]] inline Token keyword_token(const char* word, int len) {
+    return find_keyword(pascal_keywords, word, len, IDENTIFIER);
 }
 
 // The lower-cased name for its hash; kept across calls so that it rarely
@@ -216,7 +126,7 @@ std::string hashed_name;
 Token hash_lowered(const char* word, int len) {
     hashed_name.assign(word, static_cast<size_t>(len));
     for (char& c : hashed_name)
-        c = to_lower(c);
+        c = fold_letter(c);
     return idf_hash(hashed_name.data(), len);
 }
 
@@ -234,9 +144,8 @@ Token directive_token() {
     int skip = 1;
     while (match_text[skip] == ' ' || match_text[skip] == '\t')
         ++skip;
-    return lookup_word(match_text + skip, match_len - skip, directives,
-                       static_cast<int>(std::size(directives)),
-                       DIRECTIVE_DEFAULT);
+    return find_keyword(pascal_directives, match_text + skip,
+                        match_len - skip, DIRECTIVE_DEFAULT);
 }
 
 }  // namespace
@@ -271,7 +180,7 @@ int scan_token() {
             break;
         case RULE_SEMICOLON:
             if (option_given('f'))
-                return scan_emit(';');
+                return scan_emit(SEMICOLON);
             break;
         case RULE_NEWLINE:
             return scan_newline();

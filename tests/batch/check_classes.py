@@ -15,6 +15,8 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, ".."))
+import languages  # noqa: E402
 import batch_run  # noqa: E402
 import gen_class  # noqa: E402
 
@@ -83,7 +85,7 @@ def main():
     parser.add_argument("--bin-dir", required=True)
     bin_dir = os.path.abspath(parser.parse_args().bin_dir)
     cases = 0
-    for lang in ["text", "m2", "pascal", "lisp"]:
+    for lang in languages.NAMES:
         for case in (known_answer, template_class):
             cases += 1
             before = len(failures)

@@ -20,13 +20,15 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, ".."))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 
+import languages  # noqa: E402
 import batch_run  # noqa: E402
 from check_properties import load_generator, random_file  # noqa: E402
 
 SEED = 9071
-LANGUAGES = ["text", "m2", "pascal", "lisp"]
+LANGUAGES = languages.NAMES
 FORMS = [[], ["-f"], ["-F"], ["-f", "-F"], ["-x"]]
 
 

@@ -27,11 +27,12 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, ".."))
 
+import languages  # noqa: E402
 import gen_class  # noqa: E402
 
-PROGRAMS = {"text": "tokalike-text", "m2": "tokalike-m2", "pascal": "tokalike-pascal",
-            "lisp": "tokalike-lisp"}
+PROGRAMS = languages.PROGRAMS
 HEADING = re.compile(r"^(.*?): line (\d+)-(\d+)\s+\|(.*): line (\d+)-(\d+)\s*\[(\d+)\]$")
 WINDOW = 24
 

@@ -45,22 +45,24 @@ inclusive, as in the programs' headings.
 """
 
 import argparse
+import importlib
 import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+
 import gen_code  # noqa: E402
-import gen_lisp_src  # noqa: E402
-import gen_m2_src  # noqa: E402
-import gen_pascal_src  # noqa: E402
-import gen_prose  # noqa: E402
+import gen_text_src  # noqa: E402
+import languages  # noqa: E402
 from gen_rng import derive  # noqa: E402
 
-LANGUAGES = {"text": gen_prose, "m2": gen_m2_src, "pascal": gen_pascal_src,
-             "lisp": gen_lisp_src}
-STEMS = {"text": "essay", "m2": "module", "pascal": "program", "lisp": "exercise"}
+# The generator of each language of the build is gen_<name>_src.py here;
+# its STEM begins the names of the class's files.
+LANGUAGES = {name: importlib.import_module("gen_%s_src" % name) for name in languages.NAMES}
+STEMS = {name: module.STEM for name, module in LANGUAGES.items()}
 ODD_SUFFIX = "|draft 2"
 # The code languages' untouched statements keep markers at most 15 tokens
 # apart, not closer.
@@ -268,7 +270,7 @@ class _Maker:
         self.shape = shape
         self.lang = lang
         self.pair_of = pair_of  # planted a and b: the number of their pair
-        self.code = lang is not gen_prose
+        self.code = lang is not gen_text_src
         self.gap = shape.window - 1
         self.template_units = []
         self.template_tokens = 0
@@ -280,7 +282,7 @@ class _Maker:
                     lang, state, shape.template, self.gap)
                 self.template_tokens = sum(counts)
             else:
-                self.template_units = gen_prose.units(rng, shape.template)
+                self.template_units = gen_text_src.units(rng, shape.template)
                 self.template_tokens = len(self.template_units)
         self.passages = {}     # planted a: (lines of the passage in a, tokens)
         self._passage_units = {}
@@ -291,7 +293,7 @@ class _Maker:
         """The template as a file of its own: for code a whole source."""
         rng = derive(self.shape.seed, "template file")
         if not self.code:
-            text, spans = gen_prose.render([self.template_units], rng, 0, "template")
+            text, spans = gen_text_src.render([self.template_units], rng, 0, "template")
             return text, spans[0], self.template_tokens
         lang = self.lang
         state = lang.new_state(rng, "template file", False)
@@ -331,7 +333,7 @@ class _Maker:
         if self.code:
             text, spans = gen_code.render(self.lang, parts, rng, variant, "file")
         else:
-            text, spans = gen_prose.render(parts, rng, variant, "file")
+            text, spans = gen_text_src.render(parts, rng, variant, "file")
         return text, tokens, {name: span for (name, _), span in zip(segments, spans)}
 
     def _make(self, index, role, partner, untouched, attempt):
@@ -346,7 +348,7 @@ class _Maker:
         passage_tokens = self._count(passage) if passage else 0
         if not self.code:
             budget = shape.tokens - self.template_tokens - passage_tokens
-            body = gen_prose.units(rng, budget, untouched)
+            body = gen_text_src.units(rng, budget, untouched)
             counts = [1] * len(body)
             head, tail = [], []
             head_tokens = tail_tokens = 0
@@ -438,7 +440,7 @@ class _Maker:
 
     def _stream(self, units):
         if not self.code:
-            return [gen_prose.text_token(w) for w in units]
+            return [gen_text_src.text_token(w) for w in units]
         out = []
         for u in units:
             out += gen_code.token_list(self.lang, u)

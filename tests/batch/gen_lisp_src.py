@@ -17,6 +17,7 @@ import gen_code
 from gen_code import COMMENT_PIECE, STRING_PIECE, I, K, L, N
 
 EXTENSION = "lisp"
+STEM = "exercise"  # the class's files are named exercise01 and on
 IDENT = ord("@")
 STRING = ord('"')
 COMMENT = ("; %s", ";; %s")

@@ -18,6 +18,7 @@ from gen_algol_src import ASSIGN, CLOSE, COLON, COMMA, OPEN, RELATIONS, SEMI
 from gen_code import COMMENT_PIECE, STRING_PIECE, I, K, L, N
 
 EXTENSION = "pas"
+STEM = "program"  # the class's files are named program01 and on
 IDENT = ord("@")
 STRING = ord('"')
 COMMENT = ("{ %s }", "(* %s *)")

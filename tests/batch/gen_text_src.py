@@ -14,6 +14,7 @@ consecutive words."""
 from gen_words import CONTENT, SHORT, capitalised, text_token
 
 EXTENSION = "txt"
+STEM = "essay"  # the class's files are named essay01 and on
 UNTOUCHED_TOKENS = frozenset(range(5, 254, 5))
 MARKERS = UNTOUCHED_TOKENS
 # Untouched words begin with any of the untouched tokens.

@@ -1,0 +1,32 @@
+// The table of languages made from lang/languages.txt, and its lookups.
+#include "batch/languages.h"
+
+#include <iterator>
+
+#include "batch/language_rows.h"
+
+const BatchLanguage* find_language(const std::string& name) {
+    for (const BatchLanguage& language : language_rows)
+        for (const char* const* n = language.bl_names; *n != nullptr; ++n)
+            if (name == *n)
+                return &language;
+    return nullptr;
+}
+
+std::string language_names() {
+    std::string out;
+    size_t count = std::size(language_rows);
+    for (size_t k = 0; k < count; ++k) {
+        if (k > 0)
+            out += k + 1 == count ? " or " : ", ";
+        out += language_rows[k].bl_name;
+    }
+    return out;
+}
+
+std::vector<std::string> language_extensions(const BatchLanguage& language) {
+    std::vector<std::string> out;
+    for (const char* const* e = language.bl_extensions; *e != nullptr; ++e)
+        out.push_back(*e);
+    return out;
+}
