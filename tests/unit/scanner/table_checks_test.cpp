@@ -114,3 +114,94 @@ TEST(ValidTokenString, ZeroIsNoMember) {
     EXPECT_TRUE(valid_token_string(with_escape_value));
     EXPECT_FALSE(valid_token_string(with_zero));
 }
+
+// Word tables: keyword_table() refuses each of these at compile time;
+// keyword_fault() names the fault it would refuse.
+namespace {
+
+constexpr KeywordRow folded_sound[] = {{"array", 'A'}, {"begin", '{'}, {"end", '}'}};
+constexpr KeywordRow with_capital[] = {{"Begin", '{'}, {"array", 'A'}};
+constexpr KeywordRow with_default[] = {{"array", 'A'}, {"begin", '@'}};
+constexpr KeywordRow with_empty[] = {{"", 'A'}, {"begin", '{'}};
+constexpr KeywordRow with_long[] = {{"a_word_of_thirty_two_bytes_long_", 'A'}};
+constexpr KeywordRow with_longest[] = {{"a_word_of_thirty_one_bytes_long", 'A'}};
+
+template <size_t N>
+constexpr KeywordFault keyword_fault_of(const KeywordRow (&rows)[N], KeywordCase folding) {
+    return keyword_fault(rows, N, folding);
+}
+
+// A sound table is accepted and indexed at compile time, as every front
+// end's is.
+constexpr KeywordTable folded_table = keyword_table(folded_sound, CASE_FOLDED);
+static_assert(folded_table.kt_of_byte[static_cast<unsigned char>('b')] == 1);
+
+}  // namespace
+
+TEST(KeywordFault, SoundTablePassesAndFindsItsWords) {
+    EXPECT_EQ(keyword_fault_of(folded_sound, CASE_FOLDED), KF_NONE);
+    EXPECT_EQ(keyword_fault_of(with_longest, CASE_EXACT), KF_NONE);
+    EXPECT_EQ(find_keyword(folded_table, "BeGiN", 5, '@'), '{');
+    EXPECT_EQ(find_keyword(folded_table, "beg", 3, '@'), '@');
+}
+
+TEST(KeywordFault, EachFaultIsNamed) {
+    EXPECT_EQ(keyword_fault_of(swapped, CASE_EXACT), KF_UNSORTED);
+    EXPECT_EQ(keyword_fault_of(twice, CASE_EXACT), KF_UNSORTED);
+    EXPECT_EQ(keyword_fault_of(with_empty, CASE_EXACT), KF_EMPTY_WORD);
+    EXPECT_EQ(keyword_fault_of(with_long, CASE_EXACT), KF_LONG_WORD);
+    EXPECT_EQ(keyword_fault_of(with_default, CASE_EXACT), KF_DEFAULT_TOKEN);
+    // A capital is fine where case is exact, and unreachable where folded.
+    EXPECT_EQ(keyword_fault_of(with_capital, CASE_EXACT), KF_NONE);
+    EXPECT_EQ(keyword_fault_of(with_capital, CASE_FOLDED), KF_UPPER_CASE);
+    EXPECT_EQ(keyword_fault(folded_sound, 0, CASE_EXACT), KF_ROW_COUNT);
+    EXPECT_EQ(keyword_fault(folded_sound, 256, CASE_EXACT), KF_ROW_COUNT);
+}
+
+// Token names and boundary strings: what boundary_tokens() refuses at
+// compile time, and the duplicate names a front end's distinct_tokens()
+// assertion stops.
+namespace {
+
+constexpr Token ARRAY_TOKEN = 'A';
+constexpr Token BEGIN_TOKEN = '{';
+constexpr Token END_TOKEN = '}';
+constexpr Token TYPE_TOKEN = 'T';
+constexpr Token names_sound[] = {ARRAY_TOKEN, BEGIN_TOKEN, END_TOKEN, TYPE_TOKEN};
+// Two names given one value: TYPE written with ARRAY's letter.
+constexpr Token names_twice[] = {ARRAY_TOKEN, BEGIN_TOKEN, END_TOKEN, 'A'};
+
+constexpr KeywordRow set_rows[] = {{"array", ARRAY_TOKEN}, {"begin", BEGIN_TOKEN},
+                                   {"end", END_TOKEN}, {"type", TYPE_TOKEN}};
+// The same table after a row's token was changed in the table alone.
+constexpr KeywordRow set_rows_changed[] = {{"array", 'Y'}, {"begin", BEGIN_TOKEN},
+                                           {"end", END_TOKEN}, {"type", TYPE_TOKEN}};
+constexpr KeywordTable set_table = keyword_table(set_rows, CASE_FOLDED);
+constexpr KeywordTable set_table_changed = keyword_table(set_rows_changed, CASE_FOLDED);
+constexpr Token direct[] = {'@', '(', ')'};
+constexpr TokenSources sources{{&set_table}, TokenString{direct}};
+constexpr TokenSources sources_changed{{&set_table_changed}, TokenString{direct}};
+
+constexpr Token no_end[] = {'@', ARRAY_TOKEN, BEGIN_TOKEN, '('};
+constexpr Token with_unproduced[] = {'@', ';'};  // no rule makes ';'
+constexpr Token with_zero_token[] = {'@', 0};
+
+// A sound string is accepted at compile time, as every front end's is.
+constexpr TokenString no_end_string = boundary_tokens(no_end, sources);
+
+}  // namespace
+
+TEST(TokenNames, DuplicateValuesAreFound) {
+    EXPECT_TRUE(distinct_tokens(names_sound));
+    EXPECT_FALSE(distinct_tokens(names_twice));
+}
+
+TEST(TokenSetFault, EachFaultIsNamed) {
+    EXPECT_EQ(no_end_string.size(), std::size(no_end));
+    EXPECT_EQ(token_set_fault(no_end, sources), TF_NONE);
+    EXPECT_EQ(token_set_fault(with_unproduced, sources), TF_NOT_PRODUCED);
+    EXPECT_EQ(token_set_fault(with_zero_token, sources), TF_ZERO);
+    // A table's token changed without the string that names it: the
+    // string's token is produced no more.
+    EXPECT_EQ(token_set_fault(no_end, sources_changed), TF_NOT_PRODUCED);
+}
