@@ -13,11 +13,11 @@
 #include <unistd.h>
 
 #include "batch/batch_args.h"
-#include "batch/languages.h"
 #include "batch/batch_plan.h"
 #include "batch/file_set.h"
 #include "batch/headings.h"
 #include "batch/html_report.h"
+#include "batch/languages.h"
 #include "batch/pair_merge.h"
 #include "batch/print_jobs.h"
 #include "batch/report_json.h"

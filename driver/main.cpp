@@ -3,14 +3,14 @@
 // option "--" or the full comparison, pass by pass, each once.
 #include <cstdio>
 
-#include "driver/fatal.h"
-#include "driver/options.h"
-#include "lang/display.h"
+#include "base/fatal.h"
+#include "base/options.h"
 #include "lang/token_sets.h"
 #include "match/forward_refs.h"
 #include "match/run_search.h"
 #include "report/pass2.h"
 #include "report/pass3.h"
+#include "tokens/display.h"
 #include "tokens/line_table.h"
 #include "tokens/pass1.h"
 #include "tokens/token_array.h"

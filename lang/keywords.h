@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "tokens/token.h"
+#include "base/token.h"
 
 // One row of a word table.  Tables are sorted in ascending byte order of
 // their words (a prefix before its extensions); a table out of order

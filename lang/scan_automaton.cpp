@@ -10,7 +10,7 @@
 
 #include <cstring>
 
-#include "driver/storage.h"
+#include "base/storage.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Scanner input over a SourceFile (lang/source_file.h): reads in large
+// Scanner input over a SourceFile (base/source_file.h): reads in large
 // blocks and keeps the rest of the current line in memory for the matcher.
 // Lines of any length are held whole, so a match is never cut by the
 // buffer, and the buffer grows only with the longest line.
@@ -6,13 +6,9 @@
 
 #include <cstring>
 
-#include "driver/fatal.h"
+#include "base/fatal.h"
+#include "base/token.h"
 #include "lang/front_end.h"
-#include "tokens/token.h"
-
-uint16_t nl_cnt;
-uint16_t tk_cnt;
-int32_t fs_pos;
 
 ScanInput scan_in;
 

@@ -1,19 +1,16 @@
 // The scanner input: opens, reads and closes one file at a time for the
-// scanner, and owns the scanner's counters.  open_input() resets them;
-// while a file is scanned only the front end's rules change them, through
-// scan_emit() and scan_newline() (lang/scan_rules.h); the replay of pass 2
-// sets them without scanning.
+// scanner, and moves the scanner's counters (base/line_counters.h).
+// open_input() resets them; while a file is scanned only the front end's
+// rules change them, through scan_emit() and scan_newline()
+// (lang/scan_rules.h); the replay of pass 2 sets them without scanning.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "base/line_counters.h"
+#include "base/source_file.h"
 #include "lang/front_end.h"
-#include "lang/source_file.h"
-
-extern uint16_t nl_cnt;  // number of the line being scanned, from 1
-extern uint16_t tk_cnt;  // tokens other than EOL produced in this file
-extern int32_t fs_pos;   // byte offset where the current line begins
 
 // Resets the counters, opens path and calls scan_start() whether or not
 // the open succeeded.  Returns 1 when the file is open and readable; a

@@ -23,8 +23,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "base/token.h"
 #include "lang/scan_input.h"
-#include "tokens/token.h"
 
 struct CharClass {
     bool cc_has[256];
@@ -478,7 +478,7 @@ inline const unsigned char* match_items(const PatternElem& elem,
 
 // The end of a stretch of bytes of cls that starts at q: the first byte
 // not in it.  The scanner input keeps SOURCE_SLACK readable bytes after
-// the end of its data (lang/source_file.h), so eight bytes are tested at
+// the end of its data (base/source_file.h), so eight bytes are tested at
 // once without a branch per byte; only those up to the first byte outside
 // the class count, and that byte lies within the data (the 0 that ends it
 // belongs to no class).  Words of prose mostly end within the first eight

@@ -3,9 +3,9 @@
 // balance of option -f.  Relies on the option counters and fatal().
 #include "lang/token_sets.h"
 
-#include "driver/fatal.h"
-#include "driver/options.h"
-#include "driver/storage.h"
+#include "base/fatal.h"
+#include "base/options.h"
+#include "base/storage.h"
 
 static bool may_not_end[256];
 static bool may_not_start[256];

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <span>
 
+#include "base/token.h"
 #include "lang/keywords.h"
-#include "tokens/token.h"
 
 void init_token_sets();
 

@@ -10,8 +10,8 @@
 #include <emmintrin.h>
 #endif
 
-#include "driver/options.h"
-#include "driver/storage.h"
+#include "base/options.h"
+#include "base/storage.h"
 #include "lang/token_sets.h"
 #include "tokens/text_table.h"
 #include "tokens/token_array.h"

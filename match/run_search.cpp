@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "lang/token_sets.h"
 #include "match/forward_refs.h"
 #include "match/run_store.h"

@@ -5,8 +5,8 @@
 // insertions) grows longer than the binary logarithm of run_count.
 #include "match/run_store.h"
 
-#include "driver/fatal.h"
-#include "driver/storage.h"
+#include "base/fatal.h"
+#include "base/storage.h"
 
 static RunNode* run_tree;
 static RunNode* run_list;

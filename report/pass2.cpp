@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "driver/fatal.h"
-#include "driver/storage.h"
+#include "base/fatal.h"
+#include "base/storage.h"
 #include "lang/scan_input.h"
 #include "tokens/stream.h"
 #include "tokens/token_array.h"

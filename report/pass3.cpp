@@ -1,6 +1,6 @@
 // Pass 3.  Standard output is fully buffered here (the driver hands it a
 // 512-byte buffer).  Each chunk is read from its file's first line on
-// through a SourceFile (lang/source_file.h), whose line-end rule the
+// through a SourceFile (base/source_file.h), whose line-end rule the
 // scanner follows too: a carriage return that ends a line belongs to the
 // line end and is not printed.  A file that can be is read whole once and
 // held for the report; any other is opened for each chunk and positioned
@@ -11,10 +11,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "driver/fatal.h"
-#include "driver/options.h"
-#include "driver/storage.h"
-#include "lang/source_file.h"
+#include "base/fatal.h"
+#include "base/options.h"
+#include "base/source_file.h"
+#include "base/storage.h"
 #include "tokens/text_table.h"
 
 static int column_width;

@@ -2,8 +2,8 @@
 // 65000 entries); absence is final, and pass 2 then re-scans every file.
 #include "tokens/line_table.h"
 
-#include "driver/fatal.h"
-#include "driver/storage.h"
+#include "base/fatal.h"
+#include "base/storage.h"
 #include "lang/scan_input.h"
 
 LineEntry* line_table = nullptr;

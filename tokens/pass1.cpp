@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "driver/fatal.h"
-#include "driver/storage.h"
+#include "base/fatal.h"
+#include "base/storage.h"
 #include "tokens/stream.h"
 #include "tokens/text_table.h"
 #include "tokens/token_array.h"

@@ -3,8 +3,8 @@
 // gives back the line table, the one optional table, and tries again.
 #include "tokens/token_array.h"
 
-#include "driver/fatal.h"
-#include "driver/storage.h"
+#include "base/fatal.h"
+#include "base/storage.h"
 #include "tokens/line_table.h"
 
 Token current_token = EOL;

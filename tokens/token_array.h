@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "base/limits.h"
-#include "tokens/token.h"
+#include "base/token.h"
 
 extern Token* token_array;
 extern uint16_t tk_capacity;  // slots in token_array

@@ -8,7 +8,7 @@
 // dropped.
 #include <cstdint>
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "lang/front_end.h"
 #include "lang/m2/m2_words.h"
 #include "lang/scan_rules.h"

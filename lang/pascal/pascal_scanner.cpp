@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "lang/front_end.h"
 #include "lang/keywords.h"
 #include "lang/pascal/pascal_words.h"

@@ -21,9 +21,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "driver/options.h"
+#include "base/options.h"
+#include "base/token.h"
 #include "lang/scan_input.h"
-#include "tokens/token.h"
 
 namespace {
 

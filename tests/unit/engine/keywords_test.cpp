@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "base/token.h"
 #include "lang/keywords.h"
 #include "lang/scan_input.h"
-#include "tokens/token.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "driver/options.h"
-#include "driver/storage.h"
+#include "base/options.h"
+#include "base/storage.h"
 #include "match/forward_refs.h"
 #include "match/run_search.h"
 #include "match/run_store.h"

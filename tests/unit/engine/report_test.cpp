@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "match/run_search.h"
 #include "match/run_store.h"
 #include "report/pass2.h"

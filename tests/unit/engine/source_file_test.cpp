@@ -1,7 +1,7 @@
 // Failures while a file is read: an I/O error after the file was opened
 // ends the program in every pass that reads it, naming the file, and a
 // file whose offsets would pass 32 bits is refused while it is scanned.
-// The I/O error is made through the test hook of lang/source_file.h, at
+// The I/O error is made through the test hook of base/source_file.h, at
 // a chosen offset, since no file on disk fails on demand.
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <string>
 
-#include "driver/options.h"
+#include "base/options.h"
+#include "base/source_file.h"
 #include "lang/scan_input.h"
-#include "lang/source_file.h"
 #include "match/forward_refs.h"
 #include "match/run_search.h"
 #include "report/pass2.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/fatal.h"
-#include "driver/storage.h"
+#include "base/fatal.h"
+#include "base/storage.h"
 #include "lang/scan_input.h"
 #include "tokens/line_table.h"
 #include "tokens/pass1.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "lang/display.h"
-#include "lang/scan_rules.h"
 #include "lang/scan_input.h"
+#include "lang/scan_rules.h"
+#include "tokens/display.h"
 #include "tokens/token_array.h"
 
 using namespace std::string_literals;

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "driver/options.h"
+#include "base/options.h"
 #include "lang/token_sets.h"
 
 namespace {

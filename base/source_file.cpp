@@ -1,11 +1,11 @@
 // SourceFile: stdio without its own buffer, reading whole blocks straight
 // into ours.  Relies on fatal() for read errors and on resize_storage().
-#include "lang/source_file.h"
+#include "base/source_file.h"
 
 #include <cstring>
 
-#include "driver/fatal.h"
-#include "driver/storage.h"
+#include "base/fatal.h"
+#include "base/storage.h"
 
 bool (*source_read_fails)(int64_t offset) = nullptr;
 

@@ -2,11 +2,11 @@
 // one source line is gathered here and written in one piece, which gives
 // the same bytes as writing each token on its own, without a system call
 // per token.
-#include "lang/display.h"
+#include "tokens/display.h"
 
 #include <cstdio>
 
-#include "driver/fatal.h"
+#include "base/fatal.h"
 #include "lang/scan_input.h"
 
 static char line_out[4096];

@@ -1,5 +1,5 @@
 // fatal() and the standard output check; relies only on stdio.
-#include "driver/fatal.h"
+#include "base/fatal.h"
 
 #include <cstdio>
 #include <cstdlib>

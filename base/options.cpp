@@ -1,7 +1,7 @@
 // Command-line options: table-driven parsing of grouped letters and the
 // numeric values of -r and -w.  Every program has the same table, so a
 // letter its front end ignores is still accepted and listed.
-#include "driver/options.h"
+#include "base/options.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // resize_storage(): realloc with a failure hook for the tests.
-#include "driver/storage.h"
+#include "base/storage.h"
 
 #include <cstdlib>
 
