@@ -9,7 +9,7 @@
 #include <vector>
 
 struct BatchArgs {
-    std::string ba_language;                 // m2, pascal, lisp, text
+    std::string ba_language;                 // a name of lang/languages.txt
     std::vector<std::string> ba_program_options;   // normalised: -r N, -f, -F, -x
     uint16_t ba_run_size;                    // the -r value the programs will use
     bool ba_new_old_only;                    // -S among the program options

@@ -74,7 +74,7 @@ struct BaseRun {
 };
 
 struct BatchReport {
-    std::string br_language;                  // m2, pascal, lisp or text
+    std::string br_language;                  // a name of lang/languages.txt
     std::vector<std::string> br_options;      // the program options passed through
     std::vector<BatchFile> br_files;
     std::vector<Submission> br_submissions;

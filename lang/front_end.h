@@ -1,5 +1,5 @@
 // What every front end supplies.  Each program links the engine with
-// exactly one front end (lang/m2, lang/pascal, lang/lisp or lang/text),
+// exactly one front end (a folder lang/<name> of lang/languages.txt),
 // which defines these symbols; nothing is chosen at run time.
 //
 // A front end with brackets also defines the four token strings of
