@@ -82,7 +82,7 @@ void remove_class(const Class& c) {
 
 TEST(HtmlData, NothingCanEndTheBlock) {
     Class c = make_class();
-    std::string data = html_report_data(c.report);
+    std::string data = html_report_data(c.report, HtmlLimits{-1, -1});
     remove_class(c);
     EXPECT_EQ(data.find_first_of("<>&"), std::string::npos) << data;
     EXPECT_EQ(utf8_repair(data), data);
@@ -92,7 +92,7 @@ TEST(HtmlData, NothingCanEndTheBlock) {
 
 TEST(HtmlData, PairsWithoutRunsAreLeftOut) {
     Class c = make_class();
-    std::string data = html_report_data(c.report);
+    std::string data = html_report_data(c.report, HtmlLimits{-1, -1});
     remove_class(c);
     // Each kept pair ends in its one passage; the submission pair lists
     // the third pair as the second kept.
@@ -104,9 +104,11 @@ TEST(HtmlData, PairsWithoutRunsAreLeftOut) {
         << data;
     // Texts: embedded for files of kept pairs, the reason for a file gone,
     // nothing for a file only a left-out pair names.
-    EXPECT_EQ(count(data, "\"text\":"), 2u);
-    EXPECT_EQ(count(data, "\"missing\":\"No such file or directory\""), 1u);
-    EXPECT_NE(data.find("\"text\":\"just words\\n\""), std::string::npos);
+    // A file record holds its text, then the reason it is missing.
+    EXPECT_NE(data.find(",false,\"just words\\n\",null,[],"), std::string::npos) << data;
+    EXPECT_EQ(count(data, ",false,null,\"No such file or directory\",[],"), 1u) << data;
+    EXPECT_EQ(count(data, ",false,null,null,[],"), 1u) << data;
+    EXPECT_EQ(count(data, "\\u003cscript\\u003ealert(1)"), 1u) << data;
 }
 
 TEST(HtmlReport, WritesOnePageOrNamesThePath) {

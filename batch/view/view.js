@@ -1,31 +1,41 @@
-// The script of the HTML view.  It reads the JSON data block once and
-// builds the overview (histogram, groups, ranked table) and, on demand,
-// the one pair being looked at; nothing else is ever in the document, so
-// a class of hundreds of pairs opens as fast as one.  Everything from the
-// report enters the document through textContent, setAttribute on SVG
-// geometry, or style properties: never as markup.
-//
-// The page's state is the location's fragment: #pair-N (N the rank,
-// from 1) or, by submission, #submission-S/pair-N, so that a link to one
-// pair can be sent.  After a pair is drawn the page sets
-// window.tokalikeShown = {pair, ms} (ms from navigation start), which the
-// tests and bench/html_view.py read.
-#include "batch/html_page.h"
-
-namespace {
-
-constexpr std::string_view SCRIPT = R"js((function () {
+(function () {
 'use strict';
 
 var data = JSON.parse(document.getElementById('report-data').textContent);
-// Pairs and submission pairs come as arrays (html_data.cpp): named here.
+// The records are arrays whose slots data.schema names (html_schema.h):
+// each is read back into an object by those names, and a field the page
+// needs that the schema lacks stops the page here, not later.
+function reader(kind, needed) {
+  var names = data.schema[kind];
+  needed.forEach(function (name) {
+    if (names.indexOf(name) < 0) throw new Error('the report has no field ' + kind + '.' + name);
+  });
+  return function (q) {
+    var o = {};
+    for (var i = 0; i < names.length; i++) o[names[i]] = q[i];
+    return o;
+  };
+}
+var readFile = reader('file', ['name', 'role', 'submission', 'tokens', 'lines', 'text', 'missing', 'base',
+                               'best', 'partner', 'partners']);
+var readPair = reader('pair', ['a', 'b', 'similarity', 'coverage', 'runs', 'longest', 'matched', 'linesA',
+                               'linesB', 'passages']);
+var readPassage = reader('passage', ['aFirst', 'aLast', 'bFirst', 'bLast', 'tokens', 'counted', 'base',
+                                     'shared']);
+var readSubmission = reader('submission', ['name', 'best', 'partner', 'partners']);
+var readSubmissionPair = reader('submissionPair', ['a', 'b', 'similarity', 'coverage', 'tokensA', 'tokensB',
+                                                   'runs', 'longest', 'matched', 'linesA', 'linesB', 'pairs']);
+data.files = data.files.map(readFile);
+data.submissions = data.submissions.map(readSubmission);
 data.pairs = data.pairs.map(function (q) {
-  return { files: [q[0], q[1]], similarity: q[2], coverage: q[3], runs: q[4], longest: q[5], matched: q[6],
-           lines: [q[7], q[8]], passages: q[9] };
+  var p = readPair(q);
+  return { files: [p.a, p.b], similarity: p.similarity, coverage: p.coverage, runs: p.runs, longest: p.longest,
+           matched: p.matched, lines: [p.linesA, p.linesB], passages: p.passages.map(readPassage) };
 });
 data.submissionPairs = data.submissionPairs.map(function (q) {
-  return { submissions: [q[0], q[1]], similarity: q[2], coverage: q[3], tokens: [q[4], q[5]], runs: q[6],
-           longest: q[7], matched: q[8], lines: [q[9], q[10]], pairs: q[11] };
+  var s = readSubmissionPair(q);
+  return { submissions: [s.a, s.b], similarity: s.similarity, coverage: s.coverage, tokens: [s.tokensA, s.tokensB],
+           runs: s.runs, longest: s.longest, matched: s.matched, lines: [s.linesA, s.linesB], pairs: s.pairs };
 });
 var bySubmission = !!data.bySubmission;
 var PAGE_ROWS = 300;
@@ -52,7 +62,7 @@ function makeSvg(tag, attributes, text) {
 function score(x) { return x.toFixed(3); }
 function heat(x) { return x >= HOT ? 'hot' : x >= WARM ? 'warm' : ''; }
 function fileName(index) { var f = data.files[index]; return f ? f.name : '(file ' + index + ')'; }
-function submissionName(index) { var s = data.submissions[index]; return s !== undefined ? s : '(submission ' + index + ')'; }
+function submissionName(index) { var s = data.submissions[index]; return s ? s.name : '(submission ' + index + ')'; }
 function shorten(name, most) { return name.length <= most ? name : '\u2026' + name.slice(name.length - most + 1); }
 function plural(n, one, many) { return n + ' ' + (n === 1 ? one : many); }
 function tenth(x) { return Math.min(9, Math.max(0, Math.floor(x * 10 + 1e-9))); }
@@ -810,9 +820,10 @@ function showPair(index, submission) {
   view.current = -1;
   var rank = 0;
   view.passages = pair.passages.map(function (q) {
-    var flags = q[5];
+    var flags = (q.base ? FLAG_BASE : 0) | (q.shared ? FLAG_SHARED : 0);
     var colours = flags & FLAG_BASE ? UNCOUNTED.base : flags & FLAG_SHARED ? UNCOUNTED.shared : passageColours(rank++);
-    return { first: [q[0], q[2]], last: [q[1], q[3]], tokens: q[4], flags: flags, colours: colours };
+    return { first: [q.aFirst, q.bFirst], last: [q.aLast, q.bLast], tokens: q.tokens, counted: q.counted,
+             flags: flags, colours: colours };
   });
   var indices = view.passages.map(function (p, k) { return k; });
   view.order = indices.filter(function (k) { return view.passages[k].flags === 0; })
@@ -894,10 +905,3 @@ window.addEventListener('hashchange', route);
 route();
 window.tokalikeReady = performance.now();
 })();
-)js";
-
-}  // namespace
-
-std::string_view html_page_script() {
-    return SCRIPT;
-}
