@@ -84,6 +84,8 @@ var out = {sides: [], list: [], names: document.getElementById('pair-names').tex
 });
 document.querySelectorAll('#passage-list button').forEach(function (b) {
   out.list.push({k: Number(b.getAttribute('data-passage')), text: b.textContent,
+                 number: b.querySelector('.swatch').textContent, size: b.querySelector('.size').textContent,
+                 where: b.querySelector('.where').textContent,
                  uncounted: !!b.closest('.uncounted'), current: b.classList.contains('current')});
 });
 return out;"""
@@ -112,6 +114,13 @@ def text_table(out):
         fields = line.split(None, 9)
         rows.append((fields[:9], fields[9]))
     return rows
+
+
+def common_folder(names):
+    """The folder all names lie in, with its final slash, as the page
+    shows it once and leaves out of every name."""
+    common = os.path.commonprefix(names)
+    return common[:common.rfind("/") + 1]
 
 
 def counted_pairs(report):
@@ -157,9 +166,11 @@ def check_passages(label, view, pair):
             first, last = p[s + "_first"], p[s + "_last"]
             return str(first) if first == last else f"{first}\u2013{last}"
         text = f"{p['tokens']} tokens" if p["tokens"] != 1 else "1 token"
+        if not (p["base"] or p["shared"]) and p["counted"] < p["tokens"]:
+            text = f"{p['counted']} of {text} counted"
         check(f"{label}: list entry {k}",
-              entry["text"].startswith(text) and f"a {span('a')} \u00b7 b {span('b')}" in entry["text"],
-              repr(entry["text"]))
+              entry["size"].startswith(text) and entry["where"] == f"A {span('a')} \u00b7 B {span('b')}",
+              repr(entry))
         check(f"{label}: list entry {k} counted or not", entry["uncounted"] == (p["base"] or p["shared"]),
               repr(entry))
 
@@ -174,7 +185,9 @@ def check_class(browser, bin_dir, work):
     with open(os.path.join(work, "report.json"), encoding="utf-8") as f:
         report = json.load(f)
     pairs = counted_pairs(report)
-    names = [f["name"] for f in report["files"]]
+    prefix = common_folder([f["name"] for f in report["files"]])
+    check("class: the common folder", prefix == "class/", repr(prefix))
+    names = [f["name"][len(prefix):] for f in report["files"]]
     page = os.path.join(work, "report.html")
     driver = browser.driver
     browser.open(page)
@@ -236,7 +249,7 @@ def check_class(browser, bin_dir, work):
     click_row(browser, 0)
     view = driver.execute_script(READ_PAIR)
     check("class: top pair shown", view["visible"] and view["hash"] == "#pair-1", repr(view["hash"]))
-    check("class: top pair's names", view["names"] == f"a{names[pairs[0]['a']]}\u2194b{names[pairs[0]['b']]}",
+    check("class: top pair's names", view["names"] == f"A{names[pairs[0]['a']]}\u2194B{names[pairs[0]['b']]}",
           repr(view["names"]))
     check_passages("class: top pair", view, pairs[0])
     shown = driver.execute_script("return window.tokalikeShown")
@@ -334,12 +347,13 @@ def check_class(browser, bin_dir, work):
     minimum.send_keys("0")
 
     # The source full of markup and bad bytes: its pair, as text.
-    hostile_index = names.index(hostile["name"])
+    hostile_index = names.index(hostile["name"][len(prefix):])
     rank = next(i for i, p in enumerate(pairs) if hostile_index in (p["a"], p["b"]))
     click_row(browser, rank)
     view = driver.execute_script(READ_PAIR)
     side = view["sides"][0 if pairs[rank]["a"] == hostile_index else 1]
-    check("class: hostile pair shown", view["visible"] and hostile["name"] in view["names"], view["names"])
+    check("class: hostile pair shown", view["visible"] and hostile["name"][len(prefix):] in view["names"],
+          view["names"])
     check("class: no script from a source ran", driver.execute_script("return window.pwned === undefined"))
     check("class: no element from a source",
           driver.execute_script("return document.querySelectorAll('.code img, .code b, .code script').length") == 0)
@@ -348,7 +362,7 @@ def check_class(browser, bin_dir, work):
     check("class: hostile lines visible", driver.execute_script(
         "return Array.from(document.querySelectorAll('.ln .tx')).some(function (t) {"
         " return t.textContent.indexOf('</pre>') >= 0 && t.getBoundingClientRect().height > 0; })"))
-    check("class: hostile name as text in the table", any(hostile["name"] in (r["a"], r["b"])
+    check("class: hostile name as text in the table", any(hostile["name"][len(prefix):] in (r["a"], r["b"])
                                                           for r in driver.execute_script(READ_TABLE)))
     check_passages("class: hostile pair", view, pairs[rank])
     errors = browser.errors()
@@ -443,7 +457,7 @@ def check_hand_made(browser, fixture, work):
           f"{a['uncounted']} {a['painted']}")
     check("CRLF: no return shown", a["text"][:3] == ["first", "second\tand a tab", "third"], repr(a["text"][:3]))
     check("line numbers", driver.execute_script(
-        "return Array.from(document.querySelectorAll('#side-a .ln .no')).map(function (n) {"
+        "return Array.from(document.querySelectorAll('#side-a .ln .no .num')).map(function (n) {"
         " return n.textContent; }).join(' ')") == "1 2 3 4 5")
     layout = driver.execute_script(
         "var pane = document.querySelector('#side-a .code'), rows = pane.querySelectorAll('.ln');"
@@ -462,7 +476,7 @@ def check_hand_made(browser, fixture, work):
           repr(a["text"]))
     check("a file gone: a note instead of its lines", b["lines"] == 0 and "could not be read" in b["note"]
           and "No such file or directory" in b["note"], repr(b["note"]))
-    check("a file gone: its passage still listed", len(view["list"]) == 1 and "b 1" in view["list"][0]["text"],
+    check("a file gone: its passage still listed", len(view["list"]) == 1 and view["list"][0]["where"].endswith("B 1"),
           repr(view["list"]))
     errors = browser.errors()
     check("hand-made: no error on the console", not errors, errors)

@@ -8,8 +8,9 @@
 //   language NAME | option TEXT | by-submission | submission NAME
 //   file NAME new|old|base SUBMISSION TOKENS LINES UNREADABLE(0|1)
 //   pair A B RUNS LONGEST MATCHED LINES_A LINES_B SIMILARITY COVERAGE
-//   passage FIRST_A LAST_A FIRST_B LAST_B TOKENS BASE(0|1) SHARED(0|1)
-//     (a passage of the pair before it)
+//   passage FIRST_A LAST_A FIRST_B LAST_B TOKENS BASE(0|1) SHARED(0|1) [COUNTED]
+//     (a passage of the pair before it; COUNTED is TOKENS when not given)
+//   base FILE BASE FIRST LAST TOKENS (a run between FILE and base file BASE)
 //   subpair A B TOKENS_A TOKENS_B RUNS LONGEST MATCHED LINES_A LINES_B
 //           SIMILARITY COVERAGE PAIR,PAIR,...
 #include <cstdio>
@@ -93,7 +94,8 @@ void read_record(BatchReport& report, const std::string& line, int no) {
         pair.pr_similarity = x(8);
         pair.pr_coverage = x(9);
         report.br_pairs.push_back(pair);
-    } else if (kind == "passage" && f.size() == 8 && !report.br_pairs.empty()) {
+    } else if (kind == "passage" && (f.size() == 8 || f.size() == 9) &&
+               !report.br_pairs.empty()) {
         Passage passage{};
         passage.pg_first[0] = static_cast<uint16_t>(n(1));
         passage.pg_last[0] = static_cast<uint16_t>(n(2));
@@ -102,7 +104,12 @@ void read_record(BatchReport& report, const std::string& line, int no) {
         passage.pg_tokens = static_cast<uint32_t>(n(5));
         passage.pg_base = n(6) != 0;
         passage.pg_shared = n(7) != 0;
+        passage.pg_counted = f.size() == 9 ? static_cast<uint32_t>(n(8)) : passage.pg_tokens;
         report.br_pairs.back().pr_passages.push_back(passage);
+    } else if (kind == "base" && f.size() == 6) {
+        report.br_base_runs.push_back(BaseRun{
+            static_cast<int>(n(1)), static_cast<int>(n(2)), static_cast<uint16_t>(n(3)),
+            static_cast<uint16_t>(n(4)), 0, 0, static_cast<uint32_t>(n(5))});
     } else if (kind == "subpair" && f.size() == 13) {
         SubmissionPair pair{};
         pair.sp_submission[0] = static_cast<int>(n(1));
