@@ -102,7 +102,8 @@ function escapeName(name) {
 // The folder every file of the class lies in, shown once in the header
 // and left out of every name below it.
 var prefix = (function () {
-  var names = data.files.map(function (f) { return f.name; });
+  // Base files often lie elsewhere: they keep their whole names.
+  var names = data.files.filter(function (f) { return f.role !== 'base'; }).map(function (f) { return f.name; });
   if (!names.length) return '';
   var common = names[0].slice(0, names[0].lastIndexOf('/') + 1);
   names.forEach(function (n) {
@@ -1046,13 +1047,10 @@ function passageEntry(p, k) {
   button.setAttribute('data-passage', k);
   var swatch = make('span', 'swatch', p.number);
   swatch.style.background = p.colours.strong;
-  swatch.setAttribute('aria-hidden', 'true');
   var size = make('span', 'size', sizeText(p));
   if (p.flags & FLAG_BASE) size.append(make('span', 'kind', 'base'));
   if (p.flags & FLAG_SHARED) size.append(make('span', 'kind', 'shared'));
   button.append(swatch, size, make('span', 'where', 'A ' + lineRange(p, 0) + ' \u00b7 B ' + lineRange(p, 1)));
-  button.setAttribute('aria-label', 'Passage ' + p.number + ', ' + sizeText(p) + ', lines ' + lineRange(p, 0) +
-                      ' of A and ' + lineRange(p, 1) + ' of B');
   button.title = 'Lines ' + lineRange(p, 0) + ' of A and ' + lineRange(p, 1) + ' of B';
   item.append(button);
   return item;

@@ -7,6 +7,7 @@
 // The description has one record a line, its fields separated by tabs:
 //   language NAME | option TEXT | by-submission | submission NAME
 //   file NAME new|old|base SUBMISSION TOKENS LINES UNREADABLE(0|1)
+//     (a "\t" in NAME stands for a tab)
 //   pair A B RUNS LONGEST MATCHED LINES_A LINES_B SIMILARITY COVERAGE
 //   passage FIRST_A LAST_A FIRST_B LAST_B TOKENS BASE(0|1) SHARED(0|1) [COUNTED]
 //     (a passage of the pair before it; COUNTED is TOKENS when not given)
@@ -79,8 +80,11 @@ void read_record(BatchReport& report, const std::string& line, int no) {
     } else if (kind == "submission" && f.size() == 2) {
         report.br_submissions.push_back(Submission{f[1]});
     } else if (kind == "file" && f.size() == 7) {
+        std::string name = f[1];
+        for (size_t at = name.find("\\t"); at != std::string::npos; at = name.find("\\t", at + 1))
+            name.replace(at, 2, "\t");
         report.br_files.push_back(BatchFile{
-            f[1], role_of(f[2], no, line), static_cast<int>(n(3)),
+            name, role_of(f[2], no, line), static_cast<int>(n(3)),
             static_cast<uint32_t>(n(4)), static_cast<uint32_t>(n(5)), n(6) != 0});
     } else if (kind == "pair" && f.size() == 10) {
         PairReport pair{};
