@@ -11,9 +11,13 @@ by hand (html_fixture) show what a generated class does not: submissions,
 base and shared passages, a file gone, control characters, CRLF, tabs
 and long lines.
 
-Usage: check_html.py --bin-dir DIR --fixture PATH [--screenshot PNG]
---screenshot also saves a view of one pair of a generated class, with a
-copied passage and a passage of the base file (docs/batch-view.png).
+Then a second hand-made report shows the pairs to review first, names
+that need escapes, the files, the palette and the passage numbers, copy,
+print and CSV; a class with a template given as --base, the passages that
+run on from it; and the same class with --top and --min, the pairs left
+out.  check_html_access.py looks at accessibility and phones.
+
+Usage: check_html.py --bin-dir DIR --fixture PATH
 """
 
 import argparse
@@ -696,28 +700,6 @@ selection.removeAllRanges();
 return event.defaultPrevented ? transfer.getData('text/plain') : null;"""
 
 
-def save_screenshot(browser, bin_dir, work, path):
-    """A class whose files all begin with a template given as --base: the
-    view of the first pair that has both a counted and a base passage."""
-    gen_class.generate(os.path.join(work, "class"), lang="text", files=16, tokens=520, seed=3, planted=3,
-                       planted_tokens=[200, 120, 60], renamed=True, untouched=2, template=70,
-                       template_file=os.path.join(work, "template.txt"),
-                       manifest=os.path.join(work, "manifest.json"))
-    subprocess.run([os.path.join(bin_dir, "tokalike-batch"), "text", "--base", "template.txt",
-                    "--json", "report.json", "--html", "report.html", "class"],
-                   cwd=work, check=True, stdout=subprocess.DEVNULL, timeout=300)
-    with open(os.path.join(work, "report.json"), encoding="utf-8") as f:
-        pairs = counted_pairs(json.load(f))
-    rank = next(i for i, p in enumerate(pairs)
-                if any(q["base"] for q in p["passages"]) and not all(q["base"] for q in p["passages"]))
-    browser.driver.set_window_size(1400, 1000)
-    browser.open(os.path.join(work, "report.html"), f"#pair-{rank + 1}")
-    # From the files' first lines: the base passage and the copy in view.
-    browser.driver.execute_script("document.querySelectorAll('.code').forEach(function (pane) {"
-                                  " pane.scrollTop = 0; });")
-    browser.driver.save_screenshot(path)
-
-
 # ---------------------------------------------------------- hand-made report
 
 def write_fixture(work, records, files):
@@ -813,22 +795,17 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--bin-dir", required=True)
     parser.add_argument("--fixture", required=True)
-    parser.add_argument("--screenshot")
     options = parser.parse_args()
-    screenshot = os.path.abspath(options.screenshot) if options.screenshot else None
     browser = Browser(width=1400, height=860)
     try:
         with tempfile.TemporaryDirectory(prefix="tokalike-html-") as work:
-            for part in ("batch", "hand", "second", "template", "screenshot"):
+            for part in ("batch", "hand", "second", "template"):
                 os.makedirs(os.path.join(work, part))
             check_class(browser, os.path.abspath(options.bin_dir), os.path.join(work, "batch"))
             check_limits(browser, os.path.abspath(options.bin_dir), os.path.join(work, "batch"))
             check_hand_made(browser, os.path.abspath(options.fixture), os.path.join(work, "hand"))
             check_second(browser, os.path.abspath(options.fixture), os.path.join(work, "second"))
             check_template(browser, os.path.abspath(options.bin_dir), os.path.join(work, "template"))
-            if screenshot:
-                save_screenshot(browser, os.path.abspath(options.bin_dir), os.path.join(work, "screenshot"),
-                                screenshot)
     finally:
         browser.close()
     for failure in failures:
