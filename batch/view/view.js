@@ -142,10 +142,26 @@ function nameNode(text) {
 // What the overview ranks: file pairs, or submission pairs.
 var items = [];
 var submissionOfPair = [];
-function fileLines(index) { var f = data.files[index]; return f ? f.lines : 0; }
+// A file's lines as an editor counts them, when its text is on the page:
+// the programs count one more after a final line feed, which no passage
+// can cover.
+function fileLines(index) {
+  var f = data.files[index];
+  if (!f) return 0;
+  if (f.editorLines === undefined) {
+    var text = f.text;
+    if (typeof text !== 'string') f.editorLines = f.lines;
+    else {
+      var count = 0;
+      for (var at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', at + 1)) count++;
+      f.editorLines = count + (text !== '' && text[text.length - 1] !== '\n' ? 1 : 0);
+    }
+  }
+  return f.editorLines;
+}
 var submissionLines = [];
-data.files.forEach(function (f) {
-  if (f.submission >= 0) submissionLines[f.submission] = (submissionLines[f.submission] || 0) + f.lines;
+data.files.forEach(function (f, i) {
+  if (f.submission >= 0) submissionLines[f.submission] = (submissionLines[f.submission] || 0) + fileLines(i);
 });
 if (bySubmission) {
   data.submissionPairs.forEach(function (sp, index) {
@@ -784,6 +800,7 @@ function route() {
 }
 
 function showOverview() {
+  drawOverview();
   var wasHidden = byId('overview').hidden;
   byId('pair-view').hidden = true;
   byId('overview').hidden = false;
@@ -836,12 +853,13 @@ var view = { pair: -1, submission: -1, passages: [], order: [], current: -1, row
 
 function passageColours(rank) {
   var k = rank % PALETTE;
-  return { fill: 'var(--p' + k + ')', strong: 'var(--p' + k + '-strong)', current: 'var(--p' + k + '-current)' };
+  return { fill: 'var(--p' + k + ')', strong: 'var(--p' + k + '-strong)', current: 'var(--p' + k + '-current)',
+           cls: 'c' + k };
 }
 
 var UNCOUNTED = {
-  base: { fill: 'var(--base-fill)', strong: 'var(--base-strong)', current: 'var(--base-current)' },
-  shared: { fill: 'var(--shared-fill)', strong: 'var(--shared-strong)', current: 'var(--shared-current)' }
+  base: { fill: 'var(--base-fill)', strong: 'var(--base-strong)', current: 'var(--base-current)', cls: 'cb' },
+  shared: { fill: 'var(--shared-fill)', strong: 'var(--shared-strong)', current: 'var(--shared-current)', cls: 'cs' }
 };
 // Drawn over a passage's colour on the lines a base file holds too.
 var HATCH = 'repeating-linear-gradient(135deg, var(--base-hatch) 0 4px, transparent 4px 8px)';
@@ -872,24 +890,37 @@ function sizeText(p) {
   return plural(p.tokens, 'token', 'tokens');
 }
 
+// A line of one passage takes the passage's class (view.css colours it,
+// and .current, and the hatch over base lines), which is much faster to
+// draw than a style of its own on every line (a pair of two 500-line
+// files shown in a median 115 ms against 160 ms, on a busy machine).  A
+// line where passages meet has bands.
 function paintRow(row, covering) {
+  if (covering.length === 1) {
+    row.classList.add(view.passages[covering[0]].colours.cls);
+    return;
+  }
   var fills = covering.map(function (k) {
     var p = view.passages[k];
     return k === view.current ? p.colours.current : p.colours.fill;
   });
-  var background;
-  if (fills.length === 1) {
-    background = 'linear-gradient(' + fills[0] + ', ' + fills[0] + ')';
-  } else {
-    // Two passages meet on this line: one band each, top to bottom.
-    background = fills.map(function (fill, i) {
-      return 'linear-gradient(' + fill + ', ' + fill + ') 0 ' + (100 * i / fills.length).toFixed(2) +
-             '% / 100% ' + (100 / fills.length).toFixed(2) + '% no-repeat';
-    }).join(', ');
-  }
+  // Two passages meet on this line: one band each, top to bottom.
+  var background = fills.map(function (fill, i) {
+    return 'linear-gradient(' + fill + ', ' + fill + ') 0 ' + (100 * i / fills.length).toFixed(2) +
+           '% / 100% ' + (100 / fills.length).toFixed(2) + '% no-repeat';
+  }).join(', ');
   row.style.background = (row.inBase ? HATCH + ', ' : '') + background;
   var lead = view.passages[covering.indexOf(view.current) >= 0 ? view.current : covering[0]];
   row.firstChild.style.boxShadow = 'inset -4px 0 0 ' + lead.colours.strong;
+}
+
+function rowTitle(row) {
+  return row.covering.map(function (k) {
+    var p = view.passages[k];
+    return 'Passage ' + p.number + ', ' + sizeText(p) + ': A ' + lineRange(p, 0) + ' \u2194 B ' + lineRange(p, 1) +
+           (p.flags & FLAG_BASE ? ' (base, not counted)' : p.flags & FLAG_SHARED ? ' (shared, not counted)' : '');
+  }).join('\n') + (row.inBase ? '\nThis line is in a base file too: it does not count.' : '') +
+    '\nClick to show the other side.';
 }
 
 function inRanges(ranges, line) {
@@ -989,12 +1020,6 @@ function buildSide(side, pair) {
                    here.some(function (k) { return view.passages[k].flags === 0; });
       if (row.inBase) row.classList.add('in-base');
       row.setAttribute('data-passages', here.join(' '));
-      row.title = here.map(function (k) {
-        var p = view.passages[k];
-        return 'Passage ' + p.number + ', ' + sizeText(p) + ': A ' + lineRange(p, 0) + ' \u2194 B ' + lineRange(p, 1) +
-               (p.flags & FLAG_BASE ? ' (base, not counted)' : p.flags & FLAG_SHARED ? ' (shared, not counted)' : '');
-      }).join('\n') + (row.inBase ? '\nThis line is in a base file too: it does not count.' : '') +
-        '\nClick to show the other side.';
       row.covering = here;
       paintRow(row, here);
     }
@@ -1127,7 +1152,7 @@ function selectPassage(k, side, line) {
     for (var s = 0; s < 2; s++) {
       rowsOf(changed, s).forEach(function (row) {
         row.classList.toggle('current', changed === k && row.covering.indexOf(k) >= 0);
-        paintRow(row, row.covering);
+        if (row.covering.length > 1) paintRow(row, row.covering);
       });
     }
   });
@@ -1334,6 +1359,12 @@ function setUpPairView() {
     var pane = section.querySelector('.code');
     pane.addEventListener('scroll', function () { updateRuler(side); });
     pane.addEventListener('copy', copyLines);
+    // A line's tip is made when the pointer first comes to it: building
+    // one for every line of both files costs more than the rest of a row.
+    pane.addEventListener('mouseover', function (event) {
+      var row = event.target.closest('.ln');
+      if (row && row.covering && !row.title) row.title = rowTitle(row);
+    });
     section.querySelector('.ruler').addEventListener('click', function (event) {
       var mark = event.target.closest('.mark');
       if (mark) selectPassage(Number(mark.getAttribute('data-passage')));
@@ -1371,17 +1402,26 @@ document.addEventListener('keydown', function (event) {
   }
 });
 
+// The overview is drawn when it is first shown: a page opened at a pair
+// shows the pair first and draws the overview after it.
+var overviewDrawn = false;
+function drawOverview() {
+  if (overviewDrawn) return;
+  overviewDrawn = true;
+  renderReview();
+  renderHistogram();
+  setUpGroups();
+  renderGroups();
+  renderFiles();
+  setUpTable();
+  renderTable();
+  window.tokalikeReady = performance.now();
+}
+
 renderHeader();
-renderReview();
-renderHistogram();
-setUpGroups();
-renderGroups();
-renderFiles();
-setUpTable();
-renderTable();
 setUpPairView();
 window.addEventListener('hashchange', route);
 route();
-window.tokalikeReady = performance.now();
+setTimeout(drawOverview, 0);
 window.tokalikeView = { csv: tableCsv, passageText: function () { return passageText(view.current); } };
 })();

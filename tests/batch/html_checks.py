@@ -27,7 +27,7 @@ var out = [];
     if (tags.length) side.badges[i + 1] = tags;
     var here = row.getAttribute('data-passages');
     if (here && here.indexOf(' ') < 0 && !row.classList.contains('in-base') && !(here in side.fill))
-      side.fill[here] = getComputedStyle(row).backgroundImage;
+      side.fill[here] = getComputedStyle(row).backgroundColor;
   });
   document.querySelectorAll('#' + id + ' .ruler .mark').forEach(function (m) {
     side.ruler.push([Number(m.getAttribute('data-passage')), m.textContent]);
