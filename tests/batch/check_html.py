@@ -36,8 +36,8 @@ from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-from html_checks import (DEUTERANOPIA, PROTANOPIA, READ_MARKS, check, delta_e, failures,  # noqa: E402
-                         rgb_of, seen)
+from html_checks import (DEUTERANOPIA, PROTANOPIA, READ_MARKS, check, delta_e, outcome,  # noqa: E402
+                         rgb_of, seen, template_class)
 
 
 # What the page shows, read in one call each.
@@ -376,15 +376,7 @@ def check_template(browser, bin_dir, work):
     runs on from the template into copied code counts only its copied
     tokens, says so, and hatches the template's lines; the list adds up to
     the pair's matched."""
-    gen_class.generate(os.path.join(work, "class"), lang="text", files=16, tokens=520, seed=3, planted=3,
-                       planted_tokens=[200, 120, 60], renamed=True, untouched=2, template=70,
-                       template_file=os.path.join(work, "template.txt"),
-                       manifest=os.path.join(work, "manifest.json"))
-    subprocess.run([os.path.join(bin_dir, "tokalike-batch"), "text", "--base", "template.txt",
-                    "--json", "report.json", "--html", "report.html", "class"],
-                   cwd=work, check=True, stdout=subprocess.DEVNULL, timeout=300)
-    with open(os.path.join(work, "report.json"), encoding="utf-8") as f:
-        report = json.load(f)
+    page, report = template_class(bin_dir, work)
     pairs = counted_pairs(report)
     base = {}
     for run in report["base_runs"]:
@@ -395,7 +387,7 @@ def check_template(browser, bin_dir, work):
         return
     for rank in ranks[:3]:
         p = pairs[rank]
-        browser.open(os.path.join(work, "report.html"), f"#pair-{rank + 1}")
+        browser.open(page, f"#pair-{rank + 1}")
         view = browser.driver.execute_script(READ_PAIR)
         check_passages(f"template: pair {rank + 1}", view, p)
         counted = [q for q in p["passages"] if not (q["base"] or q["shared"])]
@@ -808,12 +800,7 @@ def main():
             check_template(browser, os.path.abspath(options.bin_dir), os.path.join(work, "template"))
     finally:
         browser.close()
-    for failure in failures:
-        print("FAIL", failure)
-    if failures:
-        return 1
-    print("ok: the HTML view in Chromium")
-    return 0
+    return outcome("the HTML view in Chromium")
 
 
 if __name__ == "__main__":

@@ -16,7 +16,6 @@ size (docs/).
 """
 
 import argparse
-import json
 import os
 import subprocess
 import sys
@@ -26,8 +25,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 from html_browser import Browser  # noqa: E402
-import gen_class  # noqa: E402
-from html_checks import check, contrast, failures, rgb_of  # noqa: E402
+from html_checks import check, contrast, outcome, rgb_of, template_class  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
@@ -55,21 +53,14 @@ def find_axe():
 
 
 def make_class(bin_dir, work):
-    """A class with planted copies, a renamed copy and a template handed
-    out as --base: a pair then has counted, hatched and base passages."""
-    gen_class.generate(os.path.join(work, "class"), lang="text", files=16, tokens=520, seed=3, planted=3,
-                       planted_tokens=[200, 120, 60], renamed=True, untouched=2, template=70,
-                       template_file=os.path.join(work, "template.txt"),
-                       manifest=os.path.join(work, "manifest.json"))
-    subprocess.run([os.path.join(bin_dir, "tokalike-batch"), "text", "--base", "template.txt",
-                    "--json", "report.json", "--html", "report.html", "class"],
-                   cwd=work, check=True, stdout=subprocess.DEVNULL, timeout=300)
-    with open(os.path.join(work, "report.json"), encoding="utf-8") as f:
-        pairs = [p for p in json.load(f)["pairs"] if p["runs"] > 0]
+    """The class with a template given as --base: the page, and the rank
+    of a pair with counted, hatched and base passages."""
+    page, report = template_class(bin_dir, work)
+    pairs = [p for p in report["pairs"] if p["runs"] > 0]
     rank = next(i for i, p in enumerate(pairs)
                 if any(q["base"] or q["counted"] < q["tokens"] for q in p["passages"])
                 and not all(q["base"] for q in p["passages"]))
-    return os.path.join(work, "report.html"), rank
+    return page, rank
 
 
 def scheme(driver, dark, media=""):
@@ -255,12 +246,7 @@ def main():
                 save_screenshots(browser, page, rank, os.path.abspath(options.screenshots))
     finally:
         browser.close()
-    for failure in failures:
-        print("FAIL", failure)
-    if failures:
-        return 1
-    print("ok: the HTML view with axe-core, the keyboard and at phone width")
-    return 0
+    return outcome("the HTML view with axe-core, the keyboard and at phone width")
 
 
 if __name__ == "__main__":

@@ -3,7 +3,12 @@ shows read in one call each, the colour arithmetic of the palette check,
 and the record of failures.
 """
 
+import json
 import math
+import os
+import subprocess
+
+import gen_class
 
 failures = []
 
@@ -12,6 +17,31 @@ def check(name, condition, detail=""):
     if not condition:
         failures.append(f"{name}: {detail}")
     return condition
+
+
+def outcome(what):
+    """Prints the failures, or that all went well; the exit status."""
+    for failure in failures:
+        print("FAIL", failure)
+    if failures:
+        return 1
+    print("ok: " + what)
+    return 0
+
+
+def template_class(bin_dir, work):
+    """A class whose files begin with a template handed out as --base,
+    with planted copies and a renamed one, compared by tokalike-batch in
+    work: the page's path and the JSON report."""
+    gen_class.generate(os.path.join(work, "class"), lang="text", files=16, tokens=520, seed=3, planted=3,
+                       planted_tokens=[200, 120, 60], renamed=True, untouched=2, template=70,
+                       template_file=os.path.join(work, "template.txt"),
+                       manifest=os.path.join(work, "manifest.json"))
+    subprocess.run([os.path.join(bin_dir, "tokalike-batch"), "text", "--base", "template.txt",
+                    "--json", "report.json", "--html", "report.html", "class"],
+                   cwd=work, check=True, stdout=subprocess.DEVNULL, timeout=300)
+    with open(os.path.join(work, "report.json"), encoding="utf-8") as f:
+        return os.path.join(work, "report.html"), json.load(f)
 
 
 # Per side of the pair shown: the lines hatched as base, the passage
