@@ -84,26 +84,6 @@ HtmlSelection select_html_pairs(const BatchReport& report, const HtmlLimits& lim
                                 : CUT_SIZE;
         }
     }
-    // Without the table's limits, the entries that tie with the first one
-    // left out go too: the page then holds every entry above its cut.
-    if (s.hs_cut == CUT_SIZE) {
-        double cut = 0;
-        for (size_t i = 0; i < entries; ++i)
-            if (ranked(i) && !s.hs_kept[i]) {
-                cut = similarity(i);
-                break;
-            }
-        std::vector<bool> kept = s.hs_kept;
-        size_t left = 0;
-        for (size_t i = 0; i < entries; ++i)
-            if (kept[i] && similarity(i) <= cut) {
-                kept[i] = false;
-            } else if (kept[i]) {
-                ++left;
-            }
-        if (left > 0)
-            s.hs_kept = kept;
-    }
     for (size_t i = 0; i < entries; ++i)
         if (ranked(i) && !s.hs_kept[i]) {
             if (s.hs_omitted == 0 || similarity(i) > s.hs_below)

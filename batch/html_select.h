@@ -3,7 +3,10 @@
 // a page of all of them is tens of megabytes that a browser takes seconds
 // to open.  The page holds the pairs a reader can use: those the table
 // shows when --min or --top is given, else the most similar ones up to
-// HTML_PAIRS_KEPT pairs and HTML_TEXT_BUDGET bytes of file text.
+// HTML_PAIRS_KEPT pairs and HTML_TEXT_BUDGET bytes of file text.  The
+// budget leaves room under 5 MB for the escapes of the text and for the
+// pairs: a class of 1,000 files of 3,000 tokens, 499,500 pairs, makes a
+// page of 3.9 MB.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +16,7 @@
 #include "batch/batch_report.h"
 
 constexpr size_t HTML_PAIRS_KEPT = 2000;
-constexpr uint64_t HTML_TEXT_BUDGET = 4u << 20;
+constexpr uint64_t HTML_TEXT_BUDGET = 7u << 19;   // 3.5 MiB
 
 // The table's own limits: -1 where not given.
 struct HtmlLimits {
@@ -35,8 +38,7 @@ struct HtmlSelection {
 
 // The selection for report.  By submission it chooses submission pairs;
 // a file pair is then on the page when a chosen submission pair holds it.
-// Without --min and --top, the entries kept are a prefix of the ranking
-// less the entries that tie with the first one left out, so that the page
-// holds every entry above a similarity it can state; the first entry is
-// always kept.
+// Without --min and --top, the entries kept are a prefix of the ranking,
+// so that every entry left out is at most as similar as the last one kept
+// (hs_below); the first entry is always kept.
 HtmlSelection select_html_pairs(const BatchReport& report, const HtmlLimits& limits);

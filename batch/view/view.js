@@ -224,8 +224,8 @@ function renderHeader() {
     var why = data.cut === 'min' ? 'below --min ' + score(data.below) + ' are left out, as in the table'
       : data.cut === 'top' ? 'beyond --top ' + items.length + ' are left out, as in the table'
       : 'of similarity ' + score(data.below) + ' and less are left out to keep the page small (at most ' +
-        plural(data.limits.pairs, 'pair', 'pairs') + ' and ' + Math.round(data.limits.text / 1048576) +
-        ' MiB of file text); run tokalike-batch with --min or --top to choose';
+        plural(data.limits.pairs, 'pair', 'pairs') + ' and ' +
+        String(Math.round(data.limits.text / 104857.6) / 10) + ' MiB of file text); run tokalike-batch with --min or --top to choose';
     note.textContent = 'This page holds the ' + kept + ' ranked first; the other ' + left + ' ' + why +
       '. The histogram and the files count them all.';
   }

@@ -1,7 +1,6 @@
 // Which pairs the HTML view embeds: the table's --min and --top when
 // given, else the most similar up to a number of pairs and of bytes of
-// file text, cut where the similarity changes so that the page holds
-// every pair above a score it can name.
+// file text.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -67,24 +66,25 @@ TEST(HtmlSelect, TheTablesLimitsChoose) {
     }
 }
 
-TEST(HtmlSelect, AtMostSoManyPairsCutWhereTheScoreChanges) {
-    // 2,000 pairs kept at most; pairs 1,998 to 2,002 tie, so the page
-    // ends before them.
+TEST(HtmlSelect, AtMostSoManyPairsRankedFirst) {
+    // 2,000 pairs kept at most, the first of the ranking; what is left
+    // out is at most as similar as the highest of it, 0.25.
     std::vector<double> scores;
     for (int i = 0; i < 2100; ++i)
         scores.push_back(i < 1997 ? 1.0 - i / 10000.0 : i <= 2001 ? 0.25 : 0.2 - i / 100000.0);
     BatchReport r = class_of(70, scores);
     HtmlSelection s = select_html_pairs(r, HtmlLimits{-1, -1});
-    EXPECT_EQ(kept(s), 1997u);
-    EXPECT_TRUE(s.hs_kept[1996]);
-    EXPECT_FALSE(s.hs_kept[1997]);
+    EXPECT_EQ(kept(s), HTML_PAIRS_KEPT);
+    EXPECT_TRUE(s.hs_kept[1999]);
+    EXPECT_FALSE(s.hs_kept[2000]);
     EXPECT_EQ(s.hs_cut, CUT_SIZE);
-    EXPECT_EQ(s.hs_omitted, 2100u - 1997u);
+    EXPECT_EQ(s.hs_omitted, 100u);
     EXPECT_DOUBLE_EQ(s.hs_below, 0.25);
-
-    // When every pair ties, the first 2,000 are kept all the same.
-    BatchReport same = class_of(70, std::vector<double>(2100, 0.5));
-    EXPECT_EQ(kept(select_html_pairs(same, HtmlLimits{-1, -1})), HTML_PAIRS_KEPT);
+    // No more than there are.
+    BatchReport few = class_of(70, std::vector<double>(1999, 0.5));
+    HtmlSelection all = select_html_pairs(few, HtmlLimits{-1, -1});
+    EXPECT_EQ(kept(all), 1999u);
+    EXPECT_EQ(all.hs_cut, CUT_NONE);
 }
 
 TEST(HtmlSelect, AtMostSoMuchText) {
