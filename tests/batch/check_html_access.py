@@ -79,6 +79,14 @@ def check_axe(browser, axe, page, rank):
             violations = driver.execute_async_script(RUN_AXE, WCAG)
             what = f"axe, {'dark' if dark else 'light'} scheme, {label}"
             check(what + ": no WCAG A or AA violation", violations == [], violations)
+            if label == "pair":
+                # The passage numbers on their colours, which axe-core
+                # leaves alone.
+                badges = driver.execute_script(
+                    "return Array.from(document.querySelectorAll('.pn, .swatch, .ruler .mark')).map(function (b) {"
+                    " var s = getComputedStyle(b); return [b.textContent, s.color, s.backgroundColor]; })")
+                weak = [b for b in badges if contrast(rgb_of(b[1]), rgb_of(b[2])) < 4.5]
+                check(what + ": passage numbers at least 4.5:1", badges and not weak, repr(weak[:3]))
             background = driver.execute_script("return getComputedStyle(document.body).backgroundColor")
             lightness = sum(rgb_of(background)) / 3
             check(what + ": the scheme applies", (lightness < 60) if dark else (lightness > 200), background)
