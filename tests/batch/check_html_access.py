@@ -87,6 +87,24 @@ def check_axe(browser, axe, page, rank):
                     " var s = getComputedStyle(b); return [b.textContent, s.color, s.backgroundColor]; })")
                 weak = [b for b in badges if contrast(rgb_of(b[1]), rgb_of(b[2])) < 4.5]
                 check(what + ": passage numbers at least 4.5:1", badges and not weak, repr(weak[:3]))
+                # Text on every passage colour, current or not: any of
+                # them can be the one selected.
+                colours = driver.execute_script(
+                    "var root = getComputedStyle(document.documentElement), out = {};"
+                    "['ink', 'uncounted-ink'].concat([0, 1, 2, 3, 4, 5, 6, 7].map(function (k) { return 'p' + k; }),"
+                    " [0, 1, 2, 3, 4, 5, 6, 7].map(function (k) { return 'p' + k + '-current'; }),"
+                    " ['base-fill', 'base-current', 'shared-fill', 'shared-current']).forEach(function (name) {"
+                    "  out[name] = root.getPropertyValue('--' + name).trim(); });"
+                    "return out;")
+                odd = [name for name, value in colours.items() if len(value) != 7 or value[0] != "#"]
+                check(what + ": every colour set", not odd, repr(odd))
+                rgb = {name: [int(value[i:i + 2], 16) for i in (1, 3, 5)] for name, value in colours.items()
+                       if name not in odd}
+                weak = [(name, ink) for name in rgb if name not in ("ink", "uncounted-ink") and
+                        "ink" in rgb and "uncounted-ink" in rgb
+                        for ink in (["ink", "uncounted-ink"] if name.startswith(("base", "shared")) else ["ink"])
+                        if contrast(rgb[ink], rgb[name]) < 4.5]
+                check(what + ": text on every passage colour at least 4.5:1", not weak, repr(weak))
             background = driver.execute_script("return getComputedStyle(document.body).backgroundColor")
             lightness = sum(rgb_of(background)) / 3
             check(what + ": the scheme applies", (lightness < 60) if dark else (lightness > 200), background)
