@@ -469,6 +469,41 @@ def case_parallel_round_trip(d):
     check("a missing output is named", b"run 1 (" in err and b"no report" in err, err)
 
 
+def case_json_names_and_streams(d):
+    """The JSON stays valid for any name and decodes it as the HTML view
+    does; --json - puts it on standard output without the table; --help
+    and --version answer on standard output with status 0."""
+    rng = random.Random(14)
+    shared = words(rng, 40)
+    names = ["back\\slash.txt", "over\udcc0\udcaflong.txt", "cut\udce2\udc82A.txt"]
+    for name in names:
+        write(os.path.join(d, name), words(rng, 20) + shared, rng)
+    report, out, _ = batch(d, ["text", "--html", "names.html"] + names)
+    got = {f["name"]: f.get("name_hex") for f in report["files"]}
+    check("JSON names repaired as a browser decodes, exact bytes beside",
+          got == {"back\\slash.txt": None, "over\ufffd\ufffdlong.txt": os.fsencode(names[1]).hex(),
+                  "cut\ufffdA.txt": os.fsencode(names[2]).hex()}, got)
+    with open(os.path.join(d, "names.html"), encoding="utf-8") as f:
+        page = f.read()
+    block = page.split('id="report-data">', 1)[1].split("</script>", 1)[0]
+    shown = [f["name"] for f in json.loads(block)["files"]]
+    check("the page shows the JSON's names, backslashes doubled",
+          shown == [f["name"].replace("\\", "\\\\") for f in report["files"]], shown)
+    _, streamed, err = batch_run.run([os.path.join(BIN, "tokalike-batch"), "text", "--json", "-"]
+                                     + names, d, check_status=0)
+    check("--json -: the JSON alone on standard output", json.loads(streamed) == report, streamed[:200])
+    check("--json -: the summary on standard error", err.startswith(b"tokalike-batch: 3 files"), err)
+    _, text, err = batch_run.run([os.path.join(BIN, "tokalike-batch"), "--help"], d, check_status=0)
+    check("--help on standard output", text.startswith(b"usage: tokalike-batch ") and err == b"", text)
+    _, text, _ = batch_run.run([os.path.join(BIN, "tokalike-batch"), "text", "x", "-h"], d,
+                               check_status=0)
+    check("-h anywhere", text.startswith(b"usage: tokalike-batch "), text)
+    with open(os.path.join(HERE, "..", "..", "CMakeLists.txt")) as f:
+        version = re.search(r"project\(tokalike VERSION (\S+)", f.read())[1]
+    _, text, _ = batch_run.run([os.path.join(BIN, "tokalike-batch"), "--version"], d, check_status=0)
+    check("--version: the build's", text == f"tokalike-batch {version}\n".encode(), text)
+
+
 def main():
     global BIN
     parser = argparse.ArgumentParser()
@@ -477,7 +512,8 @@ def main():
     cases = [case_directories_and_names, case_planted_ranking, case_base,
              case_submissions_and_max_shared, case_errors, case_blocks_of_one_file, case_large_file,
              case_long_command_lines, case_progress_on_a_terminal, case_submission_scores,
-             case_one_file_by_other_names, case_files_before_the_table, case_parallel_round_trip]
+             case_one_file_by_other_names, case_files_before_the_table, case_parallel_round_trip,
+             case_json_names_and_streams]
     for case in cases:
         with tempfile.TemporaryDirectory() as d:
             before = len(failures)
