@@ -504,6 +504,43 @@ def case_json_names_and_streams(d):
     check("--version: the build's", text == f"tokalike-batch {version}\n".encode(), text)
 
 
+def case_plan_round_trip(d):
+    """A plan carries any name (a backslash among them) to --merge and
+    back; a damaged plan or token file is named, never read past its
+    end."""
+    rng = random.Random(15)
+    shared = words(rng, 40)
+    names = ["back\\slash.txt", "x\\.txt", "plain.txt"]
+    for name in names:
+        write(os.path.join(d, name), words(rng, 20) + shared, rng)
+    _, direct_out, _ = batch(d, ["text"] + names)
+    tool = os.path.join(BIN, "tokalike-batch")
+    batch_run.run([tool, "text", "--print-jobs", "jobs"] + names, d, check_status=0)
+    with open(os.path.join(d, "jobs", "jobs")) as f:
+        for line in f:
+            batch_run.run(["sh", "-c", line], d, check_status=0)
+    _, merged_out, _ = batch(d, ["text", "--merge", "jobs"])
+    check("a backslash in a name: the merged table is the direct one", merged_out == direct_out,
+          (merged_out, direct_out))
+    plan_path = os.path.join(d, "jobs", "plan")
+    with open(plan_path) as f:
+        plan = f.read()
+    with open(plan_path, "w") as f:
+        f.write(re.sub(r"^job 0 0 .*$", "job 0 0 0 1 7 /", plan, count=1, flags=re.M))
+    _, _, err = batch_run.run([tool, "text", "--merge", "jobs"], d, check_status=1)
+    check("a job index out of range is a damaged plan",
+          err == f"tokalike-batch: damaged plan jobs/plan: job 0 0 0 1 7 /\n".encode(), err)
+    with open(plan_path, "w") as f:
+        f.write(plan)
+    tokens_path = os.path.join(d, "jobs", "tokens")
+    with open(tokens_path, "rb") as f:
+        tokens = f.read()
+    with open(tokens_path, "wb") as f:
+        f.write(tokens[:-3])
+    _, _, err = batch_run.run([tool, "text", "--merge", "jobs"], d, check_status=1)
+    check("a cut token file is named", err == b"tokalike-batch: damaged or missing jobs/tokens\n", err)
+
+
 def main():
     global BIN
     parser = argparse.ArgumentParser()
@@ -513,7 +550,7 @@ def main():
              case_submissions_and_max_shared, case_errors, case_blocks_of_one_file, case_large_file,
              case_long_command_lines, case_progress_on_a_terminal, case_submission_scores,
              case_one_file_by_other_names, case_files_before_the_table, case_parallel_round_trip,
-             case_json_names_and_streams]
+             case_json_names_and_streams, case_plan_round_trip]
     for case in cases:
         with tempfile.TemporaryDirectory() as d:
             before = len(failures)
