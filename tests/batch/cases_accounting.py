@@ -58,6 +58,13 @@ CASES = [
          stdout=HEADER + row((10, 10), (10, 10), 1, 10, (1, 1), ("s1", "s2"))
          + row((10, 10), (10, 10), 1, 10, (1, 1), ("s1/x.txt", "s2/y.txt"), "  "),
          stderr=summary(3, 3, 3, 1, (1, "s1", "s2"))),
+    Case(name="--max-shared: a submission's lines and tokens leave its shared passage out",
+         args=["text", "-r", "4", "--submissions", "--max-shared", "1", "s1", "s2", "s3"],
+         files={"s1/x.txt": "a b c d e\nk l m n o\n", "s2/y.txt": "a b c d e\nq\nk l m n o\n",
+                "s3/z.txt": "a b c d e\n"},
+         stdout=HEADER + row((10, 11), (5, 5), 1, 5, (1, 1), ("s1", "s2"))
+         + row((10, 11), (5, 5), 1, 5, (1, 1), ("s1/x.txt", "s2/y.txt"), "  "),
+         stderr=summary(3, 3, 3, 1, (10 / 21, "s1", "s2"))),
     Case(name="--run-tokens: two files that fill a run exactly are compared",
          args=["text", "-r", "4", "--run-tokens", "20", "A.txt", "B.txt"],
          files={"A.txt": "a b c d e f g h i j\n", "B.txt": "a b c d e f g h i j\n"},

@@ -522,6 +522,18 @@ def case_plan_round_trip(d):
     _, merged_out, _ = batch(d, ["text", "--merge", "jobs"])
     check("a backslash in a name: the merged table is the direct one", merged_out == direct_out,
           (merged_out, direct_out))
+    # A run's report that names a file as modified: the batch says so.
+    out_path = os.path.join(d, "jobs", "run-000001.out")
+    with open(out_path, "rb") as f:
+        run_out = f.read()
+    head, body = run_out.split(b"\n\n", 1)
+    with open(out_path, "wb") as f:
+        f.write(head + b"\n\n*** File plain.txt modified\n" + body)
+    _, _, err = batch_run.run([tool, "text", "--merge", "jobs"], d, check_status=1)
+    check("a run's notice of a modified file is named",
+          err.startswith(b"tokalike-batch: plain.txt modified while it was compared\n"), err)
+    with open(out_path, "wb") as f:
+        f.write(run_out)
     plan_path = os.path.join(d, "jobs", "plan")
     with open(plan_path) as f:
         plan = f.read()
