@@ -5,11 +5,13 @@
 //               "unreadable", "text" | "missing"}],
 //    "submissions": [name..],
 //    "pairs": [[file a, file b, similarity, coverage, runs, longest,
-//               matched, lines a, lines b,
+//               covered a, covered b, lines a, lines b,
 //               [[first a, last a, first b, last b, tokens, flags]..]]..],
 //    "submissionPairs": [[submission a, submission b, similarity,
-//               coverage, tokens a, tokens b, runs, longest, matched,
-//               lines a, lines b, [pair..]]..]}
+//               coverage, tokens a, tokens b, runs, longest, covered a,
+//               covered b, lines a, lines b, [pair..]]..]}
+// Names are written as the table shows them (shown_name), so that no
+// name can pass for another.
 // flags: 1 for a base passage, 2 for a shared one.  Pairs and passages
 // are arrays, not objects, because a class can hold tens of thousands of
 // them: the keys would double their size.  As in the text table, a pair
@@ -70,7 +72,7 @@ void append_file(std::string& out, const BatchFile& file, bool embed,
                  std::vector<std::string>* unreadable) {
     out += '{';
     append_key(out, "name");
-    append_json_string(out, file.bf_name);
+    append_json_string(out, shown_name(file.bf_name));
     out += ',';
     append_key(out, "role");
     append_json_string(out, role_name(file.bf_role));
@@ -96,7 +98,7 @@ void append_file(std::string& out, const BatchFile& file, bool embed,
             append_key(out, "missing");
             append_json_string(out, error);
             if (unreadable != nullptr)
-                unreadable->push_back("file " + file.bf_name + ": " + error);
+                unreadable->push_back(file.bf_name + ": " + error);
         }
     }
     out += '}';
@@ -132,7 +134,7 @@ void append_pair(std::string& out, const PairReport& pair) {
     out += ',';
     append_score(out, pair.pr_coverage);
     out += ',';
-    append_numbers(out, {pair.pr_runs, pair.pr_longest, pair.pr_matched,
+    append_numbers(out, {pair.pr_runs, pair.pr_longest, pair.pr_covered[0], pair.pr_covered[1],
                          pair.pr_lines[0], pair.pr_lines[1]});
     out += '[';
     for (size_t i = 0; i < pair.pr_passages.size(); ++i) {
@@ -153,7 +155,7 @@ void append_submission_pair(std::string& out, const SubmissionPair& pair,
     append_score(out, pair.sp_coverage);
     out += ',';
     append_numbers(out, {pair.sp_tokens[0], pair.sp_tokens[1], pair.sp_runs,
-                         pair.sp_longest, pair.sp_matched, pair.sp_lines[0],
+                         pair.sp_longest, pair.sp_covered[0], pair.sp_covered[1], pair.sp_lines[0],
                          pair.sp_lines[1]});
     out += '[';
     bool first = true;
@@ -220,7 +222,7 @@ std::string html_report_data(const BatchReport& report, std::vector<std::string>
     for (size_t i = 0; i < report.br_submissions.size(); ++i) {
         if (i > 0)
             out += ',';
-        append_json_string(out, report.br_submissions[i].sb_name);
+        append_json_string(out, shown_name(report.br_submissions[i].sb_name));
     }
     out += "],\n";
     append_key(out, "pairs");

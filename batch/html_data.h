@@ -12,6 +12,6 @@
 // The JSON document for report.  Texts are read again from bf_name; a
 // file that no pair names is not embedded, and one that can no longer be
 // read carries the reason instead of its text (and, when unreadable is
-// given, "file NAME: reason" is added to it).
+// given, "NAME: reason" is added to it).
 std::string html_report_data(const BatchReport& report,
                              std::vector<std::string>* unreadable = nullptr);

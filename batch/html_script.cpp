@@ -20,12 +20,12 @@ constexpr std::string_view SCRIPT = R"js((function () {
 var data = JSON.parse(document.getElementById('report-data').textContent);
 // Pairs and submission pairs come as arrays (html_data.cpp): named here.
 data.pairs = data.pairs.map(function (q) {
-  return { files: [q[0], q[1]], similarity: q[2], coverage: q[3], runs: q[4], longest: q[5], matched: q[6],
-           lines: [q[7], q[8]], passages: q[9] };
+  return { files: [q[0], q[1]], similarity: q[2], coverage: q[3], runs: q[4], longest: q[5], covered: [q[6], q[7]],
+           lines: [q[8], q[9]], passages: q[10] };
 });
 data.submissionPairs = data.submissionPairs.map(function (q) {
   return { submissions: [q[0], q[1]], similarity: q[2], coverage: q[3], tokens: [q[4], q[5]], runs: q[6],
-           longest: q[7], matched: q[8], lines: [q[9], q[10]], pairs: q[11] };
+           longest: q[7], covered: [q[8], q[9]], lines: [q[10], q[11]], pairs: q[12] };
 });
 var bySubmission = !!data.bySubmission;
 var PAGE_ROWS = 300;
@@ -70,7 +70,7 @@ if (bySubmission) {
     });
     items.push({ index: index, names: names, nodes: sp.submissions, similarity: sp.similarity,
                  coverage: sp.coverage, tokens: sp.tokens, runs: sp.runs, longest: sp.longest,
-                 matched: sp.matched, files: sp.pairs.length, pairs: sp.pairs,
+                 covered: sp.covered, files: sp.pairs.length, pairs: sp.pairs,
                  search: words.join('\n').toLowerCase() });
   });
 } else {
@@ -79,7 +79,7 @@ if (bySubmission) {
     items.push({ index: index, names: names, nodes: p.files, similarity: p.similarity,
                  coverage: p.coverage,
                  tokens: p.files.map(function (f) { return data.files[f] ? data.files[f].tokens : 0; }),
-                 runs: p.runs, longest: p.longest, matched: p.matched, files: 1, pairs: [index],
+                 runs: p.runs, longest: p.longest, covered: p.covered, files: 1, pairs: [index],
                  search: names.join('\n').toLowerCase() });
   });
 }
@@ -291,7 +291,9 @@ var columns = [
     show: function (it) { return it.tokens[0] + ' / ' + it.tokens[1]; } },
   { key: 'runs', label: 'Runs', numeric: true, descending: true, value: function (it) { return it.runs; } },
   { key: 'longest', label: 'Longest', numeric: true, descending: true, value: function (it) { return it.longest; } },
-  { key: 'matched', label: 'Matched', numeric: true, descending: true, value: function (it) { return it.matched; } }
+  { key: 'covered', label: 'Covered', numeric: true, descending: true,
+    value: function (it) { return it.covered[0] + it.covered[1]; },
+    show: function (it) { return it.covered[0] + ' / ' + it.covered[1]; } }
 ];
 if (bySubmission) {
   columns.push({ key: 'files', label: 'File pairs', numeric: true, descending: true,
@@ -786,7 +788,7 @@ function renderPairBar(pair) {
   }
   fact('similarity', score(pair.similarity), heat(pair.similarity));
   fact('coverage', score(pair.coverage));
-  fact('matched', plural(pair.matched, 'token', 'tokens'));
+  fact('covered', pair.covered[0] + ' / ' + plural(pair.covered[1], 'token', 'tokens'));
   fact('in', plural(pair.runs, 'run', 'runs'));
   fact('longest', pair.longest);
   if (view.submission >= 0) {

@@ -104,13 +104,13 @@ def expected_bin(similarity):
 
 
 def text_table(out):
-    """The rows of tokalike-batch's table: nine numbers, then the names."""
+    """The rows of tokalike-batch's table: ten numbers, then the names."""
     lines = out.decode("utf-8", "replace").splitlines()
     assert lines and lines[0].startswith("similarity"), out[:200]
     rows = []
     for line in lines[1:]:
-        fields = line.split(None, 9)
-        rows.append((fields[:9], fields[9]))
+        fields = line.split(None, 10)
+        rows.append((fields[:10], fields[10]))
     return rows
 
 
@@ -188,8 +188,10 @@ def check_class(browser, bin_dir, work):
     for rank, ((numbers, rest), p) in enumerate(zip(table, pairs)):
         files = [report["files"][p["a"]], report["files"][p["b"]]]
         check(f"class: text row {rank + 1}",
-              numbers == [f"{p['similarity']:.3f}", f"{p['coverage']:.3f}", str(files[0]["tokens"]),
-                          str(files[1]["tokens"]), str(p["runs"]), str(p["longest"]), str(p["matched"]),
+              numbers == [f"{p['similarity']:.3f}",
+                          f"{p['coverage']:.3f}" + ("*" if p["coverage"] >= p["similarity"] + 0.25 else ""),
+                          str(files[0]["tokens"]), str(files[1]["tokens"]), str(p["covered_a"]),
+                          str(p["covered_b"]), str(p["runs"]), str(p["longest"]),
                           str(p["lines_a"]), str(p["lines_b"])]
               and rest == f"{files[0]['name']}  {files[1]['name']}", f"{numbers} {rest!r}")
     rows = driver.execute_script(READ_TABLE)
@@ -198,9 +200,10 @@ def check_class(browser, bin_dir, work):
         p = pairs[rank]
         check(f"class: page row {rank + 1}",
               row["rank"] == str(rank + 1) and row["a"] == names[p["a"]] and row["b"] == names[p["b"]]
-              and row["similarity"] == numbers[0] and row["coverage"] == numbers[1]
+              and row["similarity"] == numbers[0] and row["coverage"] == numbers[1].rstrip("*")
               and row["tokens"] == f"{numbers[2]} / {numbers[3]}"
-              and [row["runs"], row["longest"], row["matched"]] == numbers[4:7], repr(row))
+              and row["covered"] == f"{numbers[4]} / {numbers[5]}"
+              and [row["runs"], row["longest"]] == numbers[6:8], repr(row))
 
     # The histogram: one bar per tenth, the counts of the JSON's scores.
     bars = driver.execute_script(READ_HISTOGRAM)
@@ -299,13 +302,15 @@ def check_class(browser, bin_dir, work):
 
     def sort_by(label):
         driver.find_element(By.XPATH, f"//th/button[text()='{label}']").click()
-    sort_by("Matched")
-    matched = [int(x) for x in column("matched")]
-    check("class: sorted by matched, most first", matched == sorted(matched, reverse=True) and
-          sorted(matched) == sorted(p["matched"] for p in pairs), repr(matched))
-    sort_by("Matched")
-    matched = [int(x) for x in column("matched")]
-    check("class: sorted by matched, fewest first", matched == sorted(matched), repr(matched))
+    def both(text):
+        return sum(int(x) for x in text.split(" / "))
+    sort_by("Covered")
+    covered = [both(x) for x in column("covered")]
+    check("class: sorted by covered, most first", covered == sorted(covered, reverse=True) and
+          sorted(covered) == sorted(p["covered_a"] + p["covered_b"] for p in pairs), repr(covered))
+    sort_by("Covered")
+    covered = [both(x) for x in column("covered")]
+    check("class: sorted by covered, fewest first", covered == sorted(covered), repr(covered))
     sort_by("Coverage")
     coverage = [float(x) for x in column("coverage")]
     check("class: sorted by coverage", coverage == sorted(coverage, reverse=True), repr(coverage))

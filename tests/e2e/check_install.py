@@ -62,7 +62,7 @@ def main():
                                  "sample-a.txt", "sample-b.txt"], cwd=root,
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                 env={"PATH": "/nonexistent"})
-        row = b"     1.000    1.000        30        30     1      30       30"
+        row = b"     1.000    1.000        30        30        30        30     1      30"
         if ranked.returncode != 0 or row not in ranked.stdout:
             problems.append(f"installed tokalike-batch gave status {ranked.returncode}, "
                             f"{ranked.stdout!r}, {ranked.stderr!r}")

@@ -30,7 +30,7 @@ PairReport pair_of(int a, int b, uint32_t runs) {
     pair.pr_file[0] = a;
     pair.pr_file[1] = b;
     pair.pr_runs = runs;
-    pair.pr_passages.push_back(Passage{{1, 2}, {3, 4}, 30, false, runs == 0, 30});
+    pair.pr_passages.push_back(Passage{{1, 2}, {3, 4}, 30, false, runs == 0, 30, {0, 0}});
     return pair;
 }
 
@@ -100,7 +100,7 @@ TEST(HtmlData, PairsWithoutRunsAreLeftOut) {
     // Scores with six decimals at most, trailing zeros dropped.
     EXPECT_NE(data.find("\"pairs\":[[0,1,0.25,1,1,"), std::string::npos) << data;
     EXPECT_NE(data.find("[0,2,0.123457,0,2,"), std::string::npos) << data;
-    EXPECT_NE(data.find("\"submissionPairs\":[[0,1,0,0,0,0,3,0,0,0,0,[0,1]]]"), std::string::npos)
+    EXPECT_NE(data.find("\"submissionPairs\":[[0,1,0,0,0,0,3,0,0,0,0,0,[0,1]]]"), std::string::npos)
         << data;
     // Texts: embedded for files of kept pairs, the reason for a file gone,
     // nothing for a file only a left-out pair names.
