@@ -103,8 +103,9 @@ def main():
         got = report([build_a, build_b])
         check("summary", got == (0, line, ""), got)
         got = report([build_a, build_b], "--fail")
-        check("summary with --fail", got[0] == 1 and got[1].startswith(line) and
-              "every test must run here: " in got[1], got)
+        check("summary with --fail", got == (1, line + "every test must run here: "
+                                            f"program_absent ({build_a}), module_absent ({build_a}), "
+                                            f"program_absent ({build_b})\n", ""), got)
         # Nothing skipped: nothing said, also with --fail.
         os.makedirs(os.path.join(d, "c"))
         build_c = ctest_project(os.path.join(d, "c"), ["present"])

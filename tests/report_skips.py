@@ -22,10 +22,10 @@ RESULTS = "ctest-results.xml"
 
 
 def skipped_tests(build_dir):
-    """(name, output) of every test in the build's results that was
-    skipped."""
+    """("name (build_dir)", output) of every test in the build's results
+    that was skipped."""
     root = ElementTree.parse(os.path.join(build_dir, RESULTS)).getroot()
-    return [(case.get("name"), case.findtext("system-out") or "")
+    return [(f"{case.get('name')} ({build_dir})", case.findtext("system-out") or "")
             for case in root.iter("testcase") if case.find("skipped") is not None]
 
 
