@@ -2,15 +2,14 @@
 """The Debian package that make_deb.py made, as a user gets it: its
 control fields, its files (installed_tree.py, plus stripped programs),
 and every program run from a scratch root that the package was
-unpacked into (dpkg-deb -x), on the examples, against the same program of
-the build: the same output, byte for byte.
+unpacked into (dpkg-deb -x), on the examples of lang/languages.txt,
+against the same program of the build: the same output, byte for byte.
 
 Usage: check_deb.py --bin-dir DIR --deb-dir DIR --programs NAME...
                     --version V --maintainer TEXT --homepage=URL
 """
 
 import argparse
-import json
 import os
 import re
 import subprocess
@@ -19,7 +18,9 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(HERE))
 import installed_tree  # noqa: E402
+import languages  # noqa: E402
 from make_deb import package_in  # noqa: E402
 
 EXAMPLES = os.path.join(installed_tree.SOURCE, "examples")
@@ -70,41 +71,38 @@ def check_stripped(root, programs):
 
 
 def check_examples(root, options):
-    """Each language's examples through the packaged tokalike-batch (with
-    nothing on PATH, so that it runs the packaged program beside it) and
-    through the packaged program itself, against the build's."""
+    """Each language's examples (lang/languages.txt) through the packaged
+    program with the demo's options, and all of examples/ through the
+    packaged tokalike-batch with nothing on PATH, so that it runs the
+    packaged program beside it: the same output as the build's."""
     packaged = os.path.join(root, "usr/bin")
     built = os.path.abspath(options.bin_dir)
     no_path = {"PATH": "/nonexistent"}
     with tempfile.TemporaryDirectory(prefix="tokalike-deb-out-") as out:
-        for program in options.programs:
-            language = program[len("tokalike-"):]
+        for language in languages.LANGUAGES:
+            args = language.demo + language.examples
+            mine = run([os.path.join(packaged, language.program)] + args, EXAMPLES, no_path)
+            theirs = run([os.path.join(built, language.program)] + args, EXAMPLES)
+            check(f"packaged {language.program} {' '.join(args)}: status 0 and a run",
+                  mine[0] == 0 and b"[" in mine[1], mine)
+            check(f"packaged {language.program}: the build's report", mine == theirs)
             outputs = {}
             for name, bin_dir in (("packaged", packaged), ("built", built)):
-                json_file = os.path.join(out, f"{language}-{name}.json")
-                html_file = os.path.join(out, f"{language}-{name}.html")
+                written = [os.path.join(out, f"{language.name}-{name}.{kind}")
+                           for kind in ("json", "html")]
                 status, stdout, stderr = run(
-                    [os.path.join(bin_dir, "tokalike-batch"), language, "--json", json_file,
-                     "--html", html_file, "--", "-r", "12", "examples"],
+                    [os.path.join(bin_dir, "tokalike-batch"), language.name,
+                     "--json", written[0], "--html", written[1], "--", "-r", "12", "examples"],
                     installed_tree.SOURCE, no_path if name == "packaged" else None)
-                outputs[name] = (status, stdout, stderr,
-                                 installed_tree.read(json_file) if status == 0 else b"",
-                                 installed_tree.read(html_file) if status == 0 else b"")
-            check(f"packaged tokalike-batch {language} on examples: status 0",
-                  outputs["packaged"][0] == 0, outputs["packaged"][2])
-            check(f"packaged tokalike-batch {language} on examples: a pair found",
-                  outputs["packaged"][1].count(b"\n") > 1, outputs["packaged"][1])
-            check(f"packaged tokalike-batch {language}: the table, JSON and HTML of the build's",
+                outputs[name] = (status, stdout, stderr) + tuple(
+                    installed_tree.read(w) if os.path.exists(w) else b"" for w in written)
+            check(f"packaged tokalike-batch {language.name} examples: status 0 and a pair",
+                  outputs["packaged"][0] == 0 and outputs["packaged"][1].count(b"\n") > 1,
+                  outputs["packaged"][:3])
+            check(f"packaged tokalike-batch {language.name}: the table, JSON and HTML of the build's",
                   outputs["packaged"] == outputs["built"])
-            report = json.loads(outputs["built"][3] or b"{}")
-            files = [os.path.relpath(f["name"], "examples") for f in report.get("files", [])]
-            check(f"examples of {language}", len(files) >= 2, files)
-            mine = run([os.path.join(packaged, program)] + files, EXAMPLES, no_path)
-            theirs = run([os.path.join(built, program)] + files, EXAMPLES)
-            check(f"packaged {program} on {' '.join(files)}: status 0 and a run",
-                  mine[0] == 0 and b"[" in mine[1], mine)
-            check(f"packaged {program}: the build's report", mine == theirs)
-            print(f"packaged {program} and tokalike-batch {language} on {' '.join(files)}")
+            print(f"packaged {language.program} {' '.join(args)} and tokalike-batch "
+                  f"{language.name} examples: as built")
 
 
 def main():
