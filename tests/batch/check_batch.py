@@ -16,14 +16,15 @@ import os
 import pty
 import random
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(HERE))
 import batch_run  # noqa: E402
+import needs  # noqa: E402
 
 BIN = None
 failures = []
@@ -372,8 +373,7 @@ def case_long_command_lines(d):
           pair_names(report)[:3])
     check("long names: several runs", b"runs 1," not in err, err)
     # Each printed job is a line that GNU parallel takes.
-    if shutil.which("parallel") is None:
-        failures.append("GNU parallel is not installed")
+    if not needs.program("parallel", "parallel"):
         return
     jobs = os.path.join(d, "long jobs")
     batch_run.run([os.path.join(BIN, "tokalike-batch"), "text", "--print-jobs", jobs] + args[1:],
@@ -428,8 +428,7 @@ def case_progress_on_a_terminal(d):
 def case_parallel_round_trip(d):
     """The printed jobs run under GNU parallel; the merged report equals
     the direct one."""
-    if shutil.which("parallel") is None:
-        failures.append("GNU parallel is not installed")
+    if not needs.program("parallel", "parallel"):
         return
     rng = random.Random(6)
     pool = [words(rng, 60) for _ in range(6)]
@@ -577,7 +576,7 @@ def main():
         print("FAIL", f)
     print(f"{len(cases) - len(set(f.split(':')[0] for f in failures))} passed, "
           f"{len(set(f.split(':')[0] for f in failures))} failed")
-    return 1 if failures else 0
+    return needs.status(failures)
 
 
 if __name__ == "__main__":

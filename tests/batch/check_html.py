@@ -25,6 +25,13 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(HERE))
+import needs  # noqa: E402
+# Nothing here runs without the browser: skipped whole.
+if not all([needs.program("chromium", "chromium"),
+            needs.program("chromedriver", "chromium-driver"),
+            needs.module("selenium", "python3-selenium")]):
+    sys.exit(needs.status(False))
 from html_browser import Browser  # noqa: E402
 import gen_class  # noqa: E402
 from html_class import write_class  # noqa: E402
