@@ -7,7 +7,11 @@ FUZZ_BUILD := build-fuzz
 TEST_FUZZ_SECONDS := 15
 FUZZ_SECONDS ?= 600
 FUZZ_TIME := $(TEST_FUZZ_SECONDS)
+# Every processor by default; `make test JOBS=4` builds and tests on four.
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+# `make test NO_SKIPS=1` fails when a test was skipped for a missing tool
+# (.ci/run, so that CI runs every test).
+NO_SKIPS ?=
 
 PREFIX ?= /usr/local
 DESTDIR ?=
@@ -35,13 +39,23 @@ fuzz: FUZZ_TIME = $(FUZZ_SECONDS)
 fuzz: fuzz-build
 	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-demo: build
-	examples/demo.sh $(BUILD)
+# The demo builds the programs alone, none of the tests, and keeps the
+# build's lines in $(BUILD)/demo-build.log, shown only when the build
+# fails, so that what it prints is the demo.
+demo:
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@echo "Building the programs ($(BUILD)/demo-build.log)"
+	@cmake --build $(BUILD) -j $(JOBS) --target programs -- --no-print-directory \
+	  >$(BUILD)/demo-build.log 2>&1 || { cat $(BUILD)/demo-build.log; exit 1; }
+	@examples/demo.sh $(BUILD)
 
+# Each build's results also go to ctest-results.xml, from which the last
+# line names the tests skipped and the packages they need.
 test: build sanitize fuzz-build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
-	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --output-junit ctest-results.xml
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS) --output-junit ctest-results.xml
+	cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS) --output-junit ctest-results.xml
+	@python3 tests/report_skips.py $(if $(NO_SKIPS),--fail) $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
 
 bench: build
 	bench/run_whole.sh $(BUILD)

@@ -1,18 +1,22 @@
 // The command line of tokalike-batch:
-//   tokalike-batch LANG [batch options] [-- program options] FILE|DIR...
-// Program options are checked here against the letters a whole batch can
-// use; the pairing letters -e, -s and -n are the batch's own to set.
+//   tokalike-batch [options] LANG FILE|DIR... [/ FILE|DIR...]
+// Options may stand anywhere before a bare "--", as GNU tools take them,
+// long ones also as --name=value; the program options (-r N, -f, -F,
+// -x, -S) are batch options too, checked by the programs' own rules
+// (program_io.h).  Everything is checked before anything runs.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "batch/batch_report.h"
+#include "batch/program_io.h"
+
 struct BatchArgs {
     std::string ba_language;                 // a name of lang/languages.txt
-    std::vector<std::string> ba_program_options;   // normalised: -r N, -f, -F, -x
-    uint16_t ba_run_size;                    // the -r value the programs will use
-    bool ba_new_old_only;                    // -S among the program options
+    ProgramOptions ba_program;               // what every run is given
+    std::vector<std::string> ba_program_options;   // its option words
     std::vector<std::string> ba_new_args;    // files and directories before the last "/"
     std::vector<std::string> ba_old_args;    // after it
     std::vector<std::string> ba_base_args;   // --base, repeatable
@@ -20,16 +24,16 @@ struct BatchArgs {
     int ba_jobs;                             // -j, 0: the number of processors
     bool ba_submissions;
     long ba_max_shared;                      // -1: not given
-    double ba_min;                           // --min, -1: not given
+    ScoreLimit ba_min;                       // --min
     long ba_top;                             // --top, -1: not given
-    double ba_fail_above;                    // --fail-above, -1: not given
-    std::string ba_json, ba_html, ba_print_jobs, ba_merge, ba_program;
+    ScoreLimit ba_fail_above;                // --fail-above
+    std::string ba_json, ba_html, ba_print_jobs, ba_merge, ba_program_path;
     bool ba_all_pairs;                       // run every pair: no window index
     bool ba_stats;
     long ba_run_tokens;                      // --run-tokens, -1: not given
 };
 
-// Parses argv; on a usage error prints the message and the usage to
-// standard error and exits with status 1.
+// Parses argv.  --help and --version print and exit with status 0; a
+// usage error prints one message and a hint to standard error and exits
+// with status 1.
 BatchArgs parse_batch_args(int argc, char** argv);
-

@@ -13,10 +13,6 @@
 
 static const char plan_magic[] = "tokalike-batch plan 1";
 
-std::string pass_name(const std::string& name) {
-    return !name.empty() && name[0] == '-' ? "./" + name : name;
-}
-
 void job_arguments(const BatchPlan& plan, const Job& job,
                    std::vector<std::string>* args, std::vector<int>* files) {
     args->clear();
@@ -36,17 +32,10 @@ void job_arguments(const BatchPlan& plan, const Job& job,
 }
 
 std::vector<std::string> job_command(const BatchPlan& plan, const Job& job) {
-    std::vector<std::string> cmd{plan.bp_program};
-    for (const std::string& o : plan.bp_report.br_options)
-        cmd.push_back(o);
-    cmd.push_back("-e");
-    cmd.push_back("-n");
-    cmd.push_back(job.jb_new_old_only ? "-S" : "-s");
     std::vector<std::string> args;
     std::vector<int> files;
     job_arguments(plan, job, &args, &files);
-    cmd.insert(cmd.end(), args.begin(), args.end());
-    return cmd;
+    return run_command(plan.bp_program, plan.bp_report.br_options, job.jb_new_old_only, args);
 }
 
 static std::string escaped(const std::string& s) {
@@ -94,6 +83,7 @@ bool write_plan(const BatchPlan& plan, const std::string& path, std::string* err
         out << "option " << escaped(o) << "\n";
     out << "new-old-only " << (plan.bp_new_old_only ? 1 : 0) << "\n";
     out << "by-submission " << (r.br_by_submission ? 1 : 0) << "\n";
+    out << "skipped " << r.br_skipped << "\n";
     for (const Submission& s : r.br_submissions)
         out << "submission " << escaped(s.sb_name) << "\n";
     for (const BatchFile& f : r.br_files)
@@ -150,6 +140,8 @@ bool read_plan(const std::string& path, BatchPlan* plan, std::string* error) {
             plan->bp_new_old_only = rest == "1";
         } else if (key == "by-submission") {
             r.br_by_submission = rest == "1";
+        } else if (key == "skipped") {
+            r.br_skipped = static_cast<uint32_t>(std::strtoul(rest.c_str(), nullptr, 10));
         } else if (key == "submission") {
             if (!unescaped(rest, &text))
                 return bad();
@@ -199,4 +191,61 @@ bool read_plan(const std::string& path, BatchPlan* plan, std::string* error) {
         }
     }
     return true;
+}
+
+static const char tokens_magic[] = "tokalike-batch tokens 1\n";
+
+bool write_plan_tokens(const BatchPlan& plan, const std::string& path, std::string* error) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) {
+        *error = "cannot write " + path;
+        return false;
+    }
+    std::fputs(tokens_magic, f);
+    for (const FileTokens& t : plan.bp_tokens) {
+        uint32_t counts[2] = {static_cast<uint32_t>(t.ft_line_start.size()),
+                              static_cast<uint32_t>(t.ft_tokens.size())};
+        std::fwrite(counts, sizeof counts[0], 2, f);
+        std::fwrite(t.ft_line_start.data(), sizeof(uint32_t), counts[0], f);
+        std::fwrite(t.ft_tokens.data(), sizeof(DisplayToken), counts[1], f);
+    }
+    bool ok = std::ferror(f) == 0;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok)
+        *error = "cannot write " + path;
+    return ok;
+}
+
+bool read_plan_tokens(const std::string& path, BatchPlan* plan, std::string* error) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    char magic[sizeof tokens_magic] = {};
+    bool ok = f != nullptr && std::fread(magic, 1, sizeof tokens_magic - 1, f) ==
+                                  sizeof tokens_magic - 1 &&
+              std::strcmp(magic, tokens_magic) == 0;
+    const std::vector<BatchFile>& files = plan->bp_report.br_files;
+    plan->bp_tokens.assign(files.size(), FileTokens{});
+    for (size_t k = 0; ok && k < files.size(); ++k) {
+        FileTokens& t = plan->bp_tokens[k];
+        uint32_t counts[2];
+        // A count the plan's own disagrees with is a damaged file, not a
+        // size to allocate.
+        ok = std::fread(counts, sizeof counts[0], 2, f) == 2 &&
+             counts[1] == files[k].bf_tokens && counts[0] <= RUN_LINE_LIMIT + 1;
+        if (!ok)
+            break;
+        t.ft_line_start.resize(counts[0]);
+        t.ft_tokens.resize(counts[1]);
+        ok = std::fread(t.ft_line_start.data(), sizeof(uint32_t), counts[0], f) == counts[0] &&
+             std::fread(t.ft_tokens.data(), sizeof(DisplayToken), counts[1], f) == counts[1];
+        for (uint32_t start : t.ft_line_start)
+            ok = ok && start <= counts[1];
+        t.ft_lines = counts[0];
+        t.ft_found = true;
+        t.ft_unreadable = files[k].bf_unreadable;
+    }
+    if (f != nullptr)
+        std::fclose(f);
+    if (!ok)
+        *error = "damaged or missing " + path;
+    return ok;
 }

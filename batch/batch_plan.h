@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "batch/batch_report.h"
+#include "batch/program_io.h"
 #include "batch/run_plan.h"
 
 struct BatchPlan {
@@ -15,11 +16,8 @@ struct BatchPlan {
     std::vector<std::string> bp_errors;    // unreadable files, pairs too large
     bool bp_new_old_only;
     std::string bp_program;
+    std::vector<FileTokens> bp_tokens;     // each file's tokens; not in the plan file
 };
-
-// A file as passed to a program: a name that begins with "-" would be
-// taken for options, so it is passed as "./-name".
-std::string pass_name(const std::string& name);
 
 // The file arguments of a job ("/" between its sides when it has an old
 // side), and for each the file index (-1 for "/").
@@ -33,3 +31,8 @@ std::vector<std::string> job_command(const BatchPlan& plan, const Job& job);
 // set when the file is missing or not a plan.
 bool write_plan(const BatchPlan& plan, const std::string& path, std::string* error);
 bool read_plan(const std::string& path, BatchPlan* plan, std::string* error);
+
+// Each file's tokens beside the plan, which --merge locates the runs by
+// without the program or the files.  Binary, for this machine's reader.
+bool write_plan_tokens(const BatchPlan& plan, const std::string& path, std::string* error);
+bool read_plan_tokens(const std::string& path, BatchPlan* plan, std::string* error);

@@ -33,22 +33,27 @@ struct Passage {
     uint16_t pg_first[2];     // first line in file a, in file b
     uint16_t pg_last[2];      // last line in file a, in file b
     uint32_t pg_tokens;       // the run size in brackets
-    bool pg_base;             // lies within what a or b shares with a base file
+    bool pg_base;             // what is left of it beside base tokens is less than a run
     bool pg_shared;           // shared by more than --max-shared submissions
     uint32_t pg_counted;      // what counts of it: pg_tokens less what a base file shares
+    uint32_t pg_at[2];        // its first token in file a, in file b (from 0)
 };
 
 // The runs between files pr_file[0] < pr_file[1], and what they add up to.
 // Passages marked base or shared are kept but count in none of the sums.
+// A file's covered tokens are those that some counted passage holds, each
+// token once however many passages hold it, base tokens left out; so both
+// scores are at most 1.
 struct PairReport {
     int pr_file[2];
     std::vector<Passage> pr_passages;   // largest first, then by lines
     uint32_t pr_runs;
     uint32_t pr_longest;
-    uint64_t pr_matched;                // sum of the counted run sizes
+    uint64_t pr_run_tokens;             // sum of the counted run sizes
+    uint32_t pr_covered[2];             // tokens of a and of b in a counted passage
     uint32_t pr_lines[2];               // lines of a and of b in a counted run
-    double pr_similarity;               // 2 matched / (tokens a + tokens b)
-    double pr_coverage;                 // matched / min(tokens a, tokens b)
+    double pr_similarity;               // (covered a + covered b) / (tokens a + tokens b)
+    double pr_coverage;                 // the larger of covered a / tokens a, covered b / tokens b
 };
 
 // With --submissions: the pairs of files of two submissions, summed.
@@ -58,7 +63,8 @@ struct SubmissionPair {
     uint64_t sp_tokens[2];
     uint32_t sp_runs;
     uint32_t sp_longest;
-    uint64_t sp_matched;
+    uint64_t sp_run_tokens;
+    uint64_t sp_covered[2];             // each file's tokens once, whatever it matched
     uint64_t sp_lines[2];
     double sp_similarity;
     double sp_coverage;
@@ -71,6 +77,7 @@ struct BaseRun {
     uint16_t bs_first, bs_last;         // lines in bs_file
     uint16_t bs_base_first, bs_base_last;
     uint32_t bs_tokens;
+    uint32_t bs_at;                     // its first token in bs_file (from 0)
 };
 
 struct BatchReport {
@@ -82,4 +89,17 @@ struct BatchReport {
     std::vector<SubmissionPair> br_submission_pairs;   // ranked; --submissions only
     std::vector<BaseRun> br_base_runs;
     bool br_by_submission;
+    uint32_t br_skipped;                      // files in directories that are no sources
 };
+
+// A limit on one of the two scores (--min, --fail-above): similarity
+// unless coverage is named.
+struct ScoreLimit {
+    bool sl_given;
+    bool sl_coverage;       // the limit is on coverage, not similarity
+    double sl_value;
+};
+
+inline double limited_score(const ScoreLimit& limit, double similarity, double coverage) {
+    return limit.sl_coverage ? coverage : similarity;
+}

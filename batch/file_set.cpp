@@ -6,10 +6,16 @@
 #include "batch/file_set.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <set>
+#include <string_view>
 #include <system_error>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -43,7 +49,7 @@ static void walk(const std::string& dir, const std::vector<std::string>& extensi
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
         names.push_back(it->path().filename().string());
     if (ec) {
-        errors->push_back("cannot list directory " + dir);
+        errors->push_back(dir + ": " + ec.message());
         return;
     }
     std::sort(names.begin(), names.end());
@@ -84,6 +90,39 @@ static bool is_directory(const std::string& path) {
     return fs::is_directory(fs::status(path, ec));
 }
 
+// What a file is when it is no source at all (an archive, an image, a
+// program), from its first bytes; nullptr for anything a scanner should
+// read.  The language programs read any bytes as tokens, so a zip archive
+// would be compared as a few tokens of nonsense.
+static const char* binary_kind(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr)
+        return nullptr;   // the programs name what cannot be read
+    char head[8192];
+    size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    struct Magic {
+        std::string_view mg_bytes;
+        const char* mg_kind;
+    };
+    using namespace std::string_view_literals;
+    static const Magic magics[] = {
+        {"PK\x03\x04"sv, "a zip archive"},       {"PK\x05\x06"sv, "a zip archive"},
+        {"\x1f\x8b"sv, "a gzip-compressed file"}, {"\xfd" "7zXZ"sv, "an xz-compressed file"},
+        {"7z\xbc\xaf\x27\x1c"sv, "a 7-Zip archive"}, {"Rar!\x1a\x07"sv, "a RAR archive"},
+        {"\x89PNG"sv, "a PNG image"},             {"GIF87a"sv, "a GIF image"},
+        {"GIF89a"sv, "a GIF image"},              {"\xff\xd8\xff"sv, "a JPEG image"},
+        {"%PDF-"sv, "a PDF document"},            {"\x7f" "ELF"sv, "an executable"},
+    };
+    std::string_view bytes(head, n);
+    for (const Magic& m : magics)
+        if (bytes.substr(0, m.mg_bytes.size()) == m.mg_bytes)
+            return m.mg_kind;
+    if (bytes.find('\0') != std::string_view::npos)
+        return "binary data: it holds NUL bytes";
+    return nullptr;
+}
+
 struct Collector {
     BatchReport* report;
     std::vector<std::string>* errors;
@@ -101,11 +140,23 @@ struct Collector {
     // "x", "./x" and a link to x are one file.  A base file that also lies
     // in the class is a base file only.  OWN_SUBMISSION makes the file a
     // submission of its own, once it is taken.
+    // A file that is no source is skipped in a directory and counted;
+    // named on the command line, it is an error.
     static constexpr int OWN_SUBMISSION = -2;
-    void add_file(const std::string& path, FileRole role, int submission) {
+    void add_file(const std::string& path, FileRole role, int submission, bool named = false) {
         std::string key = identity(path);
         if ((role != ROLE_BASE && base_files.count(key)) || !seen.insert(key).second)
             return;
+        if (const char* kind = binary_kind(path)) {
+            if (!named) {
+                ++report->br_skipped;
+                return;
+            }
+            errors->push_back(path + ": not a source file (" + kind + ")");
+            report->br_files.push_back(BatchFile{path, role,
+                role == ROLE_BASE ? -1 : add_submission(path), 0, 0, true});
+            return;
+        }
         if (submission == OWN_SUBMISSION)
             submission = role == ROLE_BASE ? -1 : add_submission(path);
         report->br_files.push_back(BatchFile{path, role, submission, 0, 0, false});
@@ -132,15 +183,15 @@ struct Collector {
         for (const std::string& a : args)
             dirs += is_directory(a);
         for (const std::string& a : args) {
-            std::error_code ec;
-            if (!fs::exists(fs::status(a, ec))) {
-                errors->push_back("cannot open " + a);
+            struct stat st;
+            if (stat(a.c_str(), &st) != 0) {
+                errors->push_back(a + ": " + std::strerror(errno));
                 report->br_files.push_back(BatchFile{a, role,
                     role == ROLE_BASE ? -1 : add_submission(a), 0, 0, true});
                 continue;
             }
             if (!is_directory(a)) {
-                add_file(a, role, OWN_SUBMISSION);
+                add_file(a, role, OWN_SUBMISSION, true);
                 continue;
             }
             std::vector<std::string> files;
@@ -149,7 +200,7 @@ struct Collector {
             // A directory of another language's files would otherwise
             // give an empty table and a clean exit.
             if (files.empty() && errors->size() == errors_before)
-                errors->push_back("no file ending in " + listed(*extensions) + " in " + a);
+                errors->push_back(a + ": no file ending in " + listed(*extensions));
             if (role == ROLE_BASE || !split) {
                 for (const std::string& f : files)
                     add_file(f, role, OWN_SUBMISSION);

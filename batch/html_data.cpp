@@ -6,11 +6,13 @@
 //    "language", "options": [..], "bySubmission", "warm", "hot",
 //    "histogram": [ten counts, over every ranked entry],
 //    "ranked", "omitted", "below", "cut": "" | "min" | "top" | "size",
+//    "min": {"score": "similarity" | "coverage", "value"} | null,
 //    "limits": {"pairs", "text"},
 //    "files": [file..], "submissions": [submission..],
 //    "pairs": [pair..], "submissionPairs": [submission pair..]}
-// Only the pairs that html_select.cpp chose are written, and only the
-// texts of files they name; the histogram and each file's best partner
+// Names are written as the table shows them (shown_name), so that no
+// name can pass for another.  Only the pairs that html_select.cpp chose
+// are written, and only the texts of files they name; the histogram and each file's best partner
 // are over the whole class.  As in the text table, a pair (or submission
 // pair) without a counted run is left out, and the indices in a
 // submission pair count only the pairs kept.
@@ -183,7 +185,7 @@ void append_file(std::string& out, const BatchFile& file, bool embed,
                  const Partners& partners, size_t index,
                  std::vector<std::string>* unreadable) {
     Record r = record_of(FILE_FIELDS);
-    r.rc_slots[html_field(FILE_FIELDS, "name")] = json_text(file.bf_name);
+    r.rc_slots[html_field(FILE_FIELDS, "name")] = json_text(shown_name(file.bf_name));
     r.rc_slots[html_field(FILE_FIELDS, "role")] = json_text(role_name(file.bf_role));
     r.rc_slots[html_field(FILE_FIELDS, "submission")] = number(int64_t{file.bf_submission});
     r.rc_slots[html_field(FILE_FIELDS, "tokens")] = number(uint64_t{file.bf_tokens});
@@ -197,7 +199,7 @@ void append_file(std::string& out, const BatchFile& file, bool embed,
         } else {
             missing = json_text(error);
             if (unreadable != nullptr)
-                unreadable->push_back("file " + file.bf_name + ": " + error);
+                unreadable->push_back(file.bf_name + ": " + error);
         }
     }
     r.rc_slots[html_field(FILE_FIELDS, "text")] = std::move(text);
@@ -237,7 +239,9 @@ void append_pair(std::string& out, const PairReport& pair) {
     r.rc_slots[html_field(PAIR_FIELDS, "coverage")] = score(pair.pr_coverage);
     r.rc_slots[html_field(PAIR_FIELDS, "runs")] = number(uint64_t{pair.pr_runs});
     r.rc_slots[html_field(PAIR_FIELDS, "longest")] = number(uint64_t{pair.pr_longest});
-    r.rc_slots[html_field(PAIR_FIELDS, "matched")] = number(pair.pr_matched);
+    r.rc_slots[html_field(PAIR_FIELDS, "coveredA")] = number(uint64_t{pair.pr_covered[0]});
+    r.rc_slots[html_field(PAIR_FIELDS, "coveredB")] = number(uint64_t{pair.pr_covered[1]});
+    r.rc_slots[html_field(PAIR_FIELDS, "runTokens")] = number(pair.pr_run_tokens);
     r.rc_slots[html_field(PAIR_FIELDS, "linesA")] = number(uint64_t{pair.pr_lines[0]});
     r.rc_slots[html_field(PAIR_FIELDS, "linesB")] = number(uint64_t{pair.pr_lines[1]});
     std::string passages = "[";
@@ -261,7 +265,9 @@ void append_submission_pair(std::string& out, const SubmissionPair& pair,
     r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "tokensB")] = number(pair.sp_tokens[1]);
     r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "runs")] = number(uint64_t{pair.sp_runs});
     r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "longest")] = number(uint64_t{pair.sp_longest});
-    r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "matched")] = number(pair.sp_matched);
+    r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "coveredA")] = number(pair.sp_covered[0]);
+    r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "coveredB")] = number(pair.sp_covered[1]);
+    r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "runTokens")] = number(pair.sp_run_tokens);
     r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "linesA")] = number(pair.sp_lines[0]);
     r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "linesB")] = number(pair.sp_lines[1]);
     std::string pairs = "[";
@@ -386,6 +392,12 @@ std::string html_report_data(const BatchReport& report, const HtmlLimits& limits
     append_key(out, "cut");
     append_json_string(out, cut_name(selection.hs_cut));
     out += ',';
+    append_key(out, "min");
+    if (limits.hl_min.sl_given)
+        out += std::string("{\"score\":\"") + (limits.hl_min.sl_coverage ? "coverage" : "similarity") +
+               "\",\"value\":" + score(limits.hl_min.sl_value) + "},";
+    else
+        out += "null,";
     append_key(out, "limits");
     out += "{\"pairs\":" + number(uint64_t{HTML_PAIRS_KEPT}) + ",\"text\":" +
            number(HTML_TEXT_BUDGET) + "},\n";
@@ -404,7 +416,7 @@ std::string html_report_data(const BatchReport& report, const HtmlLimits& limits
             out += ',';
         Record r = record_of(SUBMISSION_FIELDS);
         r.rc_slots[html_field(SUBMISSION_FIELDS, "name")] =
-            json_text(report.br_submissions[i].sb_name);
+            json_text(shown_name(report.br_submissions[i].sb_name));
         r.rc_slots[html_field(SUBMISSION_FIELDS, "best")] =
             score(submission_partners.pt_best[i]);
         r.rc_slots[html_field(SUBMISSION_FIELDS, "partner")] =

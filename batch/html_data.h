@@ -15,6 +15,6 @@
 // under limits.  Texts are read again from bf_name; a file that no pair
 // on the page names is not embedded, and one that can no longer be read
 // carries the reason instead of its text (and, when unreadable is given,
-// "file NAME: reason" is added to it).
+// "NAME: reason" is added to it).
 std::string html_report_data(const BatchReport& report, const HtmlLimits& limits,
                              std::vector<std::string>* unreadable = nullptr);

@@ -14,7 +14,7 @@
 #include <span>
 #include <string_view>
 
-// One file: "name", "role" (new, old or base), "submission" (index, -1
+// One file: "name" (as the table shows it), "role" (new, old or base), "submission" (index, -1
 // for base files), "tokens", "lines" (line ends the program counted),
 // "unreadable" (the program could not read it), "text" (its bytes,
 // repaired, when a pair on the page names it; else null), "missing" (why
@@ -28,11 +28,13 @@ constexpr std::string_view FILE_FIELDS[] = {
     "missing", "base", "best", "partner", "partners"};
 
 // One pair of files "a" < "b" (file indices), ranked: "similarity",
-// "coverage", "runs", "longest", "matched", "linesA", "linesB" (lines of
-// a and of b in a counted passage) and "passages" (passage records).
+// "coverage", "coveredA", "coveredB" (tokens of a and of b in a counted
+// passage, each once), "runs", "longest", "runTokens" (the counted
+// passages' tokens added up), "linesA", "linesB" (lines of a and of b in a
+// counted passage) and "passages" (passage records).
 constexpr std::string_view PAIR_FIELDS[] = {
-    "a", "b", "similarity", "coverage", "runs", "longest", "matched",
-    "linesA", "linesB", "passages"};
+    "a", "b", "similarity", "coverage", "coveredA", "coveredB", "runs", "longest",
+    "runTokens", "linesA", "linesB", "passages"};
 
 // One passage of a pair: "aFirst", "aLast", "bFirst", "bLast", "tokens"
 // (the run's size), "counted" (what of it counts: tokens less what a base
@@ -41,15 +43,15 @@ constexpr std::string_view PAIR_FIELDS[] = {
 constexpr std::string_view PASSAGE_FIELDS[] = {
     "aFirst", "aLast", "bFirst", "bLast", "tokens", "counted", "base", "shared"};
 
-// One submission: "name", and over every submission pair of the class
+// One submission: "name" (as the table shows it), and over every submission pair of the class
 // "best", "partner" and "partners" as for a file.
 constexpr std::string_view SUBMISSION_FIELDS[] = {"name", "best", "partner", "partners"};
 
 // One pair of submissions "a" < "b", ranked, with the sums over its file
 // pairs and "pairs": the indices of those of them that are on the page.
 constexpr std::string_view SUBMISSION_PAIR_FIELDS[] = {
-    "a", "b", "similarity", "coverage", "tokensA", "tokensB", "runs",
-    "longest", "matched", "linesA", "linesB", "pairs"};
+    "a", "b", "similarity", "coverage", "tokensA", "tokensB", "coveredA",
+    "coveredB", "runs", "longest", "runTokens", "linesA", "linesB", "pairs"};
 
 // The scores the page marks as warm and hot; "partners" counts pairs of
 // at least HTML_WARM.  Written into the data for the page to use.

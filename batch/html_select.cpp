@@ -28,6 +28,12 @@ HtmlSelection select_html_pairs(const BatchReport& report, const HtmlLimits& lim
         return by_submission ? report.br_submission_pairs[i].sp_similarity
                              : report.br_pairs[i].pr_similarity;
     };
+    auto below_min = [&](size_t i) {
+        double coverage = by_submission ? report.br_submission_pairs[i].sp_coverage
+                                        : report.br_pairs[i].pr_coverage;
+        return limits.hl_min.sl_given &&
+               limited_score(limits.hl_min, similarity(i), coverage) < limits.hl_min.sl_value;
+    };
     // The file pairs of entry i that the page can show.
     auto file_pairs = [&](size_t i) {
         std::vector<int> pairs;
@@ -42,7 +48,7 @@ HtmlSelection select_html_pairs(const BatchReport& report, const HtmlLimits& lim
         return pairs;
     };
 
-    bool by_table = limits.hl_min >= 0 || limits.hl_top >= 0;
+    bool by_table = limits.hl_min.sl_given || limits.hl_top >= 0;
     std::vector<bool> counted(report.br_files.size(), false);
     uint64_t text = 0, pairs = 0;
     long taken = 0;
@@ -52,8 +58,7 @@ HtmlSelection select_html_pairs(const BatchReport& report, const HtmlLimits& lim
         ++s.hs_ranked;
         bool keep;
         if (by_table) {
-            keep = !(limits.hl_min >= 0 && similarity(i) < limits.hl_min) &&
-                   !(limits.hl_top >= 0 && taken >= limits.hl_top);
+            keep = !below_min(i) && !(limits.hl_top >= 0 && taken >= limits.hl_top);
         } else {
             uint64_t more = 0, more_pairs = 0;
             std::vector<int> files;
@@ -79,9 +84,7 @@ HtmlSelection select_html_pairs(const BatchReport& report, const HtmlLimits& lim
             s.hs_kept[i] = true;
             ++taken;
         } else if (s.hs_cut == CUT_NONE) {
-            s.hs_cut = by_table ? (limits.hl_min >= 0 && similarity(i) < limits.hl_min ? CUT_MIN
-                                                                                       : CUT_TOP)
-                                : CUT_SIZE;
+            s.hs_cut = by_table ? (below_min(i) ? CUT_MIN : CUT_TOP) : CUT_SIZE;
         }
     }
     for (size_t i = 0; i < entries; ++i)

@@ -18,11 +18,14 @@
 constexpr size_t HTML_PAIRS_KEPT = 2000;
 constexpr uint64_t HTML_TEXT_BUDGET = 7u << 19;   // 3.5 MiB
 
-// The table's own limits: -1 where not given.
+// The table's own limits: --min (on similarity or on coverage) and
+// --top, -1 where not given.
 struct HtmlLimits {
-    double hl_min;
+    ScoreLimit hl_min;
     long hl_top;
 };
+
+constexpr HtmlLimits NO_HTML_LIMITS = {{false, false, 0}, -1};
 
 enum HtmlCut : uint8_t { CUT_NONE, CUT_MIN, CUT_TOP, CUT_SIZE };
 

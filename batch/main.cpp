@@ -3,7 +3,10 @@
 // file's tokens from the program's token display, find the pairs that
 // share a window, pack them into runs, run them (or print them as jobs),
 // merge the headings per pair, and report.
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -15,14 +18,15 @@
 #include "batch/batch_args.h"
 #include "batch/batch_plan.h"
 #include "batch/file_set.h"
-#include "batch/headings.h"
 #include "batch/html_report.h"
 #include "batch/languages.h"
 #include "batch/pair_merge.h"
 #include "batch/print_jobs.h"
 #include "batch/report_json.h"
 #include "batch/report_table.h"
+#include "batch/program_io.h"
 #include "batch/spawn.h"
+#include "batch/text_escape.h"
 #include "batch/token_index.h"
 
 namespace {
@@ -30,8 +34,27 @@ namespace {
 std::vector<std::string> errors;
 
 void report_error(const std::string& message) {
-    std::fprintf(stderr, "tokalike-batch: %s\n", table_name(message).c_str());
+    std::fprintf(stderr, "tokalike-batch: %s\n", shown_name(message).c_str());
     errors.push_back(message);
+}
+
+// Why a file cannot be read, in the system's words, or "" when it can be
+// opened.
+std::string system_reason(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr)
+        return std::strerror(errno);
+    std::fclose(f);
+    return "";
+}
+
+// A file the display could not open, unless it is named already.
+void name_unreadable(const std::string& name) {
+    for (const std::string& e : errors)
+        if (e.rfind(name + ": ", 0) == 0)
+            return;
+    std::string reason = system_reason(name);
+    report_error(name + ": " + (reason.empty() ? "cannot be read" : reason));
 }
 
 bool executable(const std::string& path) {
@@ -84,15 +107,10 @@ std::vector<FileTokens> read_tokens(const BatchPlan& plan, int parallel, bool pr
         groups.back().push_back(static_cast<int>(i));
     }
     auto command = [&](const std::vector<int>& group, std::vector<std::string>* names) {
-        std::vector<std::string> cmd{plan.bp_program};
-        cmd.insert(cmd.end(), plan.bp_report.br_options.begin(), plan.bp_report.br_options.end());
-        cmd.push_back("--");
         names->clear();
-        for (int f : group) {
+        for (int f : group)
             names->push_back(pass_name(files[f].bf_name));
-            cmd.push_back(names->back());
-        }
-        return cmd;
+        return display_command(plan.bp_program, plan.bp_report.br_options, *names);
     };
     std::vector<std::vector<std::string>> commands, names(groups.size());
     for (size_t g = 0; g < groups.size(); ++g)
@@ -123,7 +141,8 @@ std::vector<FileTokens> read_tokens(const BatchPlan& plan, int parallel, bool pr
                 std::fputs(r.cr_err.c_str(), stderr);
                 std::exit(1);
             }
-            report_error("cannot read " + files[f].bf_name + ": " + first_line(r.cr_err));
+            std::string reason = system_reason(files[f].bf_name);
+            report_error(files[f].bf_name + ": " + (reason.empty() ? first_line(r.cr_err) : reason));
         }
     }
     return tokens;
@@ -153,7 +172,7 @@ bool pair_allowed(int a, int b, const void* context) {
 BatchPlan make_plan(const BatchArgs& args, const std::string& program) {
     BatchPlan plan{};
     plan.bp_program = program;
-    plan.bp_new_old_only = args.ba_new_old_only;
+    plan.bp_new_old_only = args.ba_program.po_new_old_only;
     BatchReport& r = plan.bp_report;
     r.br_language = args.ba_language;
     r.br_options = args.ba_program_options;
@@ -162,22 +181,17 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program) {
     for (const std::string& m : missing)
         report_error(m);
     bool progress = isatty(2) == 1;
-    std::vector<FileTokens> tokens = read_tokens(plan, args.ba_jobs, progress);
+    plan.bp_tokens = read_tokens(plan, args.ba_jobs, progress);
+    const std::vector<FileTokens>& tokens = plan.bp_tokens;
     for (size_t f = 0; f < r.br_files.size(); ++f) {
         BatchFile& b = r.br_files[f];
-        if (tokens[f].ft_unreadable && !b.bf_unreadable && tokens[f].ft_found &&
-            tokens[f].ft_lines == 0 && tokens[f].ft_tokens.empty()) {
-            bool named = false;
-            for (const std::string& e : errors)
-                named |= e.rfind("cannot read " + b.bf_name, 0) == 0;
-            if (!named)
-                report_error("cannot read " + b.bf_name);
-        }
+        if (tokens[f].ft_unreadable && !b.bf_unreadable)
+            name_unreadable(b.bf_name);
         b.bf_unreadable = b.bf_unreadable || tokens[f].ft_unreadable;
         b.bf_tokens = static_cast<uint32_t>(tokens[f].ft_tokens.size());
         b.bf_lines = tokens[f].ft_lines;
     }
-    PairRule rule{&r, args.ba_new_old_only};
+    PairRule rule{&r, args.ba_program.po_new_old_only};
     std::vector<std::pair<int, int>> pairs;
     if (args.ba_all_pairs) {
         for (size_t a = 0; a < r.br_files.size(); ++a)
@@ -186,10 +200,11 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program) {
                     pair_allowed(static_cast<int>(a), static_cast<int>(b), &rule))
                     pairs.emplace_back(a, b);
     } else {
-        pairs = sharing_pairs(tokens, args.ba_run_size, pair_allowed, &rule, args.ba_jobs);
+        pairs = sharing_pairs(tokens, args.ba_program.po_run_size, pair_allowed, &rule,
+                              args.ba_jobs);
     }
     std::vector<std::pair<int, int>> too_large;
-    plan.bp_jobs = plan_jobs(r, pairs, args.ba_new_old_only, &too_large);
+    plan.bp_jobs = plan_jobs(r, pairs, args.ba_program.po_new_old_only, &too_large);
     for (auto [a, b] : too_large) {
         const BatchFile& x = r.br_files[a];
         const BatchFile& y = r.br_files[b];
@@ -200,8 +215,8 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program) {
         else
             std::snprintf(counts, sizeof counts, " (%u + %u line ends, at most %u in all)",
                           x.bf_lines, y.bf_lines, RUN_LINE_LIMIT);
-        report_error("files " + x.bf_name + " and " + y.bf_name +
-                     " are too large to be compared in one run" + counts);
+        report_error(x.bf_name + " and " + y.bf_name +
+                     ": too large to be compared in one run" + counts);
     }
     plan.bp_errors = errors;
     if (args.ba_stats) {
@@ -288,12 +303,93 @@ void read_merged_runs(BatchPlan* plan, const std::string& dir) {
     merge_runs(plan, outputs, failures);
 }
 
-// The -r the runs were made with, from the options passed to them.
-uint16_t run_size_of(const BatchReport& report) {
-    for (size_t i = 0; i + 1 < report.br_options.size(); ++i)
-        if (report.br_options[i] == "-r")
-            return static_cast<uint16_t>(std::atoi(report.br_options[i + 1].c_str()));
-    return 24;
+// The pairs the report answers for: every pair of readable class files
+// that the batch compares (those the window index leaves out share no
+// run, so they are compared too).
+uint64_t pairs_compared(const BatchPlan& plan) {
+    const BatchReport& r = plan.bp_report;
+    PairRule rule{&r, plan.bp_new_old_only};
+    uint64_t count = 0;
+    for (size_t a = 0; a < r.br_files.size(); ++a) {
+        if (r.br_files[a].bf_unreadable || r.br_files[a].bf_role == ROLE_BASE)
+            continue;
+        for (size_t b = a + 1; b < r.br_files.size(); ++b)
+            count += !r.br_files[b].bf_unreadable && r.br_files[b].bf_role != ROLE_BASE &&
+                     pair_allowed(static_cast<int>(a), static_cast<int>(b), &rule);
+    }
+    return count;
+}
+
+// A row of the table as the summary names it.
+struct Ranked {
+    double rk_score;
+    std::string rk_a, rk_b;
+};
+
+// The rows of the table (pairs of submissions with --submissions) with a
+// counted run, scored by the score `limit` names.
+std::vector<Ranked> ranked_rows(const BatchReport& r, const ScoreLimit& limit) {
+    std::vector<Ranked> rows;
+    if (r.br_by_submission) {
+        for (const SubmissionPair& s : r.br_submission_pairs)
+            if (s.sp_runs != 0)
+                rows.push_back(Ranked{limited_score(limit, s.sp_similarity, s.sp_coverage),
+                                      r.br_submissions[s.sp_submission[0]].sb_name,
+                                      r.br_submissions[s.sp_submission[1]].sb_name});
+    } else {
+        for (const PairReport& p : r.br_pairs)
+            if (p.pr_runs != 0)
+                rows.push_back(Ranked{limited_score(limit, p.pr_similarity, p.pr_coverage),
+                                      r.br_files[p.pr_file[0]].bf_name,
+                                      r.br_files[p.pr_file[1]].bf_name});
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const Ranked& x, const Ranked& y) { return x.rk_score > y.rk_score; });
+    return rows;
+}
+
+std::string score_text(double score) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%.3f", score);
+    return text;
+}
+
+std::string limit_text(const ScoreLimit& limit) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%s %g", limit.sl_coverage ? "coverage" : "similarity",
+                  limit.sl_value);
+    return text;
+}
+
+std::string counted(uint64_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+// The last line on standard error: what was read, compared and listed.
+void print_summary(const BatchPlan& plan, long listed, const ScoreLimit& fail_above,
+                   size_t above) {
+    const BatchReport& r = plan.bp_report;
+    size_t class_files = 0, base_files = 0;
+    for (const BatchFile& b : r.br_files)
+        (b.bf_role == ROLE_BASE ? base_files : class_files) += 1;
+    std::string line = counted(class_files, "file", "files");
+    if (base_files != 0)
+        line += " and " + counted(base_files, "base file", "base files");
+    if (r.br_skipped != 0)
+        line += " (" + counted(r.br_skipped, "file", "files") + " in directories skipped: no source)";
+    line += ", " + counted(r.br_submissions.size(), "submission", "submissions") + ", " +
+            counted(pairs_compared(plan), "pair", "pairs") + " compared, " +
+            std::to_string(listed) + " listed";
+    if (fail_above.sl_given)
+        line += ", " + std::to_string(above) + " above " + limit_text(fail_above);
+    ScoreLimit similarity{};
+    std::vector<Ranked> rows = ranked_rows(r, fail_above.sl_given ? fail_above : similarity);
+    if (rows.empty())
+        line += "; no pair has a passage in common";
+    else
+        line += "; highest " + score_text(rows[0].rk_score) + ": " + rows[0].rk_a + " and " +
+                rows[0].rk_b;
+    std::fprintf(stderr, "tokalike-batch: %s\n", shown_name(line).c_str());
 }
 
 }  // namespace
@@ -304,28 +400,32 @@ int main(int argc, char** argv) {
     if (!args.ba_merge.empty()) {
         std::string error;
         if (!read_plan(args.ba_merge + "/plan", &plan, &error)) {
-            std::fprintf(stderr, "tokalike-batch: %s\n", error.c_str());
+            report_error(error);
             return 1;
         }
         if (plan.bp_report.br_language != args.ba_language) {
-            std::fprintf(stderr, "tokalike-batch: %s holds runs of language %s, not %s\n",
-                         args.ba_merge.c_str(), plan.bp_report.br_language.c_str(),
-                         args.ba_language.c_str());
+            report_error(args.ba_merge + " holds runs of language " +
+                         plan.bp_report.br_language + ", not " + args.ba_language);
+            return 1;
+        }
+        if (!read_plan_tokens(args.ba_merge + "/tokens", &plan, &error)) {
+            report_error(error);
             return 1;
         }
         for (const std::string& e : plan.bp_errors)
             report_error(e);
         read_merged_runs(&plan, args.ba_merge);
     } else {
-        std::string program = args.ba_program.empty() ? find_program(args.ba_language)
-                                                       : args.ba_program;
+        std::string program = args.ba_program_path.empty() ? find_program(args.ba_language)
+                                                            : args.ba_program_path;
         if (program.empty()) {
-            std::fprintf(stderr, "tokalike-batch: cannot find the program tokalike-%s\n",
-                         args.ba_language.c_str());
+            report_error("cannot find the program tokalike-" + args.ba_language);
             return 1;
         }
         if (!executable(program)) {
-            std::fprintf(stderr, "tokalike-batch: cannot run %s\n", table_name(program).c_str());
+            report_error(program + ": " + (access(program.c_str(), F_OK) == 0
+                                               ? "Permission denied"
+                                               : std::strerror(ENOENT)));
             return 1;
         }
         if (args.ba_run_tokens > 0)
@@ -334,7 +434,7 @@ int main(int argc, char** argv) {
         if (!args.ba_print_jobs.empty()) {
             std::string error;
             if (!print_jobs(plan, args.ba_print_jobs, &error)) {
-                std::fprintf(stderr, "tokalike-batch: %s\n", table_name(error).c_str());
+                report_error(error);
                 return 1;
             }
             return errors.empty() ? 0 : 1;
@@ -342,10 +442,11 @@ int main(int argc, char** argv) {
         run_jobs(&plan, args.ba_jobs);
     }
     BatchReport& report = plan.bp_report;
-    finish_report(&report, args.ba_max_shared, run_size_of(report));
+    finish_report(&report, plan.bp_tokens, args.ba_max_shared, run_size_of(report.br_options));
     // The files first: a reader of the table that stops early (| head)
     // must not cost them.
     std::string error;
+    bool json_to_stdout = args.ba_json == "-";
     if (!args.ba_json.empty() && !write_json_report(report, args.ba_json, &error))
         report_error(error);
     if (!args.ba_html.empty()) {
@@ -357,23 +458,43 @@ int main(int argc, char** argv) {
         for (const std::string& u : unreadable)
             report_error(u + " (the HTML view shows a note in its place)");
     }
-    print_table(report, args.ba_min, args.ba_top, stdout);
+    // With the JSON on standard output the table is left out: one
+    // document there, which a reader can parse.
+    long listed = 0;
+    if (!json_to_stdout) {
+        listed = print_table(report, args.ba_min, args.ba_top, stdout);
+    } else {
+        FILE* none = std::fopen("/dev/null", "w");
+        if (none != nullptr) {
+            listed = print_table(report, args.ba_min, args.ba_top, none);
+            std::fclose(none);
+        }
+    }
     std::fflush(stdout);
     if (std::ferror(stdout)) {
         std::fputs("tokalike-batch: write error\n", stderr);
         return 1;
     }
+    // By submissions the table ranks pairs of submissions: their scores
+    // are the ones a reader sees, and the ones --fail-above looks at.
+    size_t above = 0;
+    std::vector<Ranked> rows;
+    if (args.ba_fail_above.sl_given) {
+        rows = ranked_rows(report, args.ba_fail_above);
+        for (const Ranked& row : rows)
+            above += row.rk_score > args.ba_fail_above.sl_value;
+        if (above != 0)
+            std::fprintf(stderr, "tokalike-batch: %s\n",
+                         shown_name(counted(above, "pair", "pairs") + " above " +
+                                    limit_text(args.ba_fail_above) + ", the highest " +
+                                    score_text(rows[0].rk_score) + ": " + rows[0].rk_a +
+                                    " and " + rows[0].rk_b)
+                             .c_str());
+    }
+    print_summary(plan, listed, args.ba_fail_above, above);
+    // Something not compared outweighs "too similar": a CI job must not
+    // read a failure as a verdict on the class.
     if (!errors.empty())
         return 1;
-    if (args.ba_fail_above >= 0) {
-        // By submissions the table ranks pairs of submissions: their
-        // scores are the ones a reader sees.
-        for (const PairReport& p : report.br_pairs)
-            if (p.pr_runs != 0 && p.pr_similarity > args.ba_fail_above)
-                return 2;
-        for (const SubmissionPair& p : report.br_submission_pairs)
-            if (p.sp_runs != 0 && p.sp_similarity > args.ba_fail_above)
-                return 2;
-    }
-    return 0;
+    return above != 0 ? 2 : 0;
 }

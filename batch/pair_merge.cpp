@@ -1,22 +1,23 @@
-// Scores count only the passages that are neither base nor shared.  The
-// matched tokens are the sum of the run sizes; the chunks on the scanned
-// side never overlap, but on the partner side they may (a passage copied
-// twice into one file matches the same lines twice), so both scores are
-// capped at 1.
+// Scores count tokens, not run sizes: a file's covered tokens are those
+// that some counted passage holds, each token once.  A run's heading gives
+// only its lines and its size, so each run is first located in the two
+// files' token lists (the display's tokens, line by line): the first
+// start on its first line whose run of that size ends on its last line
+// and reads the same in both files.  A passage that one file holds twice
+// then covers the partner's tokens once, and no score can pass 1.
 //
 // A run between two files that both begin with the handed-out template
-// often goes on a token or two past it, where the files agree by chance:
-// it does not lie within the base passage, yet almost all of it is base.
-// So the base runs' tokens inside a run's lines are taken off its size;
-// a run left with fewer tokens than a run may have is base as a whole,
-// and otherwise only the rest counts.  Likewise a passage is shared with
-// a submission when that submission's chunks cover at least half of its
-// lines, not all of them.
+// often goes on a token or two past it, where the files agree by chance.
+// So the tokens that a base run covers are taken out of every passage: a
+// passage is base where base tokens cover it, and when what is left of it
+// on either side is less than a run (-r), it is base as a whole.
+// Likewise a passage is shared with a submission when that submission's
+// runs with the file cover at least half of its tokens.
 #include "batch/pair_merge.h"
 
 #include <algorithm>
 #include <map>
-#include <set>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -36,40 +37,137 @@ bool compared(const BatchReport& r, int a, int b, bool new_old_only) {
     return x.bf_submission != y.bf_submission;
 }
 
-struct Range {
-    uint16_t first, last;
+// Tokens [from, to) of a file, or lines first to last.
+struct Span {
+    uint32_t from, to;
 };
 
-// Whether [first, last] lies within the union of ranges (sorted by first).
-bool covered(const std::vector<Range>& ranges, uint16_t first, uint16_t last) {
-    uint32_t reach = first;   // the first line not yet known covered
-    for (const Range& g : ranges) {
-        if (g.first > reach)
-            break;
-        if (g.last + 1u > reach)
-            reach = g.last + 1u;
-        if (reach > last)
-            return true;
+// The union of spans, sorted and with touching spans joined.
+std::vector<Span> merged(std::vector<Span> spans) {
+    std::sort(spans.begin(), spans.end(),
+              [](const Span& a, const Span& b) { return a.from < b.from; });
+    std::vector<Span> out;
+    for (const Span& s : spans) {
+        if (s.to <= s.from)
+            continue;
+        if (!out.empty() && s.from <= out.back().to)
+            out.back().to = std::max(out.back().to, s.to);
+        else
+            out.push_back(s);
     }
-    return reach > last;
+    return out;
 }
 
-uint32_t lines_in(std::vector<Range> ranges) {
-    std::sort(ranges.begin(), ranges.end(),
-              [](const Range& a, const Range& b) { return a.first < b.first; });
-    uint32_t total = 0, next = 0;   // next: the first line not yet counted
-    for (const Range& g : ranges) {
-        uint32_t from = std::max<uint32_t>(g.first, next);
-        if (g.last + 1u > from) {
-            total += g.last + 1u - from;
-            next = g.last + 1u;
-        }
-    }
+uint64_t length(const std::vector<Span>& union_of) {
+    uint64_t total = 0;
+    for (const Span& s : union_of)
+        total += s.to - s.from;
     return total;
 }
 
-double capped(double x) {
-    return x > 1.0 ? 1.0 : x;
+// The tokens of s that the union (merged) holds.
+uint64_t overlap(const std::vector<Span>& union_of, Span s) {
+    auto it = std::upper_bound(union_of.begin(), union_of.end(), s.from,
+                               [](uint32_t x, const Span& g) { return x < g.to; });
+    uint64_t total = 0;
+    for (; it != union_of.end() && it->from < s.to; ++it)
+        total += std::min(it->to, s.to) - std::max(it->from, s.from);
+    return total;
+}
+
+// The tokens of a that b holds, both merged.
+uint64_t overlap(const std::vector<Span>& a, const std::vector<Span>& b) {
+    uint64_t total = 0;
+    for (const Span& s : a)
+        total += overlap(b, s);
+    return total;
+}
+
+// The starts a run of n tokens may have in f when it begins on line first
+// and ends on line last: [*lo, *hi).
+void run_starts(const FileTokens& f, uint32_t first, uint32_t last, uint32_t n,
+                uint32_t* lo, uint32_t* hi) {
+    uint32_t first_from, first_to, last_from, last_to;
+    line_tokens(f, first, first, &first_from, &first_to);
+    line_tokens(f, last, last, &last_from, &last_to);
+    *lo = std::max(first_from, last_from + 1 > n ? last_from + 1 - n : 0u);
+    *hi = last_to >= n ? std::min(first_to, last_to - n + 1) : 0;
+    if (*hi < *lo)
+        *hi = *lo;
+}
+
+// A polynomial hash of the n tokens from t[at], rolled along.
+constexpr uint64_t HASH_BASE = 0x100000001b3ull;
+
+struct Roller {
+    const std::vector<DisplayToken>& t;
+    uint32_t n;
+    uint64_t power = 1;   // HASH_BASE to the n - 1
+    uint64_t hash = 0;
+
+    void start(uint32_t at) {
+        power = 1;
+        hash = 0;
+        for (uint32_t k = 0; k < n; ++k) {
+            hash = hash * HASH_BASE + t[at + k] + 1u;
+            if (k > 0)
+                power *= HASH_BASE;
+        }
+    }
+    void step(uint32_t at) {   // from the window at at to the one at at + 1
+        hash = (hash - power * (t[at] + 1u)) * HASH_BASE + t[at + n] + 1u;
+    }
+};
+
+// Where a run of n tokens from line xf to xl of x and from line yf to yl
+// of y lies; false when no start fits (the file changed since its tokens
+// were read), with the starts of its first lines instead.
+bool locate(const FileTokens& x, uint16_t xf, uint16_t xl, const FileTokens& y, uint16_t yf,
+            uint16_t yl, uint32_t n, uint32_t* at_x, uint32_t* at_y) {
+    uint32_t x_lo, x_hi, y_lo, y_hi;
+    run_starts(x, xf, xl, n, &x_lo, &x_hi);
+    run_starts(y, yf, yl, n, &y_lo, &y_hi);
+    *at_x = x_lo;
+    *at_y = y_lo;
+    if (x_lo == x_hi || y_lo == y_hi || n == 0)
+        return false;
+    // Lines hold a few tokens in code, but a paragraph of prose can be one
+    // line of thousands: the starts of one side are hashed.
+    std::unordered_map<uint64_t, uint32_t> starts;
+    Roller rx{x.ft_tokens, n};
+    rx.start(x_lo);
+    for (uint32_t i = x_lo;; ++i) {
+        starts.emplace(rx.hash, i);
+        if (i + 1 == x_hi)
+            break;
+        rx.step(i);
+    }
+    Roller ry{y.ft_tokens, n};
+    ry.start(y_lo);
+    for (uint32_t j = y_lo;; ++j) {
+        auto found = starts.find(ry.hash);
+        if (found != starts.end() &&
+            std::equal(x.ft_tokens.begin() + found->second,
+                       x.ft_tokens.begin() + found->second + n, y.ft_tokens.begin() + j)) {
+            *at_x = found->second;
+            *at_y = j;
+            return true;
+        }
+        if (j + 1 == y_hi)
+            break;
+        ry.step(j);
+    }
+    return false;
+}
+
+// The tokens [at, at + n) of a file of `size` tokens, kept inside it.
+Span tokens_at(uint32_t at, uint32_t n, size_t size) {
+    uint32_t end = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{at} + n, size));
+    return Span{std::min(at, end), end};
+}
+
+double score(uint64_t part, uint64_t whole) {
+    return whole == 0 ? 0 : double(part) / double(whole);
 }
 
 }  // namespace
@@ -86,13 +184,13 @@ void add_run_headings(BatchReport* report, const std::vector<int>& pass_files,
             int side = base_a ? 1 : 0;
             report->br_base_runs.push_back(BaseRun{
                 base_a ? b : a, base_a ? a : b, h.hd_first[side], h.hd_last[side],
-                h.hd_first[1 - side], h.hd_last[1 - side], h.hd_tokens});
+                h.hd_first[1 - side], h.hd_last[1 - side], h.hd_tokens, 0});
             continue;
         }
         if (!compared(*report, a, b, new_old_only))
             continue;
         Passage p{{h.hd_first[0], h.hd_first[1]}, {h.hd_last[0], h.hd_last[1]},
-                  h.hd_tokens, false, false, h.hd_tokens};
+                  h.hd_tokens, false, false, h.hd_tokens, {0, 0}};
         if (a > b) {
             std::swap(a, b);
             std::swap(p.pg_first[0], p.pg_first[1]);
@@ -102,89 +200,91 @@ void add_run_headings(BatchReport* report, const std::vector<int>& pass_files,
     }
 }
 
-void finish_report(BatchReport* report, long max_shared, uint16_t run_size) {
+void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens, long max_shared,
+                   uint16_t run_size) {
     size_t n = report->br_files.size();
-    // Each file's lines shared with a base file.
-    std::vector<std::vector<Range>> base_lines(n);
-    std::vector<std::vector<const BaseRun*>> base_runs(n);
-    for (const BaseRun& b : report->br_base_runs) {
-        base_lines[b.bs_file].push_back(Range{b.bs_first, b.bs_last});
-        base_runs[b.bs_file].push_back(&b);
-    }
-    // The tokens of base runs within lines [first, last] of a file.
-    auto base_tokens = [&](int file, uint16_t first, uint16_t last) {
-        uint64_t sum = 0;
-        for (const BaseRun* b : base_runs[file])
-            if (b->bs_first >= first && b->bs_last <= last)
-                sum += b->bs_tokens;
-        return sum;
+    static const FileTokens no_tokens{};
+    auto tokens_of = [&](int file) -> const FileTokens& {
+        return static_cast<size_t>(file) < tokens.size() ? tokens[file] : no_tokens;
     };
-    for (std::vector<Range>& v : base_lines)
-        std::sort(v.begin(), v.end(),
-                  [](const Range& a, const Range& b) { return a.first < b.first; });
+    // Each file's tokens shared with a base file.
+    std::vector<std::vector<Span>> base(n);
+    for (BaseRun& b : report->br_base_runs) {
+        uint32_t at_base;
+        locate(tokens_of(b.bs_file), b.bs_first, b.bs_last, tokens_of(b.bs_base),
+               b.bs_base_first, b.bs_base_last, b.bs_tokens, &b.bs_at, &at_base);
+        base[b.bs_file].push_back(
+            tokens_at(b.bs_at, b.bs_tokens, tokens_of(b.bs_file).ft_tokens.size()));
+    }
+    for (std::vector<Span>& spans : base)
+        spans = merged(std::move(spans));
 
-    // Each file's chunks with the submission of the partner file, for
-    // --max-shared: how many other submissions share a passage's lines.
+    // Every passage's tokens on both sides.
+    auto span_of = [&](int file, const Passage& p, int side) {
+        return tokens_at(p.pg_at[side], p.pg_tokens, tokens_of(file).ft_tokens.size());
+    };
+    for (auto& [key, passages] : pending)
+        for (Passage& p : passages)
+            locate(tokens_of(key.first), p.pg_first[0], p.pg_last[0], tokens_of(key.second),
+                   p.pg_first[1], p.pg_last[1], p.pg_tokens, &p.pg_at[0], &p.pg_at[1]);
+
+    // Each file's passages with the submission of the partner file, for
+    // --max-shared: how many other submissions share a passage's tokens.
     struct Chunk {
-        Range range;
+        Span span;
         int submission;
     };
     std::vector<std::vector<Chunk>> chunks(n);
     if (max_shared >= 0)
         for (auto& [key, passages] : pending)
             for (const Passage& p : passages) {
-                chunks[key.first].push_back(Chunk{{p.pg_first[0], p.pg_last[0]},
+                chunks[key.first].push_back(Chunk{span_of(key.first, p, 0),
                                                   report->br_files[key.second].bf_submission});
-                chunks[key.second].push_back(Chunk{{p.pg_first[1], p.pg_last[1]},
+                chunks[key.second].push_back(Chunk{span_of(key.second, p, 1),
                                                    report->br_files[key.first].bf_submission});
             }
-    // The other submissions whose chunks in the file cover at least half
-    // of the lines of r.
-    auto sharers = [&](int file, Range r) {
-        std::map<int, std::vector<Range>> by_submission;
+    // The other submissions whose passages in the file hold at least half
+    // of the tokens of s.
+    auto sharers = [&](int file, Span s) {
+        std::map<int, std::vector<Span>> by_submission;
         for (const Chunk& c : chunks[file])
-            if (c.range.first <= r.last && r.first <= c.range.last &&
+            if (c.span.from < s.to && s.from < c.span.to &&
                 c.submission != report->br_files[file].bf_submission)
                 by_submission[c.submission].push_back(
-                    Range{std::max(c.range.first, r.first), std::min(c.range.last, r.last)});
-        uint32_t lines = r.last + 1u - r.first;
+                    Span{std::max(c.span.from, s.from), std::min(c.span.to, s.to)});
         long count = 0;
-        for (auto& [submission, ranges] : by_submission)
-            count += 2 * lines_in(ranges) >= lines;
+        for (auto& [submission, spans] : by_submission)
+            count += 2 * length(merged(spans)) >= s.to - s.from;
         return count;
     };
 
     report->br_pairs.clear();
     for (auto& [key, passages] : pending) {
-        PairReport pr{{key.first, key.second}, std::move(passages), 0, 0, 0, {0, 0}, 0, 0};
-        std::vector<Range> lines[2];
+        PairReport pr{{key.first, key.second}, std::move(passages), 0, 0, 0, {0, 0}, {0, 0},
+                      0, 0};
+        std::vector<Span> lines[2], held[2];
         for (Passage& p : pr.pr_passages) {
-            uint64_t in_base = 0;
+            uint64_t counted = p.pg_tokens;
             for (int side = 0; side < 2; ++side) {
-                int file = pr.pr_file[side];
-                if (covered(base_lines[file], p.pg_first[side], p.pg_last[side]))
-                    p.pg_base = true;
-                in_base = std::max(in_base, base_tokens(file, p.pg_first[side], p.pg_last[side]));
+                Span s = span_of(pr.pr_file[side], p, side);
+                counted = std::min(counted, s.to - s.from - overlap(base[pr.pr_file[side]], s));
             }
-            p.pg_counted = p.pg_tokens;
-            if (!p.pg_base && in_base > 0) {
-                if (in_base + run_size > p.pg_tokens)
-                    p.pg_base = true;
-                else
-                    p.pg_counted = static_cast<uint32_t>(p.pg_tokens - in_base);
-            }
+            p.pg_counted = static_cast<uint32_t>(counted);
+            p.pg_base = counted < p.pg_tokens && counted < run_size;
             if (max_shared >= 0 && !p.pg_base)
                 for (int side = 0; side < 2; ++side)
-                    if (sharers(pr.pr_file[side], Range{p.pg_first[side], p.pg_last[side]}) >
+                    if (sharers(pr.pr_file[side], span_of(pr.pr_file[side], p, side)) >
                         max_shared)
                         p.pg_shared = true;
             if (p.pg_base || p.pg_shared)
                 continue;
             ++pr.pr_runs;
             pr.pr_longest = std::max(pr.pr_longest, p.pg_counted);
-            pr.pr_matched += p.pg_counted;
-            for (int side = 0; side < 2; ++side)
-                lines[side].push_back(Range{p.pg_first[side], p.pg_last[side]});
+            pr.pr_run_tokens += p.pg_counted;
+            for (int side = 0; side < 2; ++side) {
+                lines[side].push_back(Span{p.pg_first[side], p.pg_last[side] + 1u});
+                held[side].push_back(span_of(pr.pr_file[side], p, side));
+            }
         }
         std::sort(pr.pr_passages.begin(), pr.pr_passages.end(),
                   [](const Passage& x, const Passage& y) {
@@ -194,13 +294,16 @@ void finish_report(BatchReport* report, long max_shared, uint16_t run_size) {
                           return x.pg_first[0] < y.pg_first[0];
                       return x.pg_first[1] < y.pg_first[1];
                   });
-        for (int side = 0; side < 2; ++side)
-            pr.pr_lines[side] = lines_in(lines[side]);
+        for (int side = 0; side < 2; ++side) {
+            std::vector<Span> u = merged(held[side]);
+            pr.pr_covered[side] =
+                static_cast<uint32_t>(length(u) - overlap(u, base[pr.pr_file[side]]));
+            pr.pr_lines[side] = static_cast<uint32_t>(length(merged(lines[side])));
+        }
         uint64_t ta = report->br_files[key.first].bf_tokens;
         uint64_t tb = report->br_files[key.second].bf_tokens;
-        pr.pr_similarity = ta + tb == 0 ? 0 : capped(2.0 * double(pr.pr_matched) / double(ta + tb));
-        uint64_t small = std::min(ta, tb);
-        pr.pr_coverage = small == 0 ? 0 : capped(double(pr.pr_matched) / double(small));
+        pr.pr_similarity = score(uint64_t{pr.pr_covered[0]} + pr.pr_covered[1], ta + tb);
+        pr.pr_coverage = std::max(score(pr.pr_covered[0], ta), score(pr.pr_covered[1], tb));
         report->br_pairs.push_back(std::move(pr));
     }
     pending.clear();
@@ -210,7 +313,8 @@ void finish_report(BatchReport* report, long max_shared, uint16_t run_size) {
                              return x.pr_similarity > y.pr_similarity;
                          if (x.pr_coverage != y.pr_coverage)
                              return x.pr_coverage > y.pr_coverage;
-                         return x.pr_matched > y.pr_matched;
+                         return x.pr_covered[0] + x.pr_covered[1] >
+                                y.pr_covered[0] + y.pr_covered[1];
                      });
 
     if (!report->br_by_submission)
@@ -220,29 +324,36 @@ void finish_report(BatchReport* report, long max_shared, uint16_t run_size) {
         const PairReport& pr = report->br_pairs[i];
         int sa = report->br_files[pr.pr_file[0]].bf_submission;
         int sb = report->br_files[pr.pr_file[1]].bf_submission;
-        bool swap = sa > sb;
-        auto key = swap ? std::make_pair(sb, sa) : std::make_pair(sa, sb);
+        auto key = sa > sb ? std::make_pair(sb, sa) : std::make_pair(sa, sb);
         SubmissionPair& sp = by_sub[key];
         sp.sp_submission[0] = key.first;
         sp.sp_submission[1] = key.second;
         sp.sp_pairs.push_back(static_cast<int>(i));
         sp.sp_runs += pr.pr_runs;
         sp.sp_longest = std::max(sp.sp_longest, pr.pr_longest);
-        sp.sp_matched += pr.pr_matched;
+        sp.sp_run_tokens += pr.pr_run_tokens;
     }
-    // A submission's lines covered: each file's lines covered by a run
-    // with any file of the other submission, each line once.
+    // A submission's covered tokens and lines: each file's tokens (lines)
+    // held by a counted passage with any file of the other submission,
+    // each once.
     for (auto& [key, sp] : by_sub) {
-        std::map<int, std::vector<Range>> ranges;
+        std::map<int, std::vector<Span>> held, lines;
         for (int i : sp.sp_pairs) {
             const PairReport& pr = report->br_pairs[i];
             for (const Passage& p : pr.pr_passages)
                 if (!p.pg_base && !p.pg_shared)
-                    for (int side = 0; side < 2; ++side)
-                        ranges[pr.pr_file[side]].push_back(Range{p.pg_first[side], p.pg_last[side]});
+                    for (int side = 0; side < 2; ++side) {
+                        int file = pr.pr_file[side];
+                        held[file].push_back(span_of(file, p, side));
+                        lines[file].push_back(Span{p.pg_first[side], p.pg_last[side] + 1u});
+                    }
         }
-        for (auto& [file, r] : ranges)
-            sp.sp_lines[report->br_files[file].bf_submission == key.first ? 0 : 1] += lines_in(r);
+        for (auto& [file, spans] : held) {
+            int side = report->br_files[file].bf_submission == key.first ? 0 : 1;
+            std::vector<Span> u = merged(spans);
+            sp.sp_covered[side] += length(u) - overlap(u, base[file]);
+            sp.sp_lines[side] += length(merged(lines[file]));
+        }
     }
     std::vector<uint64_t> sub_tokens(report->br_submissions.size(), 0);
     for (const BatchFile& f : report->br_files)
@@ -252,10 +363,10 @@ void finish_report(BatchReport* report, long max_shared, uint16_t run_size) {
     for (auto& [key, sp] : by_sub) {
         sp.sp_tokens[0] = sub_tokens[key.first];
         sp.sp_tokens[1] = sub_tokens[key.second];
-        uint64_t total = sp.sp_tokens[0] + sp.sp_tokens[1];
-        sp.sp_similarity = total == 0 ? 0 : capped(2.0 * double(sp.sp_matched) / double(total));
-        uint64_t small = std::min(sp.sp_tokens[0], sp.sp_tokens[1]);
-        sp.sp_coverage = small == 0 ? 0 : capped(double(sp.sp_matched) / double(small));
+        sp.sp_similarity =
+            score(sp.sp_covered[0] + sp.sp_covered[1], sp.sp_tokens[0] + sp.sp_tokens[1]);
+        sp.sp_coverage = std::max(score(sp.sp_covered[0], sp.sp_tokens[0]),
+                                  score(sp.sp_covered[1], sp.sp_tokens[1]));
         report->br_submission_pairs.push_back(sp);
     }
     std::stable_sort(report->br_submission_pairs.begin(), report->br_submission_pairs.end(),
@@ -264,6 +375,7 @@ void finish_report(BatchReport* report, long max_shared, uint16_t run_size) {
                              return x.sp_similarity > y.sp_similarity;
                          if (x.sp_coverage != y.sp_coverage)
                              return x.sp_coverage > y.sp_coverage;
-                         return x.sp_matched > y.sp_matched;
+                         return x.sp_covered[0] + x.sp_covered[1] >
+                                y.sp_covered[0] + y.sp_covered[1];
                      });
 }

@@ -67,7 +67,8 @@ bool print_jobs(const BatchPlan& plan, const std::string& dir_arg, std::string* 
             return false;
         }
     }
-    if (!write_plan(plan, dir + "/plan", error))
+    if (!write_plan(plan, dir + "/plan", error) ||
+        !write_plan_tokens(plan, dir + "/tokens", error))
         return false;
     char cwd[PATH_MAX];
     if (getcwd(cwd, sizeof cwd) == nullptr) {

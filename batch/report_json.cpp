@@ -1,65 +1,20 @@
 // JSON strings must be Unicode, and file names are bytes: a name that is
-// not valid UTF-8 is written with replacement characters in "name" and
-// exactly, as hexadecimal bytes, in "name_hex".
+// not valid UTF-8 is written with replacement characters in "name", as
+// the HTML view shows it, and exactly, as hexadecimal bytes, in
+// "name_hex".  "-" for a path is standard output.
 #include "batch/report_json.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-// Length of the valid UTF-8 sequence at s[i], or 0.
-static size_t utf8_length(const std::string& s, size_t i) {
-    unsigned char c = static_cast<unsigned char>(s[i]);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (n == 0 || i + n > s.size())
-        return 0;
-    uint32_t cp = n == 1 ? c : n == 2 ? (c & 0x1f) : n == 3 ? (c & 0x0f) : (c & 0x07);
-    for (size_t k = 1; k < n; ++k) {
-        unsigned char d = static_cast<unsigned char>(s[i + k]);
-        if ((d >> 6) != 2)
-            return 0;
-        cp = (cp << 6) | (d & 0x3f);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-    static const uint32_t least[5] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < least[n] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff))
-        return 0;
-    return n;
-}
+#include "batch/text_escape.h"
 
-static bool valid_utf8(const std::string& s) {
-    for (size_t i = 0; i < s.size();) {
-        size_t n = utf8_length(s, i);
-        if (n == 0)
-            return false;
-        i += n;
-    }
-    return true;
-}
-
-std::string json_string(const std::string& s) {
-    std::string out = "\"";
-    for (size_t i = 0; i < s.size();) {
-        size_t n = utf8_length(s, i);
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (n == 0) {
-            out += "\\ufffd";
-            ++i;
-            continue;
-        }
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20 || c == 0x7f) {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\u%04x", c);
-            out += hex;
-        } else {
-            out.append(s, i, n);
-        }
-        i += n;
-    }
-    return out + "\"";
+// A JSON string literal, by the one writer the HTML view uses too.
+static std::string json_string(const std::string& bytes) {
+    std::string out;
+    append_json_string(out, bytes);
+    return out;
 }
 
 static std::string hex_of(const std::string& s) {
@@ -86,7 +41,8 @@ static void passage(FILE* f, const Passage& p) {
 }
 
 bool write_json_report(const BatchReport& r, const std::string& path, std::string* error) {
-    FILE* f = std::fopen(path.c_str(), "w");
+    bool to_stdout = path == "-";
+    FILE* f = to_stdout ? stdout : std::fopen(path.c_str(), "w");
     if (f == nullptr) {
         *error = "cannot write " + path + ": " + std::strerror(errno);
         return false;
@@ -115,11 +71,11 @@ bool write_json_report(const BatchReport& r, const std::string& path, std::strin
         const PairReport& p = r.br_pairs[i];
         std::fprintf(f,
                      "%s\n  {\"a\": %d, \"b\": %d, \"similarity\": %.6f, \"coverage\": %.6f, "
-                     "\"runs\": %u, \"longest\": %u, \"matched\": %llu, \"lines_a\": %u, "
-                     "\"lines_b\": %u,\n   \"passages\": [",
+                     "\"covered_a\": %u, \"covered_b\": %u, \"runs\": %u, \"longest\": %u, "
+                     "\"run_tokens\": %llu, \"lines_a\": %u, \"lines_b\": %u,\n   \"passages\": [",
                      i ? "," : "", p.pr_file[0], p.pr_file[1], p.pr_similarity,
-                     p.pr_coverage, p.pr_runs, p.pr_longest,
-                     static_cast<unsigned long long>(p.pr_matched), p.pr_lines[0],
+                     p.pr_coverage, p.pr_covered[0], p.pr_covered[1], p.pr_runs, p.pr_longest,
+                     static_cast<unsigned long long>(p.pr_run_tokens), p.pr_lines[0],
                      p.pr_lines[1]);
         for (size_t k = 0; k < p.pr_passages.size(); ++k) {
             std::fputs(k ? ",\n    " : "\n    ", f);
@@ -132,12 +88,15 @@ bool write_json_report(const BatchReport& r, const std::string& path, std::strin
         const SubmissionPair& s = r.br_submission_pairs[i];
         std::fprintf(f,
                      "%s\n  {\"a\": %d, \"b\": %d, \"similarity\": %.6f, \"coverage\": %.6f, "
-                     "\"tokens_a\": %llu, \"tokens_b\": %llu, \"runs\": %u, \"longest\": %u, "
-                     "\"matched\": %llu, \"lines_a\": %llu, \"lines_b\": %llu, \"pairs\": [",
+                     "\"tokens_a\": %llu, \"tokens_b\": %llu, \"covered_a\": %llu, "
+                     "\"covered_b\": %llu, \"runs\": %u, \"longest\": %u, "
+                     "\"run_tokens\": %llu, \"lines_a\": %llu, \"lines_b\": %llu, \"pairs\": [",
                      i ? "," : "", s.sp_submission[0], s.sp_submission[1], s.sp_similarity,
                      s.sp_coverage, static_cast<unsigned long long>(s.sp_tokens[0]),
-                     static_cast<unsigned long long>(s.sp_tokens[1]), s.sp_runs,
-                     s.sp_longest, static_cast<unsigned long long>(s.sp_matched),
+                     static_cast<unsigned long long>(s.sp_tokens[1]),
+                     static_cast<unsigned long long>(s.sp_covered[0]),
+                     static_cast<unsigned long long>(s.sp_covered[1]), s.sp_runs,
+                     s.sp_longest, static_cast<unsigned long long>(s.sp_run_tokens),
                      static_cast<unsigned long long>(s.sp_lines[0]),
                      static_cast<unsigned long long>(s.sp_lines[1]));
         for (size_t k = 0; k < s.sp_pairs.size(); ++k)
@@ -155,7 +114,7 @@ bool write_json_report(const BatchReport& r, const std::string& path, std::strin
     }
     std::fputs("\n]\n}\n", f);
     bool ok = std::ferror(f) == 0;
-    if (std::fclose(f) != 0)
+    if (to_stdout ? std::fflush(f) != 0 : std::fclose(f) != 0)
         ok = false;
     if (!ok)
         *error = "cannot write " + path;

@@ -6,10 +6,7 @@
 
 #include "batch/batch_report.h"
 
-// Returns false (with error set) when the file cannot be written.
+// Writes to path, or to standard output for "-".  Returns false (with
+// error set) when the file cannot be written.
 bool write_json_report(const BatchReport& report, const std::string& path,
                        std::string* error);
-
-// A JSON string literal of any bytes: valid UTF-8 is kept, every other
-// byte becomes U+FFFD, control characters are escaped.
-std::string json_string(const std::string& bytes);

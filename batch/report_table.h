@@ -1,13 +1,14 @@
-// The ranked table on standard output, most similar pair first.
+// The ranked table, most similar pair first.
 #pragma once
 
 #include <cstdio>
 
 #include "batch/batch_report.h"
 
-// min < 0 and top < 0: no limit.  Lists only pairs with a counted run.
-void print_table(const BatchReport& report, double min, long top, FILE* out);
+// Lists only pairs with a counted run, of at least `min` when it is given,
+// and at most `top` of them (top < 0: no limit).  Returns the rows listed.
+long print_table(const BatchReport& report, const ScoreLimit& min, long top, FILE* out);
 
-// A file name as the table shows it: control characters and backslashes
-// written as escapes, so that one pair is always one line.
-std::string table_name(const std::string& name);
+// Whether a pair's coverage is so far above its similarity that most of
+// one file lies in the other: a small file copied whole into a large one.
+bool contained_copy(double similarity, double coverage);

@@ -12,12 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "base/limits.h"
 #include "batch/batch_report.h"
+#include "batch/program_io.h"
 
-// The programs' own limits on one run.
-inline constexpr uint32_t RUN_TOKEN_LIMIT = TOKEN_LIMIT;
-inline constexpr uint32_t RUN_LINE_LIMIT = LINE_END_LIMIT;
 // The most bytes of file names one run's command line carries.  A class
 // of many small files with long names must stay within the kernel's limit
 // on arguments (2 MiB by default on Linux: a quarter of an 8 MiB stack),

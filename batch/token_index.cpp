@@ -1,62 +1,10 @@
-// The display shows, per file, "File NAME:nl_cnt, tk_cnt, fs_pos: tokens",
-// then for every line a header "N,T,P:" followed by two characters per
-// token, and a newline.  No token's two characters hold a newline, so a
-// line's tokens are everything up to the next newline.  The token count
-// in the headers is 16 bits wide and wraps; the tokens are counted here.
+// A window index over the files' tokens as the display gave them.
 #include "batch/token_index.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "batch/in_parallel.h"
-
-static bool starts_at(const std::string& s, size_t pos, const std::string& text) {
-    return s.compare(pos, text.size(), text) == 0;
-}
-
-bool parse_display(const std::string& out, const std::vector<std::string>& names,
-                   std::vector<FileTokens>* files) {
-    size_t pos = 0;
-    files->assign(names.size(), FileTokens{{}, 0, false, false});
-    for (size_t k = 0; k < names.size(); ++k) {
-        FileTokens& f = (*files)[k];
-        std::string head = "File " + names[k] + ":";
-        if (!starts_at(out, pos, head))
-            return false;
-        pos += head.size();
-        if (starts_at(out, pos, " cannot open\n")) {
-            pos += 13;
-            f.ft_found = true;
-            f.ft_unreadable = true;
-            continue;
-        }
-        static const std::string columns = "nl_cnt, tk_cnt, fs_pos: tokens";
-        if (!starts_at(out, pos, columns))
-            return false;
-        pos += columns.size();
-        // Each "\n" followed by a digit starts a line header.
-        while (pos < out.size() && out[pos] == '\n' && pos + 1 < out.size() &&
-               out[pos + 1] >= '0' && out[pos + 1] <= '9') {
-            size_t colon = out.find(':', pos + 1);
-            if (colon == std::string::npos)
-                return false;
-            ++f.ft_lines;
-            size_t end = out.find('\n', colon);
-            if (end == std::string::npos || (end - colon - 1) % 2 != 0)
-                return false;
-            for (size_t t = colon + 1; t < end; t += 2)
-                f.ft_tokens.push_back(static_cast<DisplayToken>(
-                    (static_cast<unsigned char>(out[t]) << 8) |
-                    static_cast<unsigned char>(out[t + 1])));
-            pos = end;
-        }
-        if (pos >= out.size() || out[pos] != '\n')
-            return false;
-        ++pos;
-        f.ft_found = true;
-    }
-    return pos == out.size();
-}
 
 // A window's hash: a polynomial over the 16-bit tokens, 64 bits wide.
 // Equal windows hash alike, so no sharing pair is ever missed; a

@@ -1,6 +1,6 @@
-// Each file's tokens, read from the token display (`--`) of the language
-// program, and the pairs of files that share a window of run-size tokens:
-// only those pairs can have a run, so only those are run.
+// From each file's tokens, as the display gave them (program_io), the
+// pairs of files that share a window of run-size tokens: only those pairs
+// can have a run, so only those are run.
 #pragma once
 
 #include <cstdint>
@@ -8,20 +8,7 @@
 #include <utility>
 #include <vector>
 
-// A token as the display shows it: its two characters.
-using DisplayToken = uint16_t;
-
-struct FileTokens {
-    std::vector<DisplayToken> ft_tokens;
-    uint32_t ft_lines;      // line headers shown: the line ends recorded, plus one
-    bool ft_found;          // the file's section was in the display
-    bool ft_unreadable;     // "cannot open"
-};
-
-// Parses the display of the files `names` (in that order) from `out`.
-// Returns false when the text does not have the display's shape.
-bool parse_display(const std::string& out, const std::vector<std::string>& names,
-                   std::vector<FileTokens>* files);
+#include "batch/program_io.h"
 
 // The pairs (a, b), a < b, of files whose token lists share a window of
 // `window` tokens, for which allowed(a, b) holds; sorted.  Works on up

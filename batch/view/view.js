@@ -32,24 +32,28 @@ function reader(kind, needed) {
 }
 var readFile = reader('file', ['name', 'role', 'submission', 'tokens', 'lines', 'text', 'missing', 'base',
                                'best', 'partner', 'partners']);
-var readPair = reader('pair', ['a', 'b', 'similarity', 'coverage', 'runs', 'longest', 'matched', 'linesA',
+var readPair = reader('pair', ['a', 'b', 'similarity', 'coverage', 'coveredA', 'coveredB', 'runs', 'longest',
+                               'runTokens', 'linesA',
                                'linesB', 'passages']);
 var readPassage = reader('passage', ['aFirst', 'aLast', 'bFirst', 'bLast', 'tokens', 'counted', 'base',
                                      'shared']);
 var readSubmission = reader('submission', ['name', 'best', 'partner', 'partners']);
 var readSubmissionPair = reader('submissionPair', ['a', 'b', 'similarity', 'coverage', 'tokensA', 'tokensB',
-                                                   'runs', 'longest', 'matched', 'linesA', 'linesB', 'pairs']);
+                                                   'coveredA', 'coveredB', 'runs', 'longest', 'runTokens', 'linesA',
+                                                   'linesB', 'pairs']);
 data.files = data.files.map(readFile);
 data.submissions = data.submissions.map(readSubmission);
 data.pairs = data.pairs.map(function (q) {
   var p = readPair(q);
   return { files: [p.a, p.b], similarity: p.similarity, coverage: p.coverage, runs: p.runs, longest: p.longest,
-           matched: p.matched, lines: [p.linesA, p.linesB], passages: p.passages.map(readPassage) };
+           covered: [p.coveredA, p.coveredB], runTokens: p.runTokens, lines: [p.linesA, p.linesB],
+           passages: p.passages.map(readPassage) };
 });
 data.submissionPairs = data.submissionPairs.map(function (q) {
   var s = readSubmissionPair(q);
   return { submissions: [s.a, s.b], similarity: s.similarity, coverage: s.coverage, tokens: [s.tokensA, s.tokensB],
-           runs: s.runs, longest: s.longest, matched: s.matched, lines: [s.linesA, s.linesB], pairs: s.pairs };
+           runs: s.runs, longest: s.longest, covered: [s.coveredA, s.coveredB], runTokens: s.runTokens,
+           lines: [s.linesA, s.linesB], pairs: s.pairs };
 });
 var bySubmission = !!data.bySubmission;
 var PAGE_ROWS = 300, REVIEW_MOST = 10;
@@ -83,21 +87,9 @@ function tenth(x) { return Math.min(9, Math.max(0, Math.floor(x * 10 + 1e-9))); 
 
 // ----------------------------------------------------------------- names
 
-// Characters that would reorder or hide the text around them, or show as
-// nothing: written as escapes, as are tabs, line ends, controls and the
-// backslash (the text table writes the last four the same way).
-var FORMAT = /[\u0000-\u001f\u007f-\u009f\u00ad\u061c\u180e\u200b-\u200f\u202a-\u202e\u2060-\u2069\ufeff\\]/g;
-
-function escapeName(name) {
-  return name.replace(FORMAT, function (c) {
-    var code = c.charCodeAt(0);
-    if (c === '\\') return '\\\\';
-    if (c === '\t') return '\\t';
-    if (c === '\n') return '\\n';
-    if (code < 0x100) return '\\x' + (code < 16 ? '0' : '') + code.toString(16);
-    return '\\u' + ('000' + code.toString(16)).slice(-4);
-  });
-}
+// Names come as the table shows them (shown_name in text_escape.cpp):
+// tabs, controls, the backslash and the characters that would reorder or
+// hide the text around them are escapes already.
 
 // The folder every file of the class lies in, shown once in the header
 // and left out of every name below it.
@@ -115,7 +107,7 @@ var prefix = (function () {
 })();
 
 function shortName(name) {
-  return escapeName(prefix && name.slice(0, prefix.length) === prefix ? name.slice(prefix.length) : name);
+  return prefix && name.slice(0, prefix.length) === prefix ? name.slice(prefix.length) : name;
 }
 
 function fileName(index) { var f = data.files[index]; return f ? shortName(f.name) : '(file ' + index + ')'; }
@@ -173,7 +165,7 @@ if (bySubmission) {
     });
     items.push({ index: index, names: names, nodes: sp.submissions, similarity: sp.similarity,
                  coverage: sp.coverage, tokens: sp.tokens, runs: sp.runs, longest: sp.longest,
-                 matched: sp.matched, files: sp.pairs.length, pairs: sp.pairs,
+                 covered: sp.covered, runTokens: sp.runTokens, files: sp.pairs.length, pairs: sp.pairs,
                  share: sp.submissions.map(function (s, side) {
                    return submissionLines[s] ? sp.lines[side] / submissionLines[s] : 0;
                  }),
@@ -185,7 +177,8 @@ if (bySubmission) {
     items.push({ index: index, names: names, nodes: p.files, similarity: p.similarity,
                  coverage: p.coverage,
                  tokens: p.files.map(function (f) { return data.files[f] ? data.files[f].tokens : 0; }),
-                 runs: p.runs, longest: p.longest, matched: p.matched, files: 1, pairs: [index],
+                 runs: p.runs, longest: p.longest, covered: p.covered, runTokens: p.runTokens, files: 1,
+                 pairs: [index],
                  share: p.files.map(function (f, side) {
                    return fileLines(f) ? p.lines[side] / fileLines(f) : 0;
                  }),
@@ -209,7 +202,7 @@ function renderHeader() {
   if (prefix) {
     var folder = byId('page-folder');
     folder.hidden = false;
-    folder.append('All files are in ', nameNode(escapeName(prefix)), '; names below leave it out.');
+    folder.append('All files are in ', nameNode(prefix), '; names below leave it out.');
   }
   var options = byId('page-options');
   if (data.options.length) {
@@ -221,7 +214,9 @@ function renderHeader() {
     note.hidden = false;
     var kept = plural(items.length, unit[0], unit[1]);
     var left = plural(data.omitted, unit[0], unit[1]);
-    var why = data.cut === 'min' ? 'below --min ' + score(data.below) + ' are left out, as in the table'
+    var why = data.cut === 'min'
+      ? 'below --min ' + (data.min.score === 'coverage' ? 'coverage=' : '') + data.min.value +
+        ' are left out, as in the table'
       : data.cut === 'top' ? 'beyond --top ' + items.length + ' are left out, as in the table'
       : 'of similarity ' + score(data.below) + ' and less are left out to keep the page small (at most ' +
         plural(data.limits.pairs, 'pair', 'pairs') + ' and ' +
@@ -267,7 +262,7 @@ function renderReview() {
     button.append(names, facts);
     var whole = Math.max(it.share[0], it.share[1]), part = Math.min(it.share[0], it.share[1]);
     if (whole >= 0.8 && part < 0.5) button.append(make('span', 'why', 'one file nearly all in the other'));
-    if (it.runs >= 8 && it.longest * 4 < it.matched) {
+    if (it.runs >= 8 && it.longest * 4 < it.runTokens) {
       button.append(make('span', 'why', plural(it.runs, 'run', 'runs') + ', longest ' + it.longest));
     }
     item.append(button);
@@ -595,8 +590,9 @@ var columns = [
   { key: 'runs', label: 'Runs', numeric: true, descending: true, narrow: true, value: function (it) { return it.runs; } },
   { key: 'longest', label: 'Longest', numeric: true, descending: true, narrow: true,
     value: function (it) { return it.longest; } },
-  { key: 'matched', label: 'Matched', numeric: true, descending: true, narrow: true,
-    value: function (it) { return it.matched; } }
+  { key: 'covered', label: 'Covered', numeric: true, descending: true, narrow: true,
+    value: function (it) { return it.covered[0] + it.covered[1]; },
+    show: function (it) { return it.covered[0] + ' / ' + it.covered[1]; } }
 ];
 if (bySubmission) {
   columns.push({ key: 'files', label: 'File pairs', numeric: true, descending: true, narrow: true,
@@ -692,14 +688,14 @@ function tableCsv() {
   }
   var what = bySubmission ? 'submission' : 'file';
   var lines = [['rank', what + ' a', what + ' b', 'similarity', 'coverage', 'tokens a', 'tokens b', 'runs',
-                'longest', 'matched'].join(',')];
+                'longest', 'covered a', 'covered b'].join(',')];
   table.order.forEach(function (it) {
     var full = it.nodes.map(function (n) {
       var r = bySubmission ? data.submissions[n] : data.files[n];
       return r ? r.name : '';
     });
     lines.push([it.index + 1, full[0], full[1], score(it.similarity), score(it.coverage), it.tokens[0], it.tokens[1],
-                it.runs, it.longest, it.matched].map(field).join(','));
+                it.runs, it.longest, it.covered[0], it.covered[1]].map(field).join(','));
   });
   return lines.join('\r\n') + '\r\n';
 }
@@ -1094,7 +1090,7 @@ function buildPassageList(pair) {
   else {
     var sum = counted.reduce(function (total, k) { return total + view.passages[k].counted; }, 0);
     list.append(make('p', '', 'Together ' + plural(sum, 'token', 'tokens') + ' counted' +
-                     (sum === pair.matched ? ', the pair\u2019s matched.' : '.')));
+                     (sum === pair.runTokens ? ', as the pair\u2019s runs add up.' : '.')));
     list.lastChild.id = 'passage-sum';
   }
   if (other.length) {
@@ -1284,7 +1280,7 @@ function renderPairBar(pair) {
   fact('similarity', score(pair.similarity), heat(pair.similarity));
   fact('coverage', score(pair.coverage), heat(pair.coverage));
   fact('lines covered', 'A ' + percent(shares[0]) + ' \u00b7 B ' + percent(shares[1]));
-  fact('matched', plural(pair.matched, 'token', 'tokens'));
+  fact('covered', pair.covered[0] + ' / ' + plural(pair.covered[1], 'token', 'tokens'));
   fact('in', plural(pair.runs, 'run', 'runs'));
   fact('longest', pair.longest);
   if (view.submission >= 0) {

@@ -16,14 +16,15 @@ import os
 import pty
 import random
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(HERE))
 import batch_run  # noqa: E402
+import needs  # noqa: E402
 
 BIN = None
 failures = []
@@ -77,7 +78,7 @@ def case_directories_and_names(d):
     write(os.path.join(d, "cls/a/skip.md"), shared, rng)        # not text's extension
     write(os.path.join(d, "cls/.hidden/h.txt"), shared, rng)    # hidden folder
     write(os.path.join(d, "-lead.txt"), shared + words(rng, 10), rng)
-    report, out, _ = batch(d, ["text", "cls", "-lead.txt"])
+    report, out, _ = batch(d, ["text", "cls", "--", "-lead.txt"])
     names = [f["name"] for f in report["files"]]
     check("directory order", names == ["cls/a/x|y.txt", "cls/a/z: line 1-2 |q.txt",
                                        "cls/b/two words.txt", "cls/c/-dash.txt",
@@ -121,19 +122,20 @@ def case_planted_ranking(d):
     check("copy scores 1", top["similarity"] == 1.0 and top["coverage"] == 1.0, top)
     rows = batch_run.table_rows(out)
     check("table rows", len(rows) == 3 and rows[0][-2:] == ["a.txt", "a-copy.txt"], rows)
-    check("table numbers", rows[0][:9] == ["1.000", "1.000", "300", "300", "1", "300",
-                                           "300", rows[0][7], rows[0][8]], rows[0])
+    check("table numbers", rows[0][:10] == ["1.000", "1.000", "300", "300", "300", "300", "1",
+                                            "300", rows[0][8], rows[0][9]], rows[0])
     _, out, _ = batch(d, ["text", "--top", "1", "a.txt", "a-copy.txt", "b.txt"])
     check("--top 1", len(batch_run.table_rows(out)) == 1)
     _, out, _ = batch(d, ["text", "--min", "0.5", "a.txt", "a-copy.txt", "b.txt"])
     check("--min", len(batch_run.table_rows(out)) == 1)
     batch(d, ["text", "--fail-above", "0.9", "a.txt", "a-copy.txt"], status=2)
     batch(d, ["text", "--fail-above", "0.9", "a.txt", "b.txt"], status=0)
-    # The partner side may match the same lines twice: scores stay at most 1.
+    # The partner side matches the same tokens twice: they are covered once.
     write(f"{d}/twice.txt", a + a, rng)
     report, _, _ = batch(d, ["text", "twice.txt", "a.txt"])
     p = report["pairs"][0]
-    check("capped", p["matched"] == 600 and p["similarity"] <= 1 and p["coverage"] == 1, p)
+    check("a passage held twice", p["run_tokens"] == 600 and p["covered_a"] == 600 and
+          p["covered_b"] == 300 and p["similarity"] == 1 and p["coverage"] == 1, p)
 
 
 def case_base(d):
@@ -157,7 +159,7 @@ def case_base(d):
           any(report["files"][b["file"]]["name"] == "old.txt" for b in report["base_runs"]))
     top = [p for p in report["pairs"] if p["runs"]][0]
     check("base passage kept, marked", any(x["base"] for x in top["passages"]) and
-          sum(x["tokens"] for x in top["passages"] if not x["base"]) == top["matched"], top)
+          sum(x["tokens"] for x in top["passages"] if not x["base"]) == top["run_tokens"], top)
     check("table without base pairs", len(batch_run.table_rows(out)) == 1, out)
     check("all passages as without base",
           batch_run.json_runs(report) == batch_run.json_runs(plain))
@@ -189,7 +191,7 @@ def case_submissions_and_max_shared(d):
           ("class/alice", "class/bob"), sp)
     alice = sum(f["tokens"] for f in report["files"] if f["submission"] == 0)
     check("scored over all files", top["tokens_a"] == alice and
-          top["matched"] == sum(report["pairs"][i]["matched"] for i in top["pairs"]), top)
+          top["run_tokens"] == sum(report["pairs"][i]["run_tokens"] for i in top["pairs"]), top)
     rows = out.decode().splitlines()
     check("table: submission rows with file rows", rows[1].split()[-2:] ==
           ["class/alice", "class/bob"] and rows[2].startswith("  "), rows[:4])
@@ -284,18 +286,18 @@ def case_errors(d):
     write(f"{d}/small2.txt", shared + words(rng, 20), rng)
     report, _, err = batch(d, ["text", "big1.txt", "missing.txt", "small1.txt", "small2.txt"],
                            status=1)
-    check("missing named", b"tokalike-batch: cannot open missing.txt\n" in err, err)
+    check("missing named", b"tokalike-batch: missing.txt: No such file or directory\n" in err, err)
     check("others compared", len(pair_names(report)) == 3, pair_names(report))
     report, _, err = batch(d, ["text", "--run-tokens", "500", "big1.txt", "big2.txt",
                                "small1.txt", "small2.txt"], status=1)
-    check("too large named", b"files big1.txt and big2.txt are too large to be compared "
+    check("too large named", b"big1.txt and big2.txt: too large to be compared "
           b"in one run (380 + 380 tokens, at most 500 in all)" in err, err)
     check("too large: others compared", len(pair_names(report)) == 5, pair_names(report))
     os.mkdir(f"{d}/no-text")
     write(f"{d}/no-text/notes.md", shared, rng)
     report, _, err = batch(d, ["text", "no-text", "small1.txt", "small2.txt"], status=1)
     check("a directory without the language's files is named",
-          b"tokalike-batch: no file ending in .txt or .text in no-text\n" in err, err)
+          b"tokalike-batch: no-text: no file ending in .txt or .text\n" in err, err)
     check("beside it, others compared", pair_names(report) == [("small1.txt", "small2.txt")],
           pair_names(report))
     many_lines = "\n" * 33000
@@ -303,7 +305,7 @@ def case_errors(d):
         with open(f"{d}/tall{k}.txt", "w") as f:
             f.write(many_lines + " ".join(shared) + "\n")
     _, _, err = batch(d, ["text", "tall1.txt", "tall2.txt"], status=1)
-    check("too many lines named", b"files tall1.txt and tall2.txt are too large to be compared "
+    check("too many lines named", b"tall1.txt and tall2.txt: too large to be compared "
           b"in one run (33002 + 33002 line ends, at most 65000 in all)" in err, err)
     _, _, err = batch(d, ["text", "--merge", "jobs", "small1.txt"], status=1)
     check("--merge takes no files", b"--merge takes no files" in err, err)
@@ -345,12 +347,13 @@ def case_large_file(d):
     check("alone: no runs needed", b"candidate pairs 0, runs 0" in err and
           not report["pairs"] and report["files"][0]["tokens"] == 59940, err)
     report, _, err = batch(d, ["text", "huge.txt", "fits.txt", "x.txt"], status=1)
-    check("too large with its partner", b"files huge.txt and fits.txt are too large" in err,
+    check("too large with its partner", b"huge.txt and fits.txt: too large" in err,
           err)
     write(f"{d}/small.txt", shared + words(rng, 10), rng)      # 59,940 + 50 fits
     report, _, err = batch(d, ["text", "huge.txt", "small.txt"])
     check("fits beside it", pair_names(report) == [("huge.txt", "small.txt")] and
-          report["pairs"][0]["matched"] == 40, report["pairs"])
+          report["pairs"][0]["run_tokens"] == 40 and report["pairs"][0]["covered_b"] == 40,
+          report["pairs"])
 
 
 def case_long_command_lines(d):
@@ -370,8 +373,7 @@ def case_long_command_lines(d):
           pair_names(report)[:3])
     check("long names: several runs", b"runs 1," not in err, err)
     # Each printed job is a line that GNU parallel takes.
-    if shutil.which("parallel") is None:
-        failures.append("GNU parallel is not installed")
+    if not needs.program("parallel", "parallel"):
         return
     jobs = os.path.join(d, "long jobs")
     batch_run.run([os.path.join(BIN, "tokalike-batch"), "text", "--print-jobs", jobs] + args[1:],
@@ -393,7 +395,9 @@ def case_progress_on_a_terminal(d):
         write(f"{d}/{names[-1]}", words(rng, 30) + shared + words(rng, 30), rng)
     args = [os.path.join(BIN, "tokalike-batch"), "text", "--run-tokens", "201"] + names
     _, piped_out, piped_err = batch_run.run(args, d, check_status=0)
-    check("progress: nothing through a pipe", piped_err == b"", piped_err)
+    summary = (b"tokalike-batch: 6 files, 6 submissions, 15 pairs compared, 15 listed; "
+               b"highest 0.400: t0.txt and t1.txt\n")
+    check("progress: through a pipe only the summary", piped_err == summary, piped_err)
     master, slave = pty.openpty()
     try:
         done = subprocess.run(args, cwd=d, stdout=subprocess.PIPE, stderr=slave, timeout=120)
@@ -417,14 +421,14 @@ def case_progress_on_a_terminal(d):
     check("progress: lines of runs done and runs in all",
           counts and all(int(n) <= int(total) for n, total in counts) and
           any(n == total for n, total in counts), seen)
-    check("progress: the line is cleared at the end", seen.endswith(b"\r"), seen[-60:])
+    check("progress: the line is cleared before the summary",
+          seen.endswith(b"\r" + summary.replace(b"\n", b"\r\n")), seen[-160:])
 
 
 def case_parallel_round_trip(d):
     """The printed jobs run under GNU parallel; the merged report equals
     the direct one."""
-    if shutil.which("parallel") is None:
-        failures.append("GNU parallel is not installed")
+    if not needs.program("parallel", "parallel"):
         return
     rng = random.Random(6)
     pool = [words(rng, 60) for _ in range(6)]
@@ -458,10 +462,94 @@ def case_parallel_round_trip(d):
     _, gone_out, err = batch(d, ["text", "--merge", jobs, "--html", "gone.html"], status=1)
     os.rename(os.path.join(d, "moved away"), os.path.join(d, paired))
     check("a source gone before the page", gone_out == direct_out and
-          f"tokalike-batch: file {paired}: No such file or directory".encode() in err, err)
+          f"tokalike-batch: {paired}: No such file or directory".encode() in err, err)
     os.remove(os.path.join(jobs, "run-000001.out"))
     _, _, err = batch(d, ["text", "--merge", jobs], status=1)
     check("a missing output is named", b"run 1 (" in err and b"no report" in err, err)
+
+
+def case_json_names_and_streams(d):
+    """The JSON stays valid for any name and decodes it as the HTML view
+    does; --json - puts it on standard output without the table; --help
+    and --version answer on standard output with status 0."""
+    rng = random.Random(14)
+    shared = words(rng, 40)
+    names = ["back\\slash.txt", "over\udcc0\udcaflong.txt", "cut\udce2\udc82A.txt"]
+    for name in names:
+        write(os.path.join(d, name), words(rng, 20) + shared, rng)
+    report, out, _ = batch(d, ["text", "--html", "names.html"] + names)
+    got = {f["name"]: f.get("name_hex") for f in report["files"]}
+    check("JSON names repaired as a browser decodes, exact bytes beside",
+          got == {"back\\slash.txt": None, "over\ufffd\ufffdlong.txt": os.fsencode(names[1]).hex(),
+                  "cut\ufffdA.txt": os.fsencode(names[2]).hex()}, got)
+    with open(os.path.join(d, "names.html"), encoding="utf-8") as f:
+        page = f.read()
+    block = page.split('id="report-data">', 1)[1].split("</script>", 1)[0]
+    shown = [f["name"] for f in json.loads(block)["files"]]
+    check("the page shows the JSON's names, backslashes doubled",
+          shown == [f["name"].replace("\\", "\\\\") for f in report["files"]], shown)
+    _, streamed, err = batch_run.run([os.path.join(BIN, "tokalike-batch"), "text", "--json", "-"]
+                                     + names, d, check_status=0)
+    check("--json -: the JSON alone on standard output", json.loads(streamed) == report, streamed[:200])
+    check("--json -: the summary on standard error", err.startswith(b"tokalike-batch: 3 files"), err)
+    _, text, err = batch_run.run([os.path.join(BIN, "tokalike-batch"), "--help"], d, check_status=0)
+    check("--help on standard output", text.startswith(b"usage: tokalike-batch ") and err == b"", text)
+    _, text, _ = batch_run.run([os.path.join(BIN, "tokalike-batch"), "text", "x", "-h"], d,
+                               check_status=0)
+    check("-h anywhere", text.startswith(b"usage: tokalike-batch "), text)
+    with open(os.path.join(HERE, "..", "..", "CMakeLists.txt")) as f:
+        version = re.search(r"project\(tokalike VERSION (\S+)", f.read())[1]
+    _, text, _ = batch_run.run([os.path.join(BIN, "tokalike-batch"), "--version"], d, check_status=0)
+    check("--version: the build's", text == f"tokalike-batch {version}\n".encode(), text)
+
+
+def case_plan_round_trip(d):
+    """A plan carries any name (a backslash among them) to --merge and
+    back; a damaged plan or token file is named, never read past its
+    end."""
+    rng = random.Random(15)
+    shared = words(rng, 40)
+    names = ["back\\slash.txt", "x\\.txt", "plain.txt"]
+    for name in names:
+        write(os.path.join(d, name), words(rng, 20) + shared, rng)
+    _, direct_out, _ = batch(d, ["text"] + names)
+    tool = os.path.join(BIN, "tokalike-batch")
+    batch_run.run([tool, "text", "--print-jobs", "jobs"] + names, d, check_status=0)
+    with open(os.path.join(d, "jobs", "jobs")) as f:
+        for line in f:
+            batch_run.run(["sh", "-c", line], d, check_status=0)
+    _, merged_out, _ = batch(d, ["text", "--merge", "jobs"])
+    check("a backslash in a name: the merged table is the direct one", merged_out == direct_out,
+          (merged_out, direct_out))
+    # A run's report that names a file as modified: the batch says so.
+    out_path = os.path.join(d, "jobs", "run-000001.out")
+    with open(out_path, "rb") as f:
+        run_out = f.read()
+    head, body = run_out.split(b"\n\n", 1)
+    with open(out_path, "wb") as f:
+        f.write(head + b"\n\n*** File plain.txt modified\n" + body)
+    _, _, err = batch_run.run([tool, "text", "--merge", "jobs"], d, check_status=1)
+    check("a run's notice of a modified file is named",
+          err.startswith(b"tokalike-batch: plain.txt modified while it was compared\n"), err)
+    with open(out_path, "wb") as f:
+        f.write(run_out)
+    plan_path = os.path.join(d, "jobs", "plan")
+    with open(plan_path) as f:
+        plan = f.read()
+    with open(plan_path, "w") as f:
+        f.write(re.sub(r"^job 0 0 .*$", "job 0 0 0 1 7 /", plan, count=1, flags=re.M))
+    _, _, err = batch_run.run([tool, "text", "--merge", "jobs"], d, check_status=1)
+    check("a job index out of range is a damaged plan",
+          err == f"tokalike-batch: damaged plan jobs/plan: job 0 0 0 1 7 /\n".encode(), err)
+    with open(plan_path, "w") as f:
+        f.write(plan)
+    tokens_path = os.path.join(d, "jobs", "tokens")
+    with open(tokens_path, "rb") as f:
+        tokens = f.read()
+    with open(tokens_path, "wb") as f:
+        f.write(tokens[:-3])
+    _, _, err = batch_run.run([tool, "text", "--merge", "jobs"], d, check_status=1)
+    check("a cut token file is named", err == b"tokalike-batch: damaged or missing jobs/tokens\n", err)
 
 
 def main():
@@ -472,7 +560,8 @@ def main():
     cases = [case_directories_and_names, case_planted_ranking, case_base,
              case_submissions_and_max_shared, case_errors, case_blocks_of_one_file, case_large_file,
              case_long_command_lines, case_progress_on_a_terminal, case_submission_scores,
-             case_one_file_by_other_names, case_files_before_the_table, case_parallel_round_trip]
+             case_one_file_by_other_names, case_files_before_the_table, case_parallel_round_trip,
+             case_json_names_and_streams, case_plan_round_trip]
     for case in cases:
         with tempfile.TemporaryDirectory() as d:
             before = len(failures)
@@ -487,7 +576,7 @@ def main():
         print("FAIL", f)
     print(f"{len(cases) - len(set(f.split(':')[0] for f in failures))} passed, "
           f"{len(set(f.split(':')[0] for f in failures))} failed")
-    return 1 if failures else 0
+    return needs.status(failures)
 
 
 if __name__ == "__main__":

@@ -29,6 +29,13 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(HERE))
+import needs  # noqa: E402
+# Nothing here runs without the browser: skipped whole.
+if not all([needs.program("chromium", "chromium"),
+            needs.program("chromedriver", "chromium-driver"),
+            needs.module("selenium", "python3-selenium")]):
+    sys.exit(needs.status(False))
 from html_browser import Browser  # noqa: E402
 import gen_class  # noqa: E402
 from html_class import write_class  # noqa: E402
@@ -105,13 +112,13 @@ def expected_bin(similarity):
 
 
 def text_table(out):
-    """The rows of tokalike-batch's table: nine numbers, then the names."""
+    """The rows of tokalike-batch's table: ten numbers, then the names."""
     lines = out.decode("utf-8", "replace").splitlines()
     assert lines and lines[0].startswith("similarity"), out[:200]
     rows = []
     for line in lines[1:]:
-        fields = line.split(None, 9)
-        rows.append((fields[:9], fields[9]))
+        fields = line.split(None, 10)
+        rows.append((fields[:10], fields[10]))
     return rows
 
 
@@ -200,8 +207,10 @@ def check_class(browser, bin_dir, work):
     for rank, ((numbers, rest), p) in enumerate(zip(table, pairs)):
         files = [report["files"][p["a"]], report["files"][p["b"]]]
         check(f"class: text row {rank + 1}",
-              numbers == [f"{p['similarity']:.3f}", f"{p['coverage']:.3f}", str(files[0]["tokens"]),
-                          str(files[1]["tokens"]), str(p["runs"]), str(p["longest"]), str(p["matched"]),
+              numbers == [f"{p['similarity']:.3f}",
+                          f"{p['coverage']:.3f}" + ("*" if p["coverage"] >= p["similarity"] + 0.25 else ""),
+                          str(files[0]["tokens"]), str(files[1]["tokens"]), str(p["covered_a"]),
+                          str(p["covered_b"]), str(p["runs"]), str(p["longest"]),
                           str(p["lines_a"]), str(p["lines_b"])]
               and rest == f"{files[0]['name']}  {files[1]['name']}", f"{numbers} {rest!r}")
     rows = driver.execute_script(READ_TABLE)
@@ -210,9 +219,10 @@ def check_class(browser, bin_dir, work):
         p = pairs[rank]
         check(f"class: page row {rank + 1}",
               row["rank"] == str(rank + 1) and row["a"] == names[p["a"]] and row["b"] == names[p["b"]]
-              and row["similarity"] == numbers[0] and row["coverage"] == numbers[1]
+              and row["similarity"] == numbers[0] and row["coverage"] == numbers[1].rstrip("*")
               and row["tokens"] == f"{numbers[2]} / {numbers[3]}"
-              and [row["runs"], row["longest"], row["matched"]] == numbers[4:7], repr(row))
+              and row["covered"] == f"{numbers[4]} / {numbers[5]}"
+              and [row["runs"], row["longest"]] == numbers[6:8], repr(row))
 
     # The histogram: one bar per tenth, the counts of the JSON's scores.
     bars = driver.execute_script(READ_HISTOGRAM)
@@ -311,13 +321,15 @@ def check_class(browser, bin_dir, work):
 
     def sort_by(label):
         driver.find_element(By.XPATH, f"//th/button[text()='{label}']").click()
-    sort_by("Matched")
-    matched = [int(x) for x in column("matched")]
-    check("class: sorted by matched, most first", matched == sorted(matched, reverse=True) and
-          sorted(matched) == sorted(p["matched"] for p in pairs), repr(matched))
-    sort_by("Matched")
-    matched = [int(x) for x in column("matched")]
-    check("class: sorted by matched, fewest first", matched == sorted(matched), repr(matched))
+    def both(text):
+        return sum(int(x) for x in text.split(" / "))
+    sort_by("Covered")
+    covered = [both(x) for x in column("covered")]
+    check("class: sorted by covered, most first", covered == sorted(covered, reverse=True) and
+          sorted(covered) == sorted(p["covered_a"] + p["covered_b"] for p in pairs), repr(covered))
+    sort_by("Covered")
+    covered = [both(x) for x in column("covered")]
+    check("class: sorted by covered, fewest first", covered == sorted(covered), repr(covered))
     sort_by("Coverage")
     coverage = [float(x) for x in column("coverage")]
     check("class: sorted by coverage", coverage == sorted(coverage, reverse=True), repr(coverage))
@@ -375,7 +387,7 @@ def check_template(browser, bin_dir, work):
     """Files that begin with a template given as --base: a passage that
     runs on from the template into copied code counts only its copied
     tokens, says so, and hatches the template's lines; the list adds up to
-    the pair's matched."""
+    the tokens of the pair's runs."""
     page, report = template_class(bin_dir, work)
     pairs = counted_pairs(report)
     base = {}
@@ -391,11 +403,11 @@ def check_template(browser, bin_dir, work):
         view = browser.driver.execute_script(READ_PAIR)
         check_passages(f"template: pair {rank + 1}", view, p)
         counted = [q for q in p["passages"] if not (q["base"] or q["shared"])]
-        check(f"template: pair {rank + 1}: the list adds up to matched",
-              sum(q["counted"] for q in counted) == p["matched"] and
+        check(f"template: pair {rank + 1}: the list adds up to the runs' tokens",
+              sum(q["counted"] for q in counted) == p["run_tokens"] and
               browser.driver.execute_script("return document.getElementById('passage-sum').textContent") ==
-              f"Together {p['matched']} tokens counted, the pair\u2019s matched.",
-              f"{[q['counted'] for q in counted]} against {p['matched']}")
+              f"Together {p['run_tokens']} tokens counted, as the pair\u2019s runs add up.",
+              f"{[q['counted'] for q in counted]} against {p['run_tokens']}")
         marks = browser.driver.execute_script(READ_MARKS)
         for s, side in enumerate("ab"):
             lines = set()
@@ -416,7 +428,9 @@ def check_limits(browser, bin_dir, work):
     least = round(pairs[2]["similarity"] - 0.0005, 3)
     for options, kept, word in ((["--top", "2"], 2, "beyond --top 2"),
                                 (["--min", str(least)], sum(p["similarity"] >= least for p in pairs),
-                                 f"below --min")):
+                                 f"below --min {least:g} are left out"),
+                                (["--min", "coverage=0.5"], sum(p["coverage"] >= 0.5 for p in pairs),
+                                 "below --min coverage=0.5 are left out")):
         done = subprocess.run([batch, "text"] + options + ["--html", "limited.html", "class"], cwd=work,
                               capture_output=True, timeout=300)
         if not check(f"limits {options}: tokalike-batch", done.returncode == 0, done.stderr):
@@ -612,8 +626,8 @@ def check_second(browser, fixture, work):
     box = driver.find_element(By.ID, "filter-name")
     box.send_keys("star-0")
     csv = driver.execute_script("return window.tokalikeView.csv()")
-    want = "rank,file a,file b,similarity,coverage,tokens a,tokens b,runs,longest,matched\r\n" + "".join(
-        f"{5 + i},cls/large.txt,cls/star-{i:02}.txt,0.050,0.050,400,50,1,6,6\r\n" for i in range(10))
+    want = "rank,file a,file b,similarity,coverage,tokens a,tokens b,runs,longest,covered a,covered b\r\n" + \
+        "".join(f"{5 + i},cls/large.txt,cls/star-{i:02}.txt,0.050,0.050,400,50,1,6,6,6\r\n" for i in range(10))
     check("CSV of the filtered table", csv == want, f"{csv!r}")
 
     # The table's heading row sticks when the page scrolls.

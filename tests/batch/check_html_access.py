@@ -8,7 +8,8 @@ and names that break only between their parts.
 
 axe-core comes from the npm registry (`npm install -g axe-core`, which
 .ci/run does when it is missing); it is looked for in npm's global
-folder, or at $TOKALIKE_AXE.
+folder, or at $TOKALIKE_AXE.  Without it, or without the browser, the
+test is skipped (needs.py).
 
 Usage: check_html_access.py --bin-dir DIR [--screenshots DIR]
 --screenshots also saves the overview and a pair at desktop and at phone
@@ -24,6 +25,13 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(HERE))
+import needs  # noqa: E402
+# Nothing here runs without the browser: skipped whole.
+if not all([needs.program("chromium", "chromium"),
+            needs.program("chromedriver", "chromium-driver"),
+            needs.module("selenium", "python3-selenium")]):
+    sys.exit(needs.status(False))
 from html_browser import Browser  # noqa: E402
 from html_checks import check, contrast, outcome, rgb_of, template_class  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
@@ -255,8 +263,9 @@ def main():
     options = parser.parse_args()
     axe_path = find_axe()
     if axe_path is None:
-        print("FAIL axe-core is not installed: npm install -g axe-core (or set TOKALIKE_AXE to its axe.min.js)")
-        return 1
+        # Not a Debian package: named on a line of its own, and skipped.
+        print("missing npm package: axe-core (npm install -g axe-core, or set TOKALIKE_AXE to its axe.min.js)")
+        return needs.SKIPPED
     with open(axe_path, encoding="utf-8") as f:
         axe = f.read()
     browser = Browser(width=1400, height=900)

@@ -92,7 +92,8 @@ void read_record(BatchReport& report, const std::string& line, int no) {
         pair.pr_file[1] = static_cast<int>(n(2));
         pair.pr_runs = static_cast<uint32_t>(n(3));
         pair.pr_longest = static_cast<uint32_t>(n(4));
-        pair.pr_matched = static_cast<uint64_t>(n(5));
+        pair.pr_covered[0] = pair.pr_covered[1] = static_cast<uint32_t>(n(5));
+        pair.pr_run_tokens = static_cast<uint64_t>(n(5));
         pair.pr_lines[0] = static_cast<uint32_t>(n(6));
         pair.pr_lines[1] = static_cast<uint32_t>(n(7));
         pair.pr_similarity = x(8);
@@ -113,7 +114,7 @@ void read_record(BatchReport& report, const std::string& line, int no) {
     } else if (kind == "base" && f.size() == 6) {
         report.br_base_runs.push_back(BaseRun{
             static_cast<int>(n(1)), static_cast<int>(n(2)), static_cast<uint16_t>(n(3)),
-            static_cast<uint16_t>(n(4)), 0, 0, static_cast<uint32_t>(n(5))});
+            static_cast<uint16_t>(n(4)), 0, 0, static_cast<uint32_t>(n(5)), 0});
     } else if (kind == "subpair" && f.size() == 13) {
         SubmissionPair pair{};
         pair.sp_submission[0] = static_cast<int>(n(1));
@@ -122,7 +123,8 @@ void read_record(BatchReport& report, const std::string& line, int no) {
         pair.sp_tokens[1] = static_cast<uint64_t>(n(4));
         pair.sp_runs = static_cast<uint32_t>(n(5));
         pair.sp_longest = static_cast<uint32_t>(n(6));
-        pair.sp_matched = static_cast<uint64_t>(n(7));
+        pair.sp_covered[0] = pair.sp_covered[1] = static_cast<uint64_t>(n(7));
+        pair.sp_run_tokens = static_cast<uint64_t>(n(7));
         pair.sp_lines[0] = static_cast<uint64_t>(n(8));
         pair.sp_lines[1] = static_cast<uint64_t>(n(9));
         pair.sp_similarity = x(10);

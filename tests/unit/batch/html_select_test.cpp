@@ -15,8 +15,15 @@ namespace {
 // among them, ranked, with the similarities given, in that order.
 BatchReport class_of(int files, const std::vector<double>& similarities) {
     BatchReport r{};
-    for (int i = 0; i < files; ++i)
-        r.br_files.push_back({"/nonexistent/missing-" + std::to_string(i), ROLE_NEW, i, 10, 1, false});
+    for (int i = 0; i < files; ++i) {
+        BatchFile file{};
+        file.bf_name = std::string("/nonexistent/missing-").append(std::to_string(i));
+        file.bf_role = ROLE_NEW;
+        file.bf_submission = i;
+        file.bf_tokens = 10;
+        file.bf_lines = 1;
+        r.br_files.push_back(file);
+    }
     size_t k = 0;
     for (int a = 0; a < files && k < similarities.size(); ++a)
         for (int b = a + 1; b < files && k < similarities.size(); ++b) {
@@ -24,6 +31,8 @@ BatchReport class_of(int files, const std::vector<double>& similarities) {
             p.pr_file[0] = a;
             p.pr_file[1] = b;
             p.pr_runs = similarities[k] > 0 ? 1 : 0;
+            // Coverage falls faster than similarity: 0.8, 0.6, 0.4, ...
+            p.pr_coverage = 0.8 - 0.2 * static_cast<double>(k);
             p.pr_similarity = similarities[k++];
             r.br_pairs.push_back(p);
         }
@@ -48,12 +57,13 @@ TEST(HtmlSelect, TheTablesLimitsChoose) {
         HtmlCut cut;
     };
     const Case cases[] = {
-        {"no limit, a small class: all", {-1, -1}, 6, 0, 0, CUT_NONE},
-        {"--min 0.7", {0.7, -1}, 4, 2, 0.6, CUT_MIN},
-        {"--top 3", {-1, 3}, 3, 3, 0.7, CUT_TOP},
-        {"--top 0", {-1, 0}, 0, 6, 0.9, CUT_TOP},
-        {"--min above --top", {0.85, 3}, 1, 5, 0.8, CUT_MIN},
-        {"--min 0: all", {0, -1}, 6, 0, 0, CUT_NONE},
+        {"no limit, a small class: all", NO_HTML_LIMITS, 6, 0, 0, CUT_NONE},
+        {"--min 0.7", {{true, false, 0.7}, -1}, 4, 2, 0.6, CUT_MIN},
+        {"--min coverage=0.5", {{true, true, 0.5}, -1}, 2, 4, 0.7, CUT_MIN},
+        {"--top 3", {{false, false, 0}, 3}, 3, 3, 0.7, CUT_TOP},
+        {"--top 0", {{false, false, 0}, 0}, 0, 6, 0.9, CUT_TOP},
+        {"--min above --top", {{true, false, 0.85}, 3}, 1, 5, 0.8, CUT_MIN},
+        {"--min 0: all", {{true, false, 0}, -1}, 6, 0, 0, CUT_NONE},
     };
     for (const Case& c : cases) {
         HtmlSelection s = select_html_pairs(r, c.limits);
@@ -73,7 +83,7 @@ TEST(HtmlSelect, AtMostSoManyPairsRankedFirst) {
     for (int i = 0; i < 2100; ++i)
         scores.push_back(i < 1997 ? 1.0 - i / 10000.0 : i <= 2001 ? 0.25 : 0.2 - i / 100000.0);
     BatchReport r = class_of(70, scores);
-    HtmlSelection s = select_html_pairs(r, HtmlLimits{-1, -1});
+    HtmlSelection s = select_html_pairs(r, NO_HTML_LIMITS);
     EXPECT_EQ(kept(s), HTML_PAIRS_KEPT);
     EXPECT_TRUE(s.hs_kept[1999]);
     EXPECT_FALSE(s.hs_kept[2000]);
@@ -82,7 +92,7 @@ TEST(HtmlSelect, AtMostSoManyPairsRankedFirst) {
     EXPECT_DOUBLE_EQ(s.hs_below, 0.25);
     // No more than there are.
     BatchReport few = class_of(70, std::vector<double>(1999, 0.5));
-    HtmlSelection all = select_html_pairs(few, HtmlLimits{-1, -1});
+    HtmlSelection all = select_html_pairs(few, NO_HTML_LIMITS);
     EXPECT_EQ(kept(all), 1999u);
     EXPECT_EQ(all.hs_cut, CUT_NONE);
 }
@@ -104,7 +114,7 @@ TEST(HtmlSelect, AtMostSoMuchText) {
     BatchReport r = class_of(3, {0.9, 0.8, 0.7});
     for (int i = 0; i < 3; ++i)
         r.br_files[i].bf_name = paths[i];
-    HtmlSelection s = select_html_pairs(r, HtmlLimits{-1, -1});
+    HtmlSelection s = select_html_pairs(r, NO_HTML_LIMITS);
     EXPECT_EQ(kept(s), 1u);
     EXPECT_EQ(s.hs_cut, CUT_SIZE);
     EXPECT_DOUBLE_EQ(s.hs_below, 0.8);
@@ -113,7 +123,7 @@ TEST(HtmlSelect, AtMostSoMuchText) {
     ASSERT_NE(f, nullptr);
     std::fwrite(huge.data(), 1, huge.size(), f);
     std::fclose(f);
-    EXPECT_EQ(kept(select_html_pairs(r, HtmlLimits{-1, -1})), 1u);
+    EXPECT_EQ(kept(select_html_pairs(r, NO_HTML_LIMITS)), 1u);
     for (const std::string& p : paths)
         std::remove(p.c_str());
 }

@@ -26,7 +26,7 @@ bool same_parity(int a, int b, const void* context) {
 }
 
 FileTokens file_of(std::vector<DisplayToken> tokens) {
-    return FileTokens{std::move(tokens), 1, true, false};
+    return FileTokens{std::move(tokens), 1, true, false, {}};
 }
 
 // Every pair a < b whose lists hold an equal stretch of `window` tokens.

@@ -1,0 +1,305 @@
+// What the batch knows of the programs: their option rules, the command
+// lines of its runs, the token display and the report headings.
+//
+// The display shows, per file, "File NAME:nl_cnt, tk_cnt, fs_pos: tokens",
+// then for every line a header "N,T,P:" followed by two characters per
+// token, and a newline.  No token's two characters hold a newline, so a
+// line's tokens are everything up to the next newline.  The token count
+// in the headers is 16 bits wide and wraps; the tokens are counted here.
+//
+// The report of a run begins with a progress line per argument
+// ("File NAME: 120 tokens", "File /: separator") and "Total: N tokens",
+// then an empty line; pass 2 may name a changed file; each run is then
+// one heading line and an empty line.
+#include "batch/program_io.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+ProgramOptions default_program_options() {
+    return ProgramOptions{DEFAULT_RUN_SIZE, false, false, false, false};
+}
+
+// The letters the programs know (their option table), and which of them a
+// batch takes: -d and -w shape a report the batch does not read, "--"
+// shows tokens instead of comparing.
+static const char program_letters[] = "rwfdesSFnx-";
+
+bool is_program_option_word(const char* word) {
+    if (word[0] != '-' || word[1] == 0)
+        return false;
+    for (const char* p = word + 1; *p != 0; ++p) {
+        if (std::strchr(program_letters, *p) == nullptr)
+            return false;
+        if (*p == 'r' || *p == 'w')
+            return true;   // the rest of the word is the value
+    }
+    return true;
+}
+
+bool read_program_option_word(ProgramOptions* o, int argc, char** argv, int* i,
+                              std::string* error) {
+    const char* word = argv[(*i)++];
+    for (const char* p = word + 1; *p != 0; ++p) {
+        switch (*p) {
+        case 'r': {
+            const char* value = p + 1;
+            if (*value == 0) {
+                if (*i >= argc) {
+                    *error = "option -r needs a number (the fewest tokens a run may have)";
+                    return false;
+                }
+                value = argv[(*i)++];
+            }
+            if (*value < '0' || *value > '9') {
+                *error = std::string("option -r needs a number, not ") + value;
+                return false;
+            }
+            o->po_run_size = read_option_number(value);
+            if (o->po_run_size == 0) {
+                *error = std::string("a run size of ") + value +
+                         " is refused: the programs read it as 0";
+                return false;
+            }
+            return true;   // the value ends the word
+        }
+        case 'f': o->po_balanced = true; break;
+        case 'F': o->po_functions = true; break;
+        case 'x': o->po_no_hashing = true; break;
+        case 'S': o->po_new_old_only = true; break;
+        case 'e': case 's': case 'n': break;    // the batch sets these itself
+        case 'd': case 'w': case '-':
+            *error = std::string("program option -") + *p + " does not apply to a batch";
+            return false;
+        default:
+            *error = std::string("unknown option ") + word;
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> program_option_words(const ProgramOptions& o) {
+    std::vector<std::string> words{"-r", std::to_string(o.po_run_size)};
+    if (o.po_balanced)
+        words.push_back("-f");
+    if (o.po_functions)
+        words.push_back("-F");
+    if (o.po_no_hashing)
+        words.push_back("-x");
+    return words;
+}
+
+uint16_t run_size_of(const std::vector<std::string>& words) {
+    for (size_t i = 0; i + 1 < words.size(); ++i)
+        if (words[i] == "-r")
+            return read_option_number(words[i + 1].c_str());
+    return DEFAULT_RUN_SIZE;
+}
+
+std::string pass_name(const std::string& name) {
+    return !name.empty() && name[0] == '-' ? "./" + name : name;
+}
+
+std::vector<std::string> display_command(const std::string& program,
+                                         const std::vector<std::string>& options,
+                                         const std::vector<std::string>& names) {
+    std::vector<std::string> cmd{program};
+    cmd.insert(cmd.end(), options.begin(), options.end());
+    cmd.push_back("--");
+    cmd.insert(cmd.end(), names.begin(), names.end());
+    return cmd;
+}
+
+std::vector<std::string> run_command(const std::string& program,
+                                     const std::vector<std::string>& options,
+                                     bool new_old_only, const std::vector<std::string>& args) {
+    std::vector<std::string> cmd{program};
+    cmd.insert(cmd.end(), options.begin(), options.end());
+    cmd.push_back("-e");
+    cmd.push_back("-n");
+    cmd.push_back(new_old_only ? "-S" : "-s");
+    cmd.insert(cmd.end(), args.begin(), args.end());
+    return cmd;
+}
+
+static bool starts_at(const std::string& s, size_t pos, const std::string& text) {
+    return s.compare(pos, text.size(), text) == 0;
+}
+
+void line_tokens(const FileTokens& f, uint32_t first, uint32_t last, uint32_t* from,
+                 uint32_t* to) {
+    uint32_t size = static_cast<uint32_t>(f.ft_tokens.size());
+    auto start = [&](uint32_t line) {
+        return line >= 1 && line <= f.ft_line_start.size() ? f.ft_line_start[line - 1] : size;
+    };
+    *from = start(first);
+    *to = last < f.ft_line_start.size() ? f.ft_line_start[last] : size;
+    if (*to < *from)
+        *to = *from;
+}
+
+bool parse_display(const std::string& out, const std::vector<std::string>& names,
+                   std::vector<FileTokens>* files) {
+    size_t pos = 0;
+    files->assign(names.size(), FileTokens{{}, 0, false, false, {}});
+    for (size_t k = 0; k < names.size(); ++k) {
+        FileTokens& f = (*files)[k];
+        std::string head = "File " + names[k] + ":";
+        if (!starts_at(out, pos, head))
+            return false;
+        pos += head.size();
+        if (starts_at(out, pos, " cannot open\n")) {
+            pos += 13;
+            f.ft_found = true;
+            f.ft_unreadable = true;
+            continue;
+        }
+        static const std::string columns = "nl_cnt, tk_cnt, fs_pos: tokens";
+        if (!starts_at(out, pos, columns))
+            return false;
+        pos += columns.size();
+        // Each "\n" followed by a digit starts a line header.
+        while (pos < out.size() && out[pos] == '\n' && pos + 1 < out.size() &&
+               out[pos + 1] >= '0' && out[pos + 1] <= '9') {
+            size_t colon = out.find(':', pos + 1);
+            if (colon == std::string::npos)
+                return false;
+            ++f.ft_lines;
+            f.ft_line_start.push_back(static_cast<uint32_t>(f.ft_tokens.size()));
+            size_t end = out.find('\n', colon);
+            if (end == std::string::npos || (end - colon - 1) % 2 != 0)
+                return false;
+            for (size_t t = colon + 1; t < end; t += 2)
+                f.ft_tokens.push_back(static_cast<DisplayToken>(
+                    (static_cast<unsigned char>(out[t]) << 8) |
+                    static_cast<unsigned char>(out[t + 1])));
+            pos = end;
+        }
+        if (pos >= out.size() || out[pos] != '\n')
+            return false;
+        ++pos;
+        f.ft_found = true;
+    }
+    return pos == out.size();
+}
+
+
+namespace {
+
+struct Cursor {
+    const std::string& s;
+    size_t pos;
+
+    bool take(const std::string& text) {
+        if (s.compare(pos, text.size(), text) != 0)
+            return false;
+        pos += text.size();
+        return true;
+    }
+    bool number(uint32_t* value) {
+        size_t start = pos;
+        uint64_t v = 0;
+        while (pos < s.size() && s[pos] >= '0' && s[pos] <= '9' && pos - start < 10)
+            v = v * 10 + unsigned(s[pos++] - '0');
+        *value = static_cast<uint32_t>(v);
+        return pos > start && v <= 0xffffffffu;
+    }
+    void blanks() {
+        while (pos < s.size() && s[pos] == ' ')
+            ++pos;
+    }
+    bool skip_line() {
+        size_t end = s.find('\n', pos);
+        if (end == std::string::npos)
+            return false;
+        pos = end + 1;
+        return true;
+    }
+};
+
+// "NAME: line A-B" for one of the names; longer names are tried first, so
+// that of "a" and "a b" the one that is there wins.
+bool chunk_heading(Cursor* c, const std::vector<std::string>& args,
+                   const std::vector<int>& order, int* file, uint16_t* first,
+                   uint16_t* last, const std::string& follow) {
+    for (int k : order) {
+        Cursor t = *c;
+        uint32_t a = 0, b = 0;
+        if (t.take(args[k]) && t.take(": line ") && t.number(&a) && t.take("-") &&
+            t.number(&b) && a <= 65535 && b <= 65535) {
+            Cursor after = t;
+            after.blanks();
+            if (after.s.compare(after.pos, follow.size(), follow) != 0)
+                continue;
+            c->pos = after.pos;
+            *file = k;
+            *first = static_cast<uint16_t>(a);
+            *last = static_cast<uint16_t>(b);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+ParsedRun parse_headings(const std::string& out, const std::vector<std::string>& args) {
+    ParsedRun r{{}, {}, false};
+    Cursor c{out, 0};
+    for (const std::string& a : args) {
+        if (!c.take("File " + a + ": "))
+            return r;
+        if (c.take(">>>cannot open<<< "))
+            r.pr_problems.push_back("cannot open " + a);
+        if (!c.skip_line())
+            return r;
+    }
+    if (!c.take("Total: ") || !c.skip_line() || !c.take("\n"))
+        return r;
+    std::vector<int> order;
+    for (size_t k = 0; k < args.size(); ++k)
+        if (args[k] != "/")
+            order.push_back(static_cast<int>(k));
+    std::stable_sort(order.begin(), order.end(), [&](int x, int y) {
+        return args[x].size() > args[y].size();
+    });
+    while (c.pos < out.size()) {
+        if (c.take(">>> Not enough memory for the hash tables, ")) {
+            if (!c.skip_line() || !c.take("\n"))
+                return r;
+            continue;
+        }
+        if (c.take("*** File ")) {
+            bool known = false;
+            for (int k : order) {
+                for (const char* what : {" disappeared\n", " modified\n"}) {
+                    if (!known && c.take(args[k] + what)) {
+                        std::string w = what;
+                        r.pr_problems.push_back(args[k] + w.substr(0, w.size() - 1) +
+                                                " while it was compared");
+                        known = true;
+                    }
+                }
+            }
+            if (!known)
+                return r;
+            continue;
+        }
+        Heading h{};
+        if (!chunk_heading(&c, args, order, &h.hd_file[0], &h.hd_first[0],
+                           &h.hd_last[0], "|"))
+            return r;
+        c.take("|");
+        if (!chunk_heading(&c, args, order, &h.hd_file[1], &h.hd_first[1],
+                           &h.hd_last[1], "["))
+            return r;
+        c.take("[");
+        if (!c.number(&h.hd_tokens) || !c.take("]\n") || !c.take("\n"))
+            return r;
+        r.pr_headings.push_back(h);
+    }
+    r.pr_ok = true;
+    return r;
+}

@@ -1,0 +1,108 @@
+// What tokalike-batch knows of the language programs, in one place: the
+// limits of one run (from the engine's own header, so that a change there
+// reaches the batch or stops the build), the option rules the batch
+// mirrors, the command lines it builds, and how it reads the token
+// display (`--`) and the headings of a run's report (`-n`).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/limits.h"
+
+// The programs' own limits on one run.
+inline constexpr uint32_t RUN_TOKEN_LIMIT = TOKEN_LIMIT;
+inline constexpr uint32_t RUN_LINE_LIMIT = LINE_END_LIMIT;
+// The programs' default -r.
+inline constexpr uint16_t DEFAULT_RUN_SIZE = 24;
+
+// The program options a batch passes on to every run.  The pairing
+// letters -e, -s, -S and -n are the batch's to set per run.
+struct ProgramOptions {
+    uint16_t po_run_size;     // -r
+    bool po_balanced;         // -f
+    bool po_functions;        // -F
+    bool po_no_hashing;       // -x
+    bool po_new_old_only;     // -S: new files against old ones only
+};
+
+ProgramOptions default_program_options();
+
+// Whether `word` is a word of program option letters (a "-" and letters
+// the programs know), which is how the programs would take it.
+bool is_program_option_word(const char* word);
+
+// Reads the program option word argv[*i] as the programs read their
+// option words (letters may be grouped; -r takes the rest of the word or
+// the next word as its value, its leading digits modulo 65536), and moves
+// *i past it.  Returns false with *error set for a letter that a batch
+// cannot pass on, a missing or non-numeric value, or a run size of 0.
+bool read_program_option_word(ProgramOptions* options, int argc, char** argv, int* i,
+                              std::string* error);
+
+// The option words of every run, normalised: "-r N" first, then -f, -F, -x.
+std::vector<std::string> program_option_words(const ProgramOptions& options);
+
+// The -r of option words as program_option_words writes them.
+uint16_t run_size_of(const std::vector<std::string>& words);
+
+// A file as passed to a program: a name that begins with "-" would be
+// taken for options, so it is passed as "./-name".
+std::string pass_name(const std::string& name);
+
+// The token display of the files `names` (already passed through
+// pass_name): program, the option words, "--", the names.
+std::vector<std::string> display_command(const std::string& program,
+                                         const std::vector<std::string>& options,
+                                         const std::vector<std::string>& names);
+
+// One comparison run: every pair of the files in `args` compared on its
+// own (-e), headings only (-n), new against new and old (-s) or against
+// old only (-S); args holds "/" between the sides.
+std::vector<std::string> run_command(const std::string& program,
+                                     const std::vector<std::string>& options,
+                                     bool new_old_only, const std::vector<std::string>& args);
+
+// A token as the display shows it: its two characters.
+using DisplayToken = uint16_t;
+
+struct FileTokens {
+    std::vector<DisplayToken> ft_tokens;
+    uint32_t ft_lines;      // line headers shown: the line ends recorded, plus one
+    bool ft_found;          // the file's section was in the display
+    bool ft_unreadable;     // "cannot open"
+    // ft_line_start[L - 1]: the index in ft_tokens of line L's first token
+    // (lines counted from 1, as in the headings), one entry per header.
+    std::vector<uint32_t> ft_line_start;
+};
+
+// The tokens of lines first to last of f: [*from, *to).  Lines outside
+// the file give an empty range at its end.
+void line_tokens(const FileTokens& f, uint32_t first, uint32_t last, uint32_t* from,
+                 uint32_t* to);
+
+// Parses the display of the files `names` (in that order) from `out`.
+// Returns false when the text does not have the display's shape.
+bool parse_display(const std::string& out, const std::vector<std::string>& names,
+                   std::vector<FileTokens>* files);
+
+// One run as one heading line of the report.
+struct Heading {
+    int hd_file[2];          // indices into the names passed
+    uint16_t hd_first[2];
+    uint16_t hd_last[2];
+    uint32_t hd_tokens;
+};
+
+struct ParsedRun {
+    std::vector<Heading> pr_headings;
+    std::vector<std::string> pr_problems;   // files that could not be read, changed, ...
+    bool pr_ok;                             // the output had the report's shape
+};
+
+// Reads a run's report of headings only (-n, side-by-side layout).  The
+// batch knows every file name it passed, so a heading is matched against
+// those names: a name holding blanks, "|" or ": line " parses as well as
+// any other.  args: the file arguments of the run in order ("/" included).
+ParsedRun parse_headings(const std::string& out, const std::vector<std::string>& args);

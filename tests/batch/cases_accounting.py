@@ -1,0 +1,91 @@
+"""What counts in tokalike-batch's figures: base tokens at the edges of a
+run and base runs that touch, --max-shared at exactly half a passage,
+submissions, the run-token limit, --stats under -S, and names that a
+heading could confuse.  Every word is one letter (-r 4), so each figure
+is worked out from the fixture."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from batch_table import HEADER, row, summary  # noqa: E402
+from tokalike_case import Case  # noqa: E402
+
+PROGRAMS = ["tokalike-batch"]
+
+RUN = "a b c d e f g h i j k l m n"   # 14 tokens, one line
+
+
+def pair_with(base_files, run=RUN):
+    """A and B share run; each ends with a line of its own."""
+    return {**base_files, "A.txt": run + "\nx y z\n", "B.txt": run + "\nu v w\n"}
+
+
+def based(counted, bases=1):
+    return dict(stdout=HEADER + row((17, 17), (counted, counted), 1, counted, (1, 1),
+                                    ("A.txt", "B.txt")),
+                stderr=summary(2, 2, 1, 1, (2 * counted / 34, "A.txt", "B.txt"),
+                               extra=f" and {bases} base file{'s' if bases > 1 else ''}"))
+
+
+def shared_class(x_tokens, z_tokens):
+    """Three submissions: X and Y the same, Z the first tokens of them."""
+    letters = "abcdefghij"
+    return {"s1/x.txt": " ".join(letters[:x_tokens]) + "\n",
+            "s2/y.txt": " ".join(letters[:x_tokens]) + "\n",
+            "s3/z.txt": " ".join(letters[:z_tokens]) + "\n"}
+
+
+CASES = [
+    Case(name="a run that starts in the template and runs on into copied code",
+         args=["text", "-r", "4", "--base", "t.txt", "A.txt", "B.txt"],
+         files=pair_with({"t.txt": "a b c d e f\n"}), **based(8)),
+    Case(name="a run that ends on the base passage's last token",
+         args=["text", "-r", "4", "--base", "t.txt", "A.txt", "B.txt"],
+         files=pair_with({"t.txt": "h i j k l m n\n"}), **based(7)),
+    Case(name="two base passages that touch: base only where base tokens cover it",
+         args=["text", "-r", "4", "--base", "t1.txt", "--base", "t2.txt", "A.txt", "B.txt"],
+         files=pair_with({"t1.txt": "a b c d e\n", "t2.txt": "f g h i j\n"}), **based(4, 2)),
+    Case(name="two base passages that overlap: their tokens counted once",
+         args=["text", "-r", "4", "--base", "t1.txt", "--base", "t2.txt", "A.txt", "B.txt"],
+         files=pair_with({"t1.txt": "a b c d e f\n", "t2.txt": "d e f g h\n"}), **based(6, 2)),
+    Case(name="--max-shared: a submission holding exactly half of a passage shares it",
+         args=["text", "-r", "4", "--submissions", "--max-shared", "1", "s1", "s2", "s3"],
+         files=shared_class(8, 4), stdout=HEADER, stderr=summary(3, 3, 3, 0)),
+    Case(name="--max-shared: less than half is not sharing",
+         args=["text", "-r", "4", "--submissions", "--max-shared", "1", "s1", "s2", "s3"],
+         files=shared_class(10, 4),
+         stdout=HEADER + row((10, 10), (10, 10), 1, 10, (1, 1), ("s1", "s2"))
+         + row((10, 10), (10, 10), 1, 10, (1, 1), ("s1/x.txt", "s2/y.txt"), "  "),
+         stderr=summary(3, 3, 3, 1, (1, "s1", "s2"))),
+    Case(name="--max-shared: a submission's lines and tokens leave its shared passage out",
+         args=["text", "-r", "4", "--submissions", "--max-shared", "1", "s1", "s2", "s3"],
+         files={"s1/x.txt": "a b c d e\nk l m n o\n", "s2/y.txt": "a b c d e\nq\nk l m n o\n",
+                "s3/z.txt": "a b c d e\n"},
+         stdout=HEADER + row((10, 11), (5, 5), 1, 5, (1, 1), ("s1", "s2"))
+         + row((10, 11), (5, 5), 1, 5, (1, 1), ("s1/x.txt", "s2/y.txt"), "  "),
+         stderr=summary(3, 3, 3, 1, (10 / 21, "s1", "s2"))),
+    Case(name="--run-tokens: two files that fill a run exactly are compared",
+         args=["text", "-r", "4", "--run-tokens", "20", "A.txt", "B.txt"],
+         files={"A.txt": "a b c d e f g h i j\n", "B.txt": "a b c d e f g h i j\n"},
+         stdout=HEADER + row((10, 10), (10, 10), 1, 10, (1, 1), ("A.txt", "B.txt")),
+         stderr=summary(2, 2, 1, 1, (1, "A.txt", "B.txt"))),
+    Case(name="--run-tokens: one token more is too large, and named",
+         args=["text", "-r", "4", "--run-tokens", "19", "A.txt", "B.txt"],
+         files={"A.txt": "a b c d e f g h i j\n", "B.txt": "a b c d e f g h i j\n"},
+         stdout=HEADER,
+         stderr="tokalike-batch: A.txt and B.txt: too large to be compared in one run "
+         "(10 + 10 tokens, at most 19 in all)\n" + summary(2, 2, 1, 0), status=1),
+    Case(name="--stats under -S counts new-with-old pairs only",
+         args=["text", "-r", "4", "-S", "--stats", "A.txt", "B.txt", "/", "C.txt"],
+         files={"A.txt": "a b c d e\n", "B.txt": "a b c d e\n", "C.txt": "a b c d e\n"},
+         stdout=HEADER + row((5, 5), (5, 5), 1, 5, (1, 1), ("A.txt", "C.txt"))
+         + row((5, 5), (5, 5), 1, 5, (1, 1), ("B.txt", "C.txt")),
+         stderr="files 3, pairs 2, candidate pairs 2, runs 1, tokens 15\n"
+         + summary(3, 3, 2, 2, (1, "A.txt", "C.txt"))),
+    Case(name="a name that holds another name and a heading's text",
+         args=["text", "-r", "4", "x.txt", "x.txt: line 1-1 |x.txt"],
+         files={"x.txt": "a b c d e\n", "x.txt: line 1-1 |x.txt": "a b c d e\n"},
+         stdout=HEADER + row((5, 5), (5, 5), 1, 5, (1, 1), ("x.txt", "x.txt: line 1-1 |x.txt")),
+         stderr=summary(2, 2, 1, 1, (1, "x.txt", "x.txt: line 1-1 |x.txt"))),
+]

@@ -1,0 +1,105 @@
+"""tokalike-batch's command line as people type it: options anywhere
+before a bare "--", --name=value, the program options as batch options;
+words that name an option where a value or a file belongs refused before
+anything runs; messages as "NAME: reason"; names shown so that none can
+pass for another.  Every word of the fixtures is one letter (-r 4)."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from batch_table import HEADER, row, summary  # noqa: E402
+from tokalike_case import Case  # noqa: E402
+
+PROGRAMS = ["tokalike-batch"]
+
+TRY = "Try 'tokalike-batch --help' for more information.\n"
+A = "p q r s t\np q r s t\n"
+B = "p q r s t\nu v w\n"
+PAIR = {"A.txt": A, "B.txt": B}
+
+
+def listed(a="A.txt", b="B.txt"):
+    return HEADER + row((10, 8), (10, 5), 2, 5, (2, 1), (a, b))
+
+
+def ranked(a="A.txt", b="B.txt", files=2, compared=1):
+    return summary(files, files, compared, 1, (15 / 18, a, b))
+
+
+def refused(message):
+    return dict(stderr=f"tokalike-batch: {message}\n" + TRY, status=1)
+
+
+PNG = b"\x89PNG\r\n\x1a\n" + b"\x00\x00\x00\x0dIHDR"
+CASES = [
+    Case(name="options after the files", args=["text", "A.txt", "B.txt", "-r", "4", "--top", "1"],
+         files=PAIR, stdout=listed(), stderr=ranked()),
+    Case(name="options before the language, --name=value, -rN",
+         args=["--top=1", "-r4", "text", "A.txt", "B.txt"], files=PAIR,
+         stdout=listed(), stderr=ranked()),
+    Case(name="-- ends the options: a file named -dash.txt",
+         args=["text", "-r", "4", "A.txt", "--", "-dash.txt"], files={"A.txt": A, "-dash.txt": B},
+         stdout=listed("A.txt", "-dash.txt"), stderr=ranked("A.txt", "-dash.txt")),
+    Case(name="program options right after -- are still read as options",
+         args=["text", "--", "-r", "4", "A.txt", "B.txt"], files=PAIR,
+         stdout=listed(), stderr=ranked()),
+    Case(name="an unknown option is refused before anything runs",
+         args=["text", "-r", "4", "--json", "r.json", "A.txt", "B.txt", "--tpo", "1"], files=PAIR,
+         **refused("unknown option --tpo (a file of that name is written ./--tpo)")),
+    Case(name="an unknown program option letter is refused",
+         args=["text", "-z", "A.txt", "B.txt"], files=PAIR,
+         **refused("unknown option -z (a file of that name is written ./-z)")),
+    Case(name="a value missing at the end", args=["text", "A.txt", "B.txt", "--json"],
+         files=PAIR, **refused("option --json needs a value")),
+    Case(name="an option where a value is expected", args=["text", "--base", "--submissions", "A.txt"],
+         files=PAIR, **refused("option --base needs a value before --submissions (for a value "
+                               "that begins with -, write --base=VALUE)")),
+    Case(name="an option where a file is expected after --",
+         args=["text", "A.txt", "B.txt", "--", "--top"], files=PAIR,
+         **refused("--top is a batch option: batch options go before --")),
+    Case(name="the language missing", args=["A.txt", "B.txt"], files=PAIR,
+         **refused("unknown language A.txt (m2, pascal, lisp or text): the language comes first, "
+                   "as in tokalike-batch pascal class")),
+    Case(name="-r 0 is refused", args=["text", "-r", "0", "A.txt"], files=PAIR,
+         **refused("a run size of 0 is refused: the programs read it as 0")),
+    Case(name="-r 65536 is refused: the programs read it as 0", args=["text", "-r65536", "A.txt"],
+         files=PAIR, **refused("a run size of 65536 is refused: the programs read it as 0")),
+    Case(name="--top +1 is refused", args=["text", "--top", "+1", "A.txt"], files=PAIR,
+         **refused("option --top needs a whole number, not '+1'")),
+    Case(name="--top ' 1' is refused", args=["text", "--top", " 1", "A.txt"], files=PAIR,
+         **refused("option --top needs a whole number, not ' 1'")),
+    Case(name="--min 1 is accepted and lists a whole copy",
+         args=["text", "-r", "4", "--min", "1", "A.txt", "B.txt", "C.txt"],
+         files={**PAIR, "C.txt": A},
+         stdout=HEADER + row((10, 10), (10, 10), 1, 10, (2, 2), ("A.txt", "C.txt")),
+         stderr=summary(3, 3, 3, 1, (1, "A.txt", "C.txt"))),
+    Case(name="--merge refuses --base, which the plan holds",
+         args=["text", "--merge", "jobs", "--base", "A.txt"], files=PAIR,
+         **refused("--base does not apply to --merge: the plan holds the files and the options")),
+    Case(name="a file that does not exist is named with the system's reason; the rest is compared",
+         args=["text", "-r", "4", "A.txt", "nofile.txt", "B.txt"], files=PAIR,
+         stdout=listed(), stderr="tokalike-batch: nofile.txt: No such file or directory\n"
+         + ranked(files=3), status=1),
+    Case(name="a zip archive named on the command line is refused",
+         args=["text", "-r", "4", "A.txt", "B.txt", "z.txt"],
+         files={**PAIR, "z.txt": b"PK\x03\x04\x14\x00\x00\x00"}, stdout=listed(),
+         stderr="tokalike-batch: z.txt: not a source file (a zip archive)\n" + ranked(files=3),
+         status=1),
+    Case(name="files of a directory that are no sources are skipped and counted",
+         args=["text", "-r", "4", "d"],
+         files={"d/A.txt": A, "d/B.txt": B, "d/image.txt": PNG, "d/nul.txt": b"p q\x00r s t\n"},
+         stdout=listed("d/A.txt", "d/B.txt"),
+         stderr=summary(2, 2, 1, 1, (15 / 18, "d/A.txt", "d/B.txt"),
+                        extra=" (2 files in directories skipped: no source)")),
+    Case(name="a bidirectional control in a name is shown escaped",
+         args=["text", "-r", "4", "A.txt", "\u202eB.txt"], files={"A.txt": A, "\u202eB.txt": B},
+         stdout=listed("A.txt", "\\u202eB.txt"), stderr=ranked("A.txt", "\\u202eB.txt")),
+    Case(name="an ill-formed name: one replacement character for its maximal subpart",
+         args=["text", "-r", "4", "A.txt", "a\udce2\udc82B.txt"],
+         files={"A.txt": A, "a\udce2\udc82B.txt": B},
+         stdout=listed("A.txt", "a\ufffdB.txt"), stderr=ranked("A.txt", "a\ufffdB.txt")),
+    Case(name="a backslash in a name is doubled, a newline written \\n",
+         args=["text", "-r", "4", "a\\b.txt", "c\nd.txt"], files={"a\\b.txt": A, "c\nd.txt": B},
+         stdout=listed("a\\\\b.txt", "c\\nd.txt"), stderr=ranked("a\\\\b.txt", "c\\nd.txt")),
+]

@@ -1,0 +1,132 @@
+#!/usr/bin/env python3
+"""The Debian package that make_deb.py made, as a user gets it: its
+control fields, its files (installed_tree.py, plus stripped programs),
+and every program run from a scratch root that the package was
+unpacked into (dpkg-deb -x), on the examples of lang/languages.txt,
+against the same program of the build: the same output, byte for byte.
+
+Usage: check_deb.py --bin-dir DIR --deb-dir DIR --programs NAME...
+                    --version V --maintainer TEXT --homepage=URL
+"""
+
+import argparse
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(HERE))
+import installed_tree  # noqa: E402
+import languages  # noqa: E402
+from make_deb import package_in  # noqa: E402
+
+EXAMPLES = os.path.join(installed_tree.SOURCE, "examples")
+problems = []
+
+
+def check(name, condition, detail=""):
+    if not condition:
+        problems.append(f"{name}: {detail}")
+
+
+def run(args, cwd, env=None):
+    done = subprocess.run(args, cwd=cwd, env=env, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, timeout=120)
+    return done.returncode, done.stdout, done.stderr
+
+
+def check_fields(deb, options):
+    fields = {}
+    text = subprocess.run(["dpkg-deb", "-f", deb], stdout=subprocess.PIPE,
+                          check=True).stdout.decode()
+    for line in text.splitlines():
+        if not line.startswith(" "):
+            name, _, value = line.partition(":")
+            fields[name] = value.strip()
+    check("Package", fields.get("Package") == "tokalike", fields)
+    check("Version", fields.get("Version") == options.version, fields)
+    check("Section", fields.get("Section") == "utils", fields)
+    check("Maintainer", fields.get("Maintainer") == options.maintainer, fields)
+    check("Homepage", fields.get("Homepage") == (options.homepage or None), fields)
+    # A long description after the synopsis line.
+    check("Description", len(re.findall(r"^Description: .+\n( .+\n){3,}", text, re.M)) == 1, text)
+    # Versions read from the programs: the C and C++ runtimes at least.
+    depends = [d.strip() for d in fields.get("Depends", "").split(",")]
+    check("Depends: every one with a version", depends and
+          all(re.fullmatch(r"[a-z0-9.+-]+ \(>= [^)]+\)", d) for d in depends), depends)
+    names = [d.split(" ")[0] for d in depends]
+    check("Depends: libc6 and libstdc++6", "libc6" in names and "libstdc++6" in names, depends)
+
+
+def check_stripped(root, programs):
+    for program in programs + ["tokalike-batch"]:
+        path = os.path.join(root, "usr/bin", program)
+        sections = subprocess.run(["readelf", "-S", "-W", path], stdout=subprocess.PIPE,
+                                  check=True).stdout.decode()
+        for section in (".symtab", ".comment"):
+            check(f"{program} stripped of {section}", f" {section} " not in sections)
+
+
+def check_examples(root, options):
+    """Each language's examples (lang/languages.txt) through the packaged
+    program with the demo's options, and all of examples/ through the
+    packaged tokalike-batch with nothing on PATH, so that it runs the
+    packaged program beside it: the same output as the build's."""
+    packaged = os.path.join(root, "usr/bin")
+    built = os.path.abspath(options.bin_dir)
+    no_path = {"PATH": "/nonexistent"}
+    with tempfile.TemporaryDirectory(prefix="tokalike-deb-out-") as out:
+        for language in languages.LANGUAGES:
+            args = language.demo + language.examples
+            mine = run([os.path.join(packaged, language.program)] + args, EXAMPLES, no_path)
+            theirs = run([os.path.join(built, language.program)] + args, EXAMPLES)
+            check(f"packaged {language.program} {' '.join(args)}: status 0 and a run",
+                  mine[0] == 0 and b"[" in mine[1], mine)
+            check(f"packaged {language.program}: the build's report", mine == theirs)
+            outputs = {}
+            for name, bin_dir in (("packaged", packaged), ("built", built)):
+                written = [os.path.join(out, f"{language.name}-{name}.{kind}")
+                           for kind in ("json", "html")]
+                status, stdout, stderr = run(
+                    [os.path.join(bin_dir, "tokalike-batch"), language.name,
+                     "--json", written[0], "--html", written[1], "--", "-r", "12", "examples"],
+                    installed_tree.SOURCE, no_path if name == "packaged" else None)
+                outputs[name] = (status, stdout, stderr) + tuple(
+                    installed_tree.read(w) if os.path.exists(w) else b"" for w in written)
+            check(f"packaged tokalike-batch {language.name} examples: status 0 and a pair",
+                  outputs["packaged"][0] == 0 and outputs["packaged"][1].count(b"\n") > 1,
+                  outputs["packaged"][:3])
+            check(f"packaged tokalike-batch {language.name}: the table, JSON and HTML of the build's",
+                  outputs["packaged"] == outputs["built"])
+            print(f"packaged {language.program} {' '.join(args)} and tokalike-batch "
+                  f"{language.name} examples: as built")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--bin-dir", required=True)
+    parser.add_argument("--deb-dir", required=True)
+    parser.add_argument("--programs", nargs="+", required=True)
+    parser.add_argument("--version", required=True)
+    parser.add_argument("--maintainer", required=True)
+    parser.add_argument("--homepage", default="")
+    options = parser.parse_args()
+    deb = package_in(options.deb_dir)
+    check_fields(deb, options)
+    with tempfile.TemporaryDirectory(prefix="tokalike-deb-root-") as root:
+        subprocess.run(["dpkg-deb", "-x", deb, root], check=True)
+        problems.extend(installed_tree.tree_problems(root, "/usr", options.programs,
+                                                     installed_tree.changelog(options.maintainer)))
+        check_stripped(root, options.programs)
+        check_examples(root, options)
+    for problem in problems:
+        print("FAIL " + problem)
+    print(f"{os.path.basename(deb)}: {len(problems)} problems")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
