@@ -452,7 +452,8 @@ int main(int argc, char** argv) {
     if (!args.ba_html.empty()) {
         // A page without a source it should show is no complete report.
         std::vector<std::string> unreadable;
-        if (!write_html_report(report, args.ba_html, &error, &unreadable))
+        if (!write_html_report(report, args.ba_html, &error, &unreadable,
+                               HtmlLimits{args.ba_min, args.ba_top}))
             report_error(error);
         for (const std::string& u : unreadable)
             report_error(u + " (the HTML view shows a note in its place)");
