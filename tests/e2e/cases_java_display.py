@@ -107,6 +107,9 @@ CASES = [
     show("record elsewhere is a name",
          "Record record = record.next(); if (record instanceof X) {}\n",
          [" @ @ = @ . @ ( ) i ( @#i @ ) { }"]),
+    show("a method called record is a name, hashed with -F",
+         "void record(int x) { record (x); }\n",
+         [" v" + hashed("record") + " ( n @ ) { @ ( @ ) }"], args=["-F"]),
     show("sealed and permits before a name",
          "sealed interface S permits A, B {}\nnon-sealed class A {}\n",
          ["#e j @#m @ , @ { }", " @ -#e k @ { }"]),
@@ -147,6 +150,7 @@ CASES = [
          [" ' ' ' ' ' '"]),
     show("a quote left open is the quote token", "c = 'ab\n'\n",
          [" @ = ' @", " '"]),
+    show("a quote left open at the end of the input", "c = 'a", [" @ = ' @"]),
 
     # Text blocks.
     show("a text block is one string over its lines",
