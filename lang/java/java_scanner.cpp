@@ -102,8 +102,8 @@ constexpr PatternElem char_pattern[] = {
 // include line does elsewhere: the lists of imports of unrelated files
 // are alike, and a copy reorders or trims them freely.  In classes of 40
 // real files and 8 disguised copies (bench/real_class.py, seeds 1 to 6)
-// 16 to 34 of the 1128 pairs share a run; with these lines read as code,
-// 326 to 540 do, the copies scoring 1.000 either way.
+// 16 to 34 of the 1120 pairs that are no copy share a run; read as code,
+// these lines make it 326 to 540, the copies scoring 1.000 either way.
 constexpr PatternElem import_pattern[] = {
     pat_text("import"), pat_one(blank), pat_star(declaration_end),
     pat_text(";"), pat_end()};
@@ -112,8 +112,8 @@ constexpr PatternElem package_pattern[] = {
     pat_text(";"), pat_end()};
 // "@", blanks, and a name that may be qualified; its arguments follow as
 // code.  Annotations that gave no token at all changed little in the
-// classes above: 145 pairs sharing a run over the six seeds against 141,
-// the same highest unrelated pair.
+// classes above: 145 pairs that are no copy shared a run over the six
+// seeds against 141, with the same highest unrelated pair.
 constexpr PatternElem annotation_pattern[] = {
     pat_text("@"), pat_star(blank), pat_star(annotation_name), pat_end()};
 // Numbers: 12_000L, 0x1F, 0b1010, 1.5f, 1., .5, 1e10d; with a signed
@@ -164,10 +164,11 @@ constexpr PatternElem blank_pattern[] = {pat_plus(blank), pat_end()};
 constexpr PatternElem newline_pattern[] = {pat_one(newline), pat_end()};
 // Every other character is a token of its own, operators of several
 // characters too ("==" is two "=").  Fourteen of them (==, &&, ++, +=,
-// ->, ::, ...) as one token each took the pairs sharing a run in the
-// classes above from 141 to 130 over the six seeds, and left the copies'
-// scores and the highest unrelated pair as they were: no better
-// separation, so the characters stay tokens as in the other front ends.
+// ->, ::, ...) as one token each took the pairs that are no copy but
+// share a run in the classes above from 141 to 130 over the six seeds,
+// and left the copies' scores and the highest unrelated pair as they
+// were: no better separation, so the characters stay tokens as in the
+// other front ends.
 constexpr PatternElem other_pattern[] = {pat_one(not_newline), pat_end()};
 
 constexpr PatternElem comment_close_pattern[] = {pat_text("*/"), pat_end()};
