@@ -50,11 +50,11 @@ constexpr CharClass semicolon = class_of(";");
 constexpr CharClass declaration_end = class_except(";\n");
 constexpr CharClass generic_or_paren = class_of("(<");
 // What may follow "yield" when it yields a value: after blanks a name, a
-// literal, an opening parenthesis or "!" and "~"; written close to it, only
-// what cannot go on a name.  "yield =", "yield." and "yield - 1" are a
-// variable.
+// literal, an opening parenthesis or "!" and "~"; written close to it, a
+// quote, "!" or "~".  "yield =", "yield." and "yield - 1" are a variable,
+// and "yield(" is a call, as in Thread.yield().
 constexpr CharClass yielded = class_of("A-Za-z0-9_$\\\x80-\xff\"'(!~");
-constexpr CharClass yielded_close = class_of("\"'(!~");
+constexpr CharClass yielded_close = class_of("\"'!~");
 // Inside a string or a character literal: anything but its quote, the
 // escape and a newline; bytes 128 to 255 belong to it.
 constexpr CharClass string_plain = class_except("\"\\\n");

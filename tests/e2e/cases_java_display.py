@@ -117,11 +117,14 @@ CASES = [
          "sealed = permits; f(sealed, permits)\n",
          [" @ = @ @ ( @ , @ )"]),
     show("yield before a value yields it",
-         "yield x; yield 1; yield \"s\"; yield (a); yield(b); yield !c;\n",
-         [' Y @ Y @ Y " Y ( @ ) Y ( @ ) Y ! @']),
+         "yield x; yield 1; yield \"s\"; yield (a); yield!c; yield'c';\n",
+         [' Y @ Y @ Y " Y ( @ ) Y ! @ Y \'']),
     show("yield as a variable is a name",
          "yield = yield - 1; x = yield.value; yield++; yieldx y\n",
          [" @ = @ - @ @ = @ . @ @ + + @ @"]),
+    show("yield before its parenthesis is a call, hashed with -F",
+         "Thread.yield(); yield(b);\n",
+         [" @ ." + hashed("yield") + " ( )" + hashed("yield") + " ( @ )"], args=["-F"]),
 
     # Numbers.
     show("integers with separators, suffixes and bases",
