@@ -1,0 +1,38 @@
+// Run boundaries of C and C++ for the shared token-set code: a run does
+// not end on a name, a number, an opening bracket or a keyword or
+// directive that opens a statement or a declaration, nor begin on a
+// closing bracket or a semicolon; braces, parentheses and square brackets
+// are the bracket pairs of option -f.  The tokens are the named ones of
+// lang/cpp/cpp_words.h, and every string is checked against what the
+// scanner produces.
+#include <iterator>
+
+#include "lang/cpp/cpp_words.h"
+#include "lang/token_sets.h"
+
+namespace {
+constexpr Token end_tokens[] = {
+    IDENTIFIER, '(', '[', '{',
+    // Statements.
+    IF, ELSE, FOR, WHILE, DO, SWITCH, CASE, DEFAULT, RETURN, GOTO, TRY,
+    CATCH, THROW,
+    // Declarations, and the words that begin them.
+    STRUCT, UNION, ENUM, CLASS, NAMESPACE, TEMPLATE, TYPEDEF, USING,
+    TYPENAME, STATIC, EXTERN, INLINE, CONST, CONSTEXPR, VIRTUAL, AUTO,
+    VOID, CHAR, SHORT, INT, LONG, FLOAT, DOUBLE, SIGNED, UNSIGNED, BOOL,
+    PUBLIC, PRIVATE, PROTECTED, OPERATOR,
+    // Directives, but the one that closes.
+    DEFINE, UNDEF, IF_DIRECTIVE, IFDEF, IFNDEF, ELIF, ELIFDEF, ELIFNDEF,
+    ELSE_DIRECTIVE, LINE, ERROR, WARNING, PRAGMA, EMBED, DIRECTIVE_DEFAULT,
+};
+constexpr Token start_tokens[] = {')', ']', '}', SEMICOLON};
+constexpr Token openers[] = {'{', '(', '['};
+constexpr Token closers[] = {'}', ')', ']'};
+static_assert(std::size(openers) == std::size(closers),
+              "every opener has its closer");
+}  // namespace
+
+const TokenString no_end_tokens = boundary_tokens(end_tokens, cpp_sources);
+const TokenString no_start_tokens = boundary_tokens(start_tokens, cpp_sources);
+const TokenString Openers = boundary_tokens(openers, cpp_sources);
+const TokenString Closers = boundary_tokens(closers, cpp_sources);
