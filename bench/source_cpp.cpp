@@ -224,7 +224,7 @@ struct Writer {
 
 }  // namespace
 
-const char* const bench_language = "cpp";
+const char* const bench_language = "C/C++";
 
 std::string make_source(size_t target_bytes, size_t line_bytes,
                         uint32_t seed) {
