@@ -152,6 +152,13 @@ constexpr PatternElem splice_pattern[] = {
     pat_text("\\"), pat_context(), pat_one(newline), pat_end()};
 constexpr PatternElem blank_pattern[] = {pat_plus(blank), pat_end()};
 constexpr PatternElem newline_pattern[] = {pat_one(newline), pat_end()};
+// Every other character is a token of its own, operators of two
+// characters too.  Tokens of their own for ==, !=, <=, >=, &&, ||, ->, ::
+// and ++ listed fewer unrelated pairs (27 against 34 in the class of seed
+// 5 of the measure in lang/cpp/cpp_token_sets.cpp), but only because a
+// run of 24 tokens then spans more code: the highest unrelated pair of
+// every class moved by less than 0.006 (0.588 against 0.583 at seed 5)
+// and every copy scored 1.000 either way.
 constexpr PatternElem other_pattern[] = {pat_one(not_newline), pat_end()};
 
 // Block comments.

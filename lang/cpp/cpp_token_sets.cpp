@@ -11,6 +11,12 @@
 #include "lang/token_sets.h"
 
 namespace {
+// The declaration words and the directives belong here by measurement:
+// in five classes of 60 real files from gcc-12-source with 12 disguised
+// copies each (bench/real_class.py --lang cpp --files 60 --copies 12,
+// seeds 1 to 5), the class of seed 5 listed 34 unrelated pairs, the
+// highest at 0.583, against 36 and 0.589 with the statement words alone;
+// the other classes came out alike, and every copy at 1.000 either way.
 constexpr Token end_tokens[] = {
     IDENTIFIER, '(', '[', '{',
     // Statements.

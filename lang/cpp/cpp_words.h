@@ -16,7 +16,12 @@
 // digits are inside names and numbers); the rest take 128 plus a letter,
 // shown as "#" and the letter.  C's underscore spellings (_Bool,
 // _Alignas, _Static_assert, ...) are the same keywords as bool, alignas,
-// static_assert, so they share their tokens.
+// static_assert, so they share their tokens.  Each type word keeps a
+// token of its own: one token for char, short, int, long, float, double,
+// signed, unsigned and bool listed 62 unrelated pairs against 61 in the
+// class of seed 1 and raised the ten highest of seed 3 from 0.540 to 0.550
+// on average (the measure of lang/cpp/cpp_token_sets.cpp); every copy
+// scored 1.000 either way.
 constexpr Token AUTO = 'a';
 constexpr Token BREAK = 'b';
 constexpr Token CASE = 'c';
