@@ -9,9 +9,11 @@ identifier that is no keyword is renamed consistently (the words after
 "#" and the text of include lines stay), numbers, strings and character
 literals get other contents of the same form, comments are rewritten,
 dropped or added, the indentation and the blanks between tokens change,
-and opening braces move between the end of a line and a line of their
-own.  A line that a backslash continues keeps the backslash last, and no
-comment is added to a directive's line."""
+opening braces move from the end of a line to a line of their own.  A
+line that a backslash continues keeps the backslash last, and no comment
+is added to a directive's line.  A string or character literal left open
+runs to the end of its line, as tokalike-cpp reads it, and is closed in
+the copy."""
 
 import os
 import re
@@ -46,8 +48,8 @@ KEYWORDS = frozenset(b"""
 PREFIX = rb"(?:u8|[uUL])?"
 TOKEN = re.compile(rb"""
     (?P<raw>""" + PREFIX + rb"""R"(?P<delim>[^()\\ \t\n"]{0,16})\((?:.|\n)*?\)(?P=delim)")
-  | (?P<string>""" + PREFIX + rb""""(?:[^"\\\n]|\\.|\\\n)*")
-  | (?P<char>""" + PREFIX + rb"""'(?:[^'\\\n]|\\.)*')
+  | (?P<string>""" + PREFIX + rb""""(?:[^"\\\n]|\\[^\n]|\\\n)*"?)
+  | (?P<char>""" + PREFIX + rb"""'(?:[^'\\\n]|\\[^\n])*'?)
   | (?P<linecomment>//(?:[^\n\\]|\\[^\n]|\\\n)*)
   | (?P<blockcomment>/\*(?:.|\n)*?\*/)
   | (?P<include>\#[ \t]*include[^\n]*)
