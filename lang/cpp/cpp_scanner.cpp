@@ -14,7 +14,6 @@
 // Bytes 128 to 255 are name bytes (UTF-8 names), and belong to the
 // literal or comment they stand in.
 #include <cstring>
-#include <iterator>
 #include <string>
 
 #include "base/options.h"
