@@ -472,9 +472,15 @@ struct Collector {
             }
         if (!args.ba_anonymize)
             return;
-        for (size_t f = 0; f < report->br_files.size(); ++f)
-            if (file_student[f] >= 0)
-                report->br_files[f].bf_name = anonymized(report->br_files[f].bf_name);
+        for (size_t f = 0; f < report->br_files.size(); ++f) {
+            BatchFile& b = report->br_files[f];
+            if (file_student[f] < 0)
+                continue;
+            // The programs still read the file by its own name.
+            if (b.bf_path.empty())
+                b.bf_path = b.bf_name;
+            b.bf_name = anonymized(b.bf_name);
+        }
         for (size_t s = 0; s < report->br_submissions.size(); ++s)
             if (submission_student[s] >= 0)
                 report->br_submissions[s].sb_name =
