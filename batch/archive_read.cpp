@@ -268,7 +268,7 @@ struct Reader {
     }
 
     // The parts of a clean name: false when it is hidden (a part begins
-    // with "."), or excluded (it or a folder above it); folders above it
+    // with ".", or is __MACOSX), or excluded (it or a folder above it); folders above it
     // are entered, and one holding .git is marked a repository.
     bool visible(const std::string& prefix, const std::string& clean, bool is_folder) {
         size_t from = 0;
@@ -276,6 +276,9 @@ struct Reader {
             size_t slash = clean.find('/', from);
             std::string part = clean.substr(from, slash == std::string::npos ? slash : slash - from);
             std::string upto = prefix + "/" + clean.substr(0, slash);
+            // __MACOSX holds the resource forks a Mac adds to a zip.
+            if (part == "__MACOSX")
+                return false;
             if (part[0] == '.') {
                 if (part == ".git" && from > 0)
                     add_folder(prefix + "/" + clean.substr(0, from - 1), true);

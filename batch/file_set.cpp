@@ -129,12 +129,14 @@ static void walk(const std::string& dir, const WalkRules& rules, std::vector<Arc
         if (fs::is_directory(link)) {
             out->push_back(ArchiveEntry{path, "", true, false, ""});
             walk(path, rules, out, errors, out->size() - 1);
-        } else if (is_regular_or_link_to_one(path)) {
-            if (is_archive_name(name))
-                read_archive_entries(path, path, rules, out, errors);
-            else
-                out->push_back(ArchiveEntry{path, has_extension(name, *rules.wr_extensions)
-                                                      ? path : "", false, false, identity(path)});
+        } else if (is_archive_name(name) && is_regular_or_link_to_one(path)) {
+            read_archive_entries(path, path, rules, out, errors);
+        } else if (fs::is_regular_file(link) ||
+                   (fs::is_symlink(link) && !fs::is_directory(fs::status(path, e2)))) {
+            // A link that leads nowhere is taken, so that the programs
+            // name it as a file that cannot be read.
+            out->push_back(ArchiveEntry{path, has_extension(name, *rules.wr_extensions)
+                                                  ? path : "", false, false, identity(path)});
         }
     }
 }
@@ -508,9 +510,12 @@ bool collect_files(const BatchArgs& args, BatchReport* report,
         c.apply_labels(&rows);
         for (const LabelRow& row : rows)
             if (!row.lr_used)
+                // Under --anonymize the list's names are not shown either.
                 std::fprintf(stderr, "tokalike-batch: %s\n",
                              shown_name(args.ba_labels + ":" + std::to_string(row.lr_line) +
-                                        ": no submission is named " + row.lr_name +
+                                        (args.ba_anonymize
+                                             ? std::string(": names no submission")
+                                             : ": no submission is named " + row.lr_name) +
                                         "; its label is not shown")
                                  .c_str());
     }

@@ -40,6 +40,15 @@ void report_error(const std::string& message) {
     errors.push_back(message);
 }
 
+// A program's message about an archive member names the member file:
+// the reader wants the member's name.
+std::string shown_as_named(const BatchReport& r, const std::string& message) {
+    for (const BatchFile& f : r.br_files)
+        if (!f.bf_path.empty() && message.compare(0, f.bf_path.size(), f.bf_path) == 0)
+            return f.bf_name + message.substr(f.bf_path.size());
+    return message;
+}
+
 // Why a file cannot be read, in the system's words, or "" when it can be
 // opened.
 std::string system_reason(const std::string& path) {
@@ -145,7 +154,9 @@ std::vector<FileTokens> read_tokens(const BatchPlan& plan, int parallel, bool pr
                 std::exit(1);
             }
             std::string reason = system_reason(file_path(files[f]));
-            report_error(files[f].bf_name + ": " + (reason.empty() ? first_line(r.cr_err) : reason));
+            report_error(files[f].bf_name + ": " +
+                         (reason.empty() ? shown_as_named(plan.bp_report, first_line(r.cr_err))
+                                         : reason));
         }
     }
     return tokens;
@@ -242,15 +253,6 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program) {
                      static_cast<unsigned long long>(all_tokens));
     }
     return plan;
-}
-
-// A program's message about an archive member names the member file:
-// the reader wants the member's name.
-std::string shown_as_named(const BatchReport& r, const std::string& message) {
-    for (const BatchFile& f : r.br_files)
-        if (!f.bf_path.empty() && message.compare(0, f.bf_path.size(), f.bf_path) == 0)
-            return f.bf_name + message.substr(f.bf_path.size());
-    return message;
 }
 
 // Every run's headings into the report.  outputs[k] is job k's report, or
