@@ -17,7 +17,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <set>
+#include <map>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -130,7 +130,7 @@ struct Reader {
     std::string top;                 // the archive's shown name
     uint64_t total = 0;              // uncompressed bytes so far
     bool stopped = false;            // the total limit is reached
-    std::set<std::string> folders;   // folder entries made
+    std::map<std::string, size_t> folders;   // folder entries made, by name: their index
 
     void error(const std::string& message) { errors->push_back(message); }
 
@@ -142,12 +142,11 @@ struct Reader {
     }
 
     void add_folder(const std::string& name, bool repository) {
-        if (folders.insert(name).second)
+        auto [at, made] = folders.emplace(name, out->size());
+        if (made)
             out->push_back(ArchiveEntry{name, "", true, repository, ""});
         else if (repository)
-            for (ArchiveEntry& e : *out)
-                if (e.ae_name == name)
-                    e.ae_repository = true;
+            (*out)[at->second].ae_repository = true;
     }
 
     // The current member's data into fd, or into *buffer when fd < 0.

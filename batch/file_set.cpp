@@ -343,8 +343,11 @@ struct Collector {
                 any = any || (!e.ae_folder && !e.ae_path.empty());
             // A directory of another language's files would otherwise
             // give an empty table and a clean exit.
-            if (!any && w.wk_errors.empty())
+            if (!any && w.wk_errors.empty()) {
                 errors->push_back(a + ": no file ending in " + listed(*rules.wr_extensions));
+                // A submission of its own, without a source: counted too.
+                report->br_empty_submissions += split && dirs > 1 && role != ROLE_BASE;
+            }
             if (role == ROLE_BASE) {
                 for (const ArchiveEntry& e : w.wk_entries)
                     if (!e.ae_folder && !e.ae_path.empty())
