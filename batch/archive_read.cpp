@@ -322,8 +322,12 @@ struct Reader {
                       " (" + reason_of(a) + "); the rest of it is skipped");
                 return;
             }
-            if (r < ARCHIVE_WARN)
+            if (r < ARCHIVE_WARN) {
+                const char* bad = archive_entry_pathname(e);
+                error((bad != nullptr && *bad != 0 ? prefix + "/" + bad : prefix) +
+                      ": a member that cannot be read (" + reason_of(a) + "); skipped");
                 continue;
+            }
             const char* utf8 = archive_entry_pathname_utf8(e);
             const char* raw_name = utf8 != nullptr ? utf8 : archive_entry_pathname(e);
             std::string raw = raw_name != nullptr ? raw_name : "", clean;

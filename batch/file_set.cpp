@@ -124,7 +124,9 @@ static void walk(const std::string& dir, const WalkRules& rules, std::vector<Arc
                 (*out)[dir_entry].ae_repository = true;
             continue;
         }
-        if (excluded(path, &rules))
+        // __MACOSX: what a Mac adds to a zip, left behind when it was
+        // unpacked; skipped as in an archive.
+        if (name == "__MACOSX" || excluded(path, &rules))
             continue;
         if (fs::is_directory(link)) {
             out->push_back(ArchiveEntry{path, "", true, false, ""});

@@ -264,11 +264,13 @@ void merge_runs(BatchPlan* plan, const std::vector<std::string>& outputs,
         std::vector<std::string> args;
         std::vector<int> files;
         job_arguments(*plan, job, &args, &files);
+        // By the files' names, not the paths the run was given: a
+        // member's path is a number in the member directory.
         auto names = [&] {
             std::string list;
             for (size_t i = 0; i < args.size() && i < 6; ++i)
-                if (args[i] != "/")
-                    list += (list.empty() ? "" : ", ") + args[i];
+                if (files[i] >= 0)
+                    list += (list.empty() ? "" : ", ") + plan->bp_report.br_files[files[i]].bf_name;
             return list + (args.size() > 6 ? ", ..." : "");
         };
         if (!failures[k].empty()) {
