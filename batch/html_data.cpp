@@ -185,7 +185,9 @@ void append_file(std::string& out, const BatchFile& file, bool embed,
                  const Partners& partners, size_t index,
                  std::vector<std::string>* unreadable) {
     Record r = record_of(FILE_FIELDS);
-    r.rc_slots[html_field(FILE_FIELDS, "name")] = json_text(shown_name(file.bf_name));
+    // A --labels label stands in the name as the table shows it.
+    r.rc_slots[html_field(FILE_FIELDS, "name")] =
+        json_text(shown_labelled(file.bf_name, file.bf_label));
     r.rc_slots[html_field(FILE_FIELDS, "role")] = json_text(role_name(file.bf_role));
     r.rc_slots[html_field(FILE_FIELDS, "submission")] = number(int64_t{file.bf_submission});
     r.rc_slots[html_field(FILE_FIELDS, "tokens")] = number(uint64_t{file.bf_tokens});
@@ -194,7 +196,7 @@ void append_file(std::string& out, const BatchFile& file, bool embed,
     std::string text = "null", missing = "null";
     if (embed) {
         std::string bytes, error;
-        if (read_source_text(file.bf_name, &bytes, &error)) {
+        if (read_source_text(file_path(file), &bytes, &error)) {
             text = json_text(bytes);
         } else {
             missing = json_text(error);
@@ -416,7 +418,8 @@ std::string html_report_data(const BatchReport& report, const HtmlLimits& limits
             out += ',';
         Record r = record_of(SUBMISSION_FIELDS);
         r.rc_slots[html_field(SUBMISSION_FIELDS, "name")] =
-            json_text(shown_name(report.br_submissions[i].sb_name));
+            json_text(shown_labelled(report.br_submissions[i].sb_name,
+                                     report.br_submissions[i].sb_label));
         r.rc_slots[html_field(SUBMISSION_FIELDS, "best")] =
             score(submission_partners.pt_best[i]);
         r.rc_slots[html_field(SUBMISSION_FIELDS, "partner")] =

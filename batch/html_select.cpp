@@ -67,7 +67,7 @@ HtmlSelection select_html_pairs(const BatchReport& report, const HtmlLimits& lim
                 for (int f : report.br_pairs[p].pr_file)
                     if (f >= 0 && static_cast<size_t>(f) < counted.size() && !counted[f]) {
                         files.push_back(f);
-                        more += size_on_disk(report.br_files[f].bf_name);
+                        more += size_on_disk(file_path(report.br_files[f]));
                     }
             }
             keep = s.hs_cut == CUT_NONE &&
