@@ -341,6 +341,12 @@ bool header_line;         // the logical line began with def, class, async
 bool expect_docstring;    // the next logical line may begin with one
 bool docstring_needs_indent;  // ... and must then open a block
 bool docstring_held;      // a string that may be a docstring, not yet out
+// A compound statement with its body on its own line ("for x in xs: n +=
+// x") gives the tokens it gives written on two lines: an INDENT after the
+// colon that ends its header, a DEDENT at the end of the line.
+bool compound_line;       // the logical line began with a compound keyword
+bool block_colon;         // its header's colon came, nothing after it yet
+bool line_block;          // a body on the header's line is open
 bool input_ended;
 
 // Tokens waiting for scan_token() to hand them out, one per call, in this
@@ -424,10 +430,27 @@ void start_line(Token t, bool may_be_docstring) {
                      (!docstring_needs_indent || pending_indent);
     expect_docstring = false;
     header_line = t == DEF || t == CLASS || t == ASYNC;
+    compound_line = header_line || t == IF || t == ELIF || t == ELSE ||
+                    t == FOR || t == WHILE || t == WITH || t == TRY ||
+                    t == EXCEPT || t == FINALLY;
     if (docstring)
         docstring_held = true;
     else
         held_token = t;
+}
+
+// The first token of a body written on its header's line: the header's
+// line end (under -f) and an INDENT before it, and it may be a docstring.
+int start_line_block(Token t, bool may_be_docstring) {
+    block_colon = false;
+    line_block = true;
+    pending_indent = true;
+    if (may_be_docstring && header_line)
+        docstring_held = true;
+    else
+        held_token = t;
+    header_line = false;
+    return separators() ? scan_emit(NEWLINE) : 0;
 }
 
 // A token of the logical line: out now, or queued behind the tokens of
@@ -438,6 +461,8 @@ void start_line(Token t, bool may_be_docstring) {
         start_line(t, may_be_docstring);
         return 0;
     }
+    if (block_colon)
+        return start_line_block(t, may_be_docstring);
     if (docstring_held) {
         docstring_held = false;
         held_token = t;
@@ -483,6 +508,19 @@ int code_newline() {
     expect_docstring = header_line;
     docstring_needs_indent = true;
     header_line = false;
+    compound_line = block_colon = false;
+    if (line_block) {
+        // The body on the header's line ends here: its DEDENT before the
+        // line end, after its NEWLINE under -f.
+        line_block = false;
+        pending_dedents = 1;
+        pending_eol = true;
+        if (docstring_held) {
+            docstring_held = false;
+            return pending_out();
+        }
+        return separators() ? scan_emit(NEWLINE) : pending_out();
+    }
     if (docstring_held) {
         docstring_held = false;  // the docstring vanishes, its line end too
         return scan_newline();
@@ -505,6 +543,7 @@ int end_input() {
     n_frames = 0;
     bool line_open = !at_line_start;
     at_line_start = true;
+    block_colon = line_block = false;
     if (docstring_held) {
         docstring_held = false;
         return 0;
@@ -590,6 +629,15 @@ int other_out() {
         break;
     case ';':
         return separators() ? token_out(NEWLINE) : 0;
+    case ':':
+        // The first colon outside brackets ends a compound header.
+        if (compound_line && bracket_depth == 0) {
+            int out = token_out(':');
+            compound_line = false;
+            block_colon = true;
+            return out;
+        }
+        break;
     case '@':
         return token_out(AT_SIGN);
     default:
@@ -612,6 +660,9 @@ void scan_start() {
     expect_docstring = true;
     docstring_needs_indent = false;
     docstring_held = false;
+    compound_line = false;
+    block_colon = false;
+    line_block = false;
     input_ended = false;
     pending_dedents = 0;
     pending_indent = false;
