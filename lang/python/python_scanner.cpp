@@ -358,7 +358,13 @@ Token held_token;
 bool pending_eol;
 
 // Whether logical line ends and ";" give the NEWLINE token: under -f, to
-// bound runs by statements.
+// bound runs by statements.  Always giving it was measured on the standard
+// library (bench/real_class.py, 40 files and 8 disguised copies, seeds 1
+// to 5): every copy found with 100% line recall either way, the lowest
+// copy pair 0.998 to 1.000 against 1.000, the highest other pair 0.156,
+// 0.614, 0.079, 0.502, 0.340 against 0.147, 0.620, 0.092, 0.493, 0.360,
+// and 898 against 1348 other pairs listed: no better, so the token stays
+// with -f as the semicolon of the other front ends does.
 bool separators() { return option_given('f'); }
 
 const ScanState* current_state() {
