@@ -36,6 +36,17 @@ namespace {
 
 std::vector<std::string> errors;
 
+// Whether the language reads notebooks: it lists their extension.
+bool reads_notebooks(const std::string& language) {
+    const BatchLanguage* found = find_language(language);
+    if (found == nullptr)
+        return false;
+    for (const std::string& ext : language_extensions(*found))
+        if (is_notebook_name(ext))
+            return true;
+    return false;
+}
+
 void report_error(const std::string& message) {
     std::fprintf(stderr, "tokalike-batch: %s\n", shown_name(message).c_str());
     errors.push_back(message);
@@ -197,7 +208,8 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program) {
         report_error(fatal);
         std::exit(1);
     }
-    prepare_notebooks(&r.br_files, args.ba_print_jobs, &missing);
+    if (reads_notebooks(r.br_language))
+        prepare_notebooks(&r.br_files, args.ba_print_jobs, &missing);
     for (const std::string& m : missing)
         report_error(m);
     bool progress = isatty(2) == 1;
@@ -443,7 +455,8 @@ int main(int argc, char** argv) {
         // The notebooks' scripts again, where the printed jobs read them;
         // what was wrong with one is among the plan's errors already.
         std::vector<std::string> repeated;
-        prepare_notebooks(&plan.bp_report.br_files, args.ba_merge, &repeated);
+        if (reads_notebooks(plan.bp_report.br_language))
+            prepare_notebooks(&plan.bp_report.br_files, args.ba_merge, &repeated);
         read_merged_runs(&plan, args.ba_merge);
     } else {
         std::string program = args.ba_program_path.empty() ? find_program(args.ba_language)

@@ -82,6 +82,9 @@ CASES = [
          stderr="tokalike-batch: c.ipynb: not a notebook: invalid JSON at byte 34\n"
                 + summary(3, 3, 1, 1, (44 / 48, "a.ipynb", "b.py")),
          status=1),
+    Case(name="a notebook in a batch of another language is read as it is",
+         args=["text", "--", "-r", "4", "a.ipynb"], files=FILES,
+         stdout=HEADER, stderr=summary(1, 1, 0, 0)),
     Case(name="JSON that holds no list of cells is no notebook",
          args=["python", "--", "-r", "4", "a.ipynb", "b.py", "c.ipynb"],
          files=dict(FILES, **{"c.ipynb": '{"nbformat": 4}'}),
