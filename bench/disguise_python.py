@@ -11,6 +11,7 @@ come and go.  A file the tokenizer refuses is copied with its layout
 alone changed: none of the library's does."""
 
 import glob
+import hashlib
 import io
 import keyword
 import os
@@ -25,10 +26,20 @@ WORDS = ["total", "count", "item", "value", "result", "index", "buffer", "entry"
 
 
 def find_sources(limit):
+    """The library's modules, each text once: Debian installs the build's
+    configuration twice under two names (_sysconfigdata_*), which would be
+    a real copy among the files taken for unrelated."""
     if not os.path.isfile(os.path.join(ROOT, "os.py")):
         subprocess.run(["apt-get", "install", "-y", "-q", PACKAGE], check=True,
                        stdout=subprocess.DEVNULL)
-    return sorted(glob.glob(os.path.join(ROOT, "*.py")))[:limit]
+    out, seen = [], set()
+    for path in sorted(glob.glob(os.path.join(ROOT, "*.py"))):
+        with open(path, "rb") as f:
+            digest = hashlib.sha256(f.read()).digest()
+        if digest not in seen:
+            seen.add(digest)
+            out.append(path)
+    return out[:limit]
 
 
 def _new_name(rng, used):
