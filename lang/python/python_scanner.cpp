@@ -302,6 +302,9 @@ constexpr Rule spec_rules[] = {
     {SILENT_RULE, other_pattern},
 };
 
+// Eight states, as many as the matcher builds automata for
+// (lang/scan_automaton.cpp, MAX_BUILT); a ninth would be matched rule by
+// rule, more slowly.
 constexpr ScanState line_state = scan_state(line_rules.lr_rules);
 constexpr ScanState code_state = scan_state(code_rules);
 constexpr ScanState single_state = scan_state(single_rules);
