@@ -12,9 +12,11 @@ function under other names and indentation.  The run is its 23 tokens
 less the name at its end, which a run may not end on: 22, lines 1-5 of
 cell 3 and of the script."""
 
+import io
 import json
 import os
 import sys
+import zipfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from batch_table import HEADER, row, summary  # noqa: E402
@@ -40,6 +42,16 @@ SCRIPT = "def add_up(values):\n  acc = 0\n  for v in values:\n    acc += v\n  re
 FILES = {"a.ipynb": TOTALS, "b.py": SCRIPT}
 ROW = row((25, 23), (22, 22), 1, 22, (5, 5), ("a.ipynb", "b.py"))
 SUMMARY = summary(2, 2, 1, 1, (44 / 48, "a.ipynb", "b.py"))
+
+
+def zipped(files):
+    """The bytes of a zip archive holding files (name -> text)."""
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, "w") as z:
+        for name, text in files.items():
+            z.writestr(name, text)
+    return out.getvalue()
+
 
 JSON_PAIR = ('{"a": 0, "b": 1, "similarity": 0.916667, "coverage": 0.956522, '
              '"covered_a": 22, "covered_b": 22, "runs": 1, "longest": 22, '
@@ -75,6 +87,12 @@ CASES = [
          args=["python", "--", "-r", "4", "."], files=FILES,
          stdout=HEADER + row((25, 23), (22, 22), 1, 22, (5, 5), ("./a.ipynb", "./b.py")),
          stderr=summary(2, 2, 1, 1, (44 / 48, "./a.ipynb", "./b.py"))),
+    Case(name="a notebook inside an archive",
+         args=["python", "--", "-r", "4", "class.zip"],
+         files={"class.zip": zipped({"ada/a.ipynb": TOTALS, "bob/b.py": SCRIPT})},
+         stdout=HEADER + row((25, 23), (22, 22), 1, 22, (5, 5),
+                             ("class.zip/ada/a.ipynb", "class.zip/bob/b.py")),
+         stderr=summary(2, 2, 1, 1, (44 / 48, "class.zip/ada/a.ipynb", "class.zip/bob/b.py"))),
     Case(name="a notebook that is no valid JSON is named; the rest is compared",
          args=["python", "--", "-r", "4", "a.ipynb", "b.py", "c.ipynb"],
          files=dict(FILES, **{"c.ipynb": '{"cells": [{"cell_type": "code", '}),
