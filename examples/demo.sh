@@ -14,9 +14,10 @@ grep -v '^#' ../lang/languages.txt | while read -r name program display sets ext
     files=$(echo "$examples" | tr ',' ' ')
     case "$examples" in
     *.ipynb*)
-        echo "\$ tokalike-batch $name --json - -- $options$files"
+        echo "\$ tokalike-batch $name --html $build/$name.html -- $options$files"
         # shellcheck disable=SC2086  # the option and file lists split on purpose
-        "$build/tokalike-batch" "$name" --json - -- $options$files
+        "$build/tokalike-batch" "$name" --html "$build/$name.html" -- $options$files
+        echo "The notebook's cells beside the script: $build/$name.html"
         continue ;;
     esac
     echo "\$ $program $options$files"
