@@ -83,6 +83,18 @@ CASES = [
          + row((5, 5), (5, 5), 1, 5, (1, 1), ("B.txt", "C.txt")),
          stderr="files 3, pairs 2, candidate pairs 2, runs 1, tokens 15\n"
          + summary(3, 3, 2, 2, (1, "A.txt", "C.txt"))),
+    Case(name="a submission's covered tokens leave base tokens out",
+         args=["text", "-r", "4", "--submissions", "--base", "t.txt", "s1", "s2"],
+         files={"t.txt": "a b c d e f\n", "s1/A.txt": RUN + "\nx y z\n",
+                "s2/B.txt": RUN + "\nu v w\n"},
+         stdout=HEADER + row((17, 17), (8, 8), 1, 8, (1, 1), ("s1", "s2"))
+         + row((17, 17), (8, 8), 1, 8, (1, 1), ("s1/A.txt", "s2/B.txt"), "  "),
+         stderr=summary(2, 2, 1, 1, (16 / 34, "s1", "s2"), extra=" and 1 base file")),
+    Case(name="a heading whose first name ends like a heading of the second",
+         args=["text", "-r", "4", "x.txt: line 1-1 |x.txt", "x.txt"],
+         files={"x.txt: line 1-1 |x.txt": "\na b c d e\n", "x.txt": "a b c d e\n"},
+         stdout=HEADER + row((5, 5), (5, 5), 1, 5, (1, 1), ("x.txt: line 1-1 |x.txt", "x.txt")),
+         stderr=summary(2, 2, 1, 1, (1, "x.txt: line 1-1 |x.txt", "x.txt"))),
     Case(name="a name that holds another name and a heading's text",
          args=["text", "-r", "4", "x.txt", "x.txt: line 1-1 |x.txt"],
          files={"x.txt": "a b c d e\n", "x.txt: line 1-1 |x.txt": "a b c d e\n"},
