@@ -555,6 +555,31 @@ def case_plan_round_trip(d):
     check("a cut token file is named", err == b"tokalike-batch: damaged or missing jobs/tokens\n", err)
 
 
+def case_base_runs_split(d):
+    """Files too many to share one run with the base file: each run of
+    them against it starts afresh, so every file has its base run and
+    no run is given more than the programs take."""
+    rng = random.Random(16)
+    template = words(rng, 100)
+    write(f"{d}/template.txt", template, rng)
+    names = []
+    for k in range(5):
+        names.append(f"big{k}.txt")
+        write(f"{d}/{names[-1]}", template + words(rng, 14000), rng)
+    report, out, err = batch(d, ["text", "--stats", "--base", "template.txt"] + names)
+    based = sorted(report["files"][b["file"]]["name"] for b in report["base_runs"])
+    check("every file has its base run", based == names, based)
+    batch_run.run([os.path.join(BIN, "tokalike-batch"), "text", "--print-jobs", "jobs", "--base",
+                   "template.txt"] + names, d, check_status=0)
+    with open(os.path.join(d, "jobs", "jobs")) as f:
+        base_jobs = [line.split("'-S' ", 1)[1].split(" >")[0].replace("'", "")
+                     for line in f if "template.txt" in line]
+    check("the base runs split, each with files of its own",
+          base_jobs == [" ".join(names[:4]) + " / template.txt", names[4] + " / template.txt"],
+          base_jobs)
+    check("nothing but the template shared: no pair listed", batch_run.table_rows(out) == [], out)
+
+
 def main():
     global BIN
     parser = argparse.ArgumentParser()
@@ -564,7 +589,7 @@ def main():
              case_submissions_and_max_shared, case_errors, case_blocks_of_one_file, case_large_file,
              case_long_command_lines, case_progress_on_a_terminal, case_submission_scores,
              case_one_file_by_other_names, case_files_before_the_table, case_parallel_round_trip,
-             case_json_names_and_streams, case_plan_round_trip]
+             case_json_names_and_streams, case_plan_round_trip, case_base_runs_split]
     for case in cases:
         with tempfile.TemporaryDirectory() as d:
             before = len(failures)
