@@ -65,6 +65,22 @@ CASES = [
          stdout=HEADER + row((10, 11), (5, 5), 1, 5, (1, 1), ("s1", "s2"))
          + row((10, 11), (5, 5), 1, 5, (1, 1), ("s1/x.txt", "s2/y.txt"), "  "),
          stderr=summary(3, 3, 3, 1, (10 / 21, "s1", "s2"))),
+    Case(name="--max-shared: sharers seen from the second file of a pair count",
+         args=["text", "-r", "4", "-S", "--max-shared", "1", "B.txt", "N.txt", "/", "A.txt"],
+         files={"B.txt": "a b c d e\n", "N.txt": "a b c d e\n", "A.txt": "a b c d e\n"},
+         stdout=HEADER, stderr=summary(3, 3, 2, 0)),
+    Case(name="two old files are never a pair",
+         args=["text", "-r", "4", "N.txt", "/", "O1.txt", "O2.txt"],
+         files={"N.txt": "a b c d e\n", "O1.txt": "a b c d e\n", "O2.txt": "p q r s t\np q r s t\n"
+                "a b c d e\n"},
+         stdout=HEADER + row((5, 5), (5, 5), 1, 5, (1, 1), ("N.txt", "O1.txt"))
+         + row((5, 15), (5, 5), 1, 5, (1, 1), ("N.txt", "O2.txt")),
+         stderr=summary(3, 3, 2, 2, (1, "N.txt", "O1.txt"))),
+    Case(name="--print-jobs refuses a name with a control character",
+         args=["text", "-r", "4", "--print-jobs", "jobs", "A.txt", "B\x1f.txt"],
+         files={"A.txt": "a b c d e\n", "B\x1f.txt": "a b c d e\n"},
+         stderr="tokalike-batch: a file name holds a control character and cannot be written "
+         "into a job line: B\\x1f.txt\n", status=1),
     Case(name="--run-tokens: two files that fill a run exactly are compared",
          args=["text", "-r", "4", "--run-tokens", "20", "A.txt", "B.txt"],
          files={"A.txt": "a b c d e f g h i j\n", "B.txt": "a b c d e f g h i j\n"},

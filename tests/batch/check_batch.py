@@ -533,7 +533,14 @@ def case_plan_round_trip(d):
         f.write(head + b"\n\n*** File plain.txt modified\n" + body)
     _, _, err = batch_run.run([tool, "text", "--merge", "jobs"], d, check_status=1)
     check("a run's notice of a modified file is named",
-          err.startswith(b"tokalike-batch: plain.txt modified while it was compared\n"), err)
+          err.startswith(b"tokalike-batch: plain.txt: modified while it was compared\n"), err)
+    head, files_part = run_out.split(b"Total: ", 1)
+    with open(out_path, "wb") as f:
+        f.write(head.replace(b"File plain.txt: ", b"File plain.txt: >>>cannot open<<< ") +
+                b"Total: " + files_part)
+    _, _, err = batch_run.run([tool, "text", "--merge", "jobs"], d, check_status=1)
+    check("a file a run could not open is named",
+          err.startswith(b"tokalike-batch: plain.txt: its run could not open it\n"), err)
     with open(out_path, "wb") as f:
         f.write(run_out)
     plan_path = os.path.join(d, "jobs", "plan")
@@ -544,6 +551,11 @@ def case_plan_round_trip(d):
     _, _, err = batch_run.run([tool, "text", "--merge", "jobs"], d, check_status=1)
     check("a job index out of range is a damaged plan",
           err == f"tokalike-batch: damaged plan jobs/plan: job 0 0 0 1 7 /\n".encode(), err)
+    with open(plan_path, "w") as f:
+        f.write(re.sub(r"^file new 0 ", "file new 7 ", plan, count=1, flags=re.M))
+    _, _, err = batch_run.run([tool, "text", "--merge", "jobs"], d, check_status=1)
+    check("a submission index out of range is a damaged plan",
+          err.startswith(b"tokalike-batch: damaged plan jobs/plan: file new 7 "), err)
     with open(plan_path, "w") as f:
         f.write(plan)
     tokens_path = os.path.join(d, "jobs", "tokens")
