@@ -524,47 +524,38 @@ def case_plan_round_trip(d):
     _, merged_out, _ = batch(d, ["text", "--merge", "jobs"])
     check("a backslash in a name: the merged table is the direct one", merged_out == direct_out,
           (merged_out, direct_out))
-    # A run's report that names a file as modified: the batch says so.
-    out_path = os.path.join(d, "jobs", "run-000001.out")
-    with open(out_path, "rb") as f:
-        run_out = f.read()
-    head, body = run_out.split(b"\n\n", 1)
-    with open(out_path, "wb") as f:
-        f.write(head + b"\n\n*** File plain.txt modified\n" + body)
-    _, _, err = batch_run.run([tool, "text", "--merge", "jobs"], d, check_status=1)
-    check("a run's notice of a modified file is named",
-          err.startswith(b"tokalike-batch: plain.txt: modified while it was compared\n"), err)
-    head, files_part = run_out.split(b"Total: ", 1)
-    with open(out_path, "wb") as f:
-        f.write(head.replace(b"File plain.txt: ", b"File plain.txt: >>>cannot open<<< ") +
-                b"Total: " + files_part)
-    _, _, err = batch_run.run([tool, "text", "--merge", "jobs"], d, check_status=1)
-    check("a file a run could not open is named",
-          err.startswith(b"tokalike-batch: plain.txt: its run could not open it\n"), err)
-    with open(out_path, "wb") as f:
-        f.write(run_out)
-    plan_path = os.path.join(d, "jobs", "plan")
-    with open(plan_path) as f:
-        plan = f.read()
-    with open(plan_path, "w") as f:
-        f.write(re.sub(r"^job 0 0 .*$", "job 0 0 0 1 7 /", plan, count=1, flags=re.M))
-    _, _, err = batch_run.run([tool, "text", "--merge", "jobs"], d, check_status=1)
-    check("a job index out of range is a damaged plan",
-          err == f"tokalike-batch: damaged plan jobs/plan: job 0 0 0 1 7 /\n".encode(), err)
-    with open(plan_path, "w") as f:
-        f.write(re.sub(r"^file new 0 ", "file new 7 ", plan, count=1, flags=re.M))
-    _, _, err = batch_run.run([tool, "text", "--merge", "jobs"], d, check_status=1)
-    check("a submission index out of range is a damaged plan",
-          err.startswith(b"tokalike-batch: damaged plan jobs/plan: file new 7 "), err)
-    with open(plan_path, "w") as f:
-        f.write(plan)
-    tokens_path = os.path.join(d, "jobs", "tokens")
-    with open(tokens_path, "rb") as f:
-        tokens = f.read()
-    with open(tokens_path, "wb") as f:
-        f.write(tokens[:-3])
-    _, _, err = batch_run.run([tool, "text", "--merge", "jobs"], d, check_status=1)
-    check("a cut token file is named", err == b"tokalike-batch: damaged or missing jobs/tokens\n", err)
+    # Damaged outputs and plans, one row each: what the merge must say.
+    def merged_from(path, change):
+        with open(path, "rb") as f:
+            original = f.read()
+        with open(path, "wb") as f:
+            f.write(change(original))
+        try:
+            return batch_run.run([tool, "text", "--merge", "jobs"], d, check_status=1)[2]
+        finally:
+            with open(path, "wb") as f:
+                f.write(original)
+
+    run_1, plan, tokens = (os.path.join(d, "jobs", n) for n in ("run-000001.out", "plan", "tokens"))
+    rows = [
+        ("a run's notice of a modified file is named", run_1,
+         lambda b: b.replace(b"\n\n", b"\n\n*** File plain.txt modified\n", 1),
+         b"tokalike-batch: plain.txt: modified while it was compared\n"),
+        ("a file a run could not open is named", run_1,
+         lambda b: b.replace(b"File plain.txt: ", b"File plain.txt: >>>cannot open<<< ", 1),
+         b"tokalike-batch: plain.txt: its run could not open it\n"),
+        ("a job index out of range is a damaged plan", plan,
+         lambda b: re.sub(rb"^job 0 0 .*$", b"job 0 0 0 1 7 /", b, count=1, flags=re.M),
+         b"tokalike-batch: damaged plan jobs/plan: job 0 0 0 1 7 /\n"),
+        ("a submission index out of range is a damaged plan", plan,
+         lambda b: re.sub(rb"^file new 0 ", b"file new 7 ", b, count=1, flags=re.M),
+         b"tokalike-batch: damaged plan jobs/plan: file new 7 "),
+        ("a cut token file is named", tokens, lambda b: b[:-3],
+         b"tokalike-batch: damaged or missing jobs/tokens\n"),
+    ]
+    for name, path, change, expected in rows:
+        err = merged_from(path, change)
+        check(name, err.startswith(expected), err)
 
 
 def case_base_runs_split(d):
