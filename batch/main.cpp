@@ -3,7 +3,6 @@
 // file's tokens from the program's token display, find the pairs that
 // share a window, pack them into runs, run them (or print them as jobs),
 // merge the headings per pair, and report.
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
