@@ -136,6 +136,9 @@ def case_planted_ranking(d):
     p = report["pairs"][0]
     check("a passage held twice", p["run_tokens"] == 600 and p["covered_a"] == 600 and
           p["covered_b"] == 300 and p["similarity"] == 1 and p["coverage"] == 1, p)
+    firsts = [x["a_first"] for x in p["passages"]]
+    check("passages of one size by their first line", len(set(firsts)) == 2 and
+          firsts == sorted(firsts), firsts)
 
 
 def case_base(d):
@@ -161,6 +164,8 @@ def case_base(d):
     check("base passage kept, marked", any(x["base"] for x in top["passages"]) and
           sum(x["tokens"] for x in top["passages"] if not x["base"]) == top["run_tokens"], top)
     check("table without base pairs", len(batch_run.table_rows(out)) == 1, out)
+    check("a base passage counts nothing", all(x["counted"] == 0 for pair in report["pairs"]
+                                                for x in pair["passages"] if x["base"]), report["pairs"])
     check("all passages as without base",
           batch_run.json_runs(report) == batch_run.json_runs(plain))
 
@@ -558,6 +563,23 @@ def case_plan_round_trip(d):
         check(name, err.startswith(expected), err)
 
 
+def case_parts_by_lines(d):
+    """Parts of the class that fit one run by tokens but not together by
+    lines go into runs of their own."""
+    rng = random.Random(17)
+    names = []
+    for k in range(3):
+        shared = words(rng, 40)
+        for side in "ab":
+            names.append(f"tall{k}{side}.txt")
+            with open(os.path.join(d, names[-1]), "w") as f:
+                f.write("\n" * 22000 + " ".join(words(rng, 10) + shared) + "\n")
+    report, _, err = batch(d, ["text", "--stats"] + names)
+    check("tall parts: each pair found", sorted(pair_names(report)) ==
+          [(names[k], names[k + 1]) for k in (0, 2, 4)], pair_names(report))
+    check("tall parts: a run each", b"candidate pairs 3, runs 3," in err, err)
+
+
 def case_base_runs_split(d):
     """Files too many to share one run with the base file: each run of
     them against it starts afresh, so every file has its base run and
@@ -592,7 +614,8 @@ def main():
              case_submissions_and_max_shared, case_errors, case_blocks_of_one_file, case_large_file,
              case_long_command_lines, case_progress_on_a_terminal, case_submission_scores,
              case_one_file_by_other_names, case_files_before_the_table, case_parallel_round_trip,
-             case_json_names_and_streams, case_plan_round_trip, case_base_runs_split]
+             case_json_names_and_streams, case_plan_round_trip, case_base_runs_split,
+             case_parts_by_lines]
     for case in cases:
         with tempfile.TemporaryDirectory() as d:
             before = len(failures)
