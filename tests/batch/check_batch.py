@@ -580,6 +580,25 @@ def case_parts_by_lines(d):
     check("tall parts: a run each", b"candidate pairs 3, runs 3," in err, err)
 
 
+def case_one_line_files(d):
+    """Files that are one line of thousands of words (prose without line
+    breaks): each passage is placed apart, however many share the line."""
+    rng = random.Random(18)
+    a, b, planted = [], [], 0
+    for _ in range(60):
+        passage = words(rng, 40)
+        a += words(rng, 30) + passage
+        b += words(rng, 30) + passage
+        planted += 40
+    for name, text in (("a.txt", a), ("b.txt", b)):
+        with open(os.path.join(d, name), "w") as f:
+            f.write(" ".join(text) + "\n")
+    report, _, _ = batch(d, ["text", "a.txt", "b.txt"])
+    p = report["pairs"][0]
+    check("one line: every passage covered", p["runs"] == 60 and
+          p["covered_a"] == p["covered_b"] == p["run_tokens"] >= planted, p)
+
+
 def case_base_runs_split(d):
     """Files too many to share one run with the base file: each run of
     them against it starts afresh, so every file has its base run and
@@ -615,7 +634,7 @@ def main():
              case_long_command_lines, case_progress_on_a_terminal, case_submission_scores,
              case_one_file_by_other_names, case_files_before_the_table, case_parallel_round_trip,
              case_json_names_and_streams, case_plan_round_trip, case_base_runs_split,
-             case_parts_by_lines]
+             case_parts_by_lines, case_one_line_files]
     for case in cases:
         with tempfile.TemporaryDirectory() as d:
             before = len(failures)
