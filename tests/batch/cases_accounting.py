@@ -65,6 +65,22 @@ CASES = [
          stdout=HEADER + row((10, 11), (5, 5), 1, 5, (1, 1), ("s1", "s2"))
          + row((10, 11), (5, 5), 1, 5, (1, 1), ("s1/x.txt", "s2/y.txt"), "  "),
          stderr=summary(3, 3, 3, 1, (10 / 21, "s1", "s2"))),
+    Case(name="--max-shared: sharers seen from the second file of a pair count",
+         args=["text", "-r", "4", "-S", "--max-shared", "1", "B.txt", "N.txt", "/", "A.txt"],
+         files={"B.txt": "a b c d e\n", "N.txt": "a b c d e\n", "A.txt": "a b c d e\n"},
+         stdout=HEADER, stderr=summary(3, 3, 2, 0)),
+    Case(name="two old files are never a pair",
+         args=["text", "-r", "4", "N.txt", "/", "O1.txt", "O2.txt"],
+         files={"N.txt": "a b c d e\n", "O1.txt": "a b c d e\n", "O2.txt": "p q r s t\np q r s t\n"
+                "a b c d e\n"},
+         stdout=HEADER + row((5, 5), (5, 5), 1, 5, (1, 1), ("N.txt", "O1.txt"))
+         + row((5, 15), (5, 5), 1, 5, (1, 1), ("N.txt", "O2.txt")),
+         stderr=summary(3, 3, 2, 2, (1, "N.txt", "O1.txt"))),
+    Case(name="--print-jobs refuses a name with a control character",
+         args=["text", "-r", "4", "--print-jobs", "jobs", "A.txt", "B\x1f.txt"],
+         files={"A.txt": "a b c d e\n", "B\x1f.txt": "a b c d e\n"},
+         stderr="tokalike-batch: a file name holds a control character and cannot be written "
+         "into a job line: B\\x1f.txt\n", status=1),
     Case(name="--run-tokens: two files that fill a run exactly are compared",
          args=["text", "-r", "4", "--run-tokens", "20", "A.txt", "B.txt"],
          files={"A.txt": "a b c d e f g h i j\n", "B.txt": "a b c d e f g h i j\n"},
@@ -83,6 +99,18 @@ CASES = [
          + row((5, 5), (5, 5), 1, 5, (1, 1), ("B.txt", "C.txt")),
          stderr="files 3, pairs 2, candidate pairs 2, runs 1, tokens 15\n"
          + summary(3, 3, 2, 2, (1, "A.txt", "C.txt"))),
+    Case(name="a submission's covered tokens leave base tokens out",
+         args=["text", "-r", "4", "--submissions", "--base", "t.txt", "s1", "s2"],
+         files={"t.txt": "a b c d e f\n", "s1/A.txt": RUN + "\nx y z\n",
+                "s2/B.txt": RUN + "\nu v w\n"},
+         stdout=HEADER + row((17, 17), (8, 8), 1, 8, (1, 1), ("s1", "s2"))
+         + row((17, 17), (8, 8), 1, 8, (1, 1), ("s1/A.txt", "s2/B.txt"), "  "),
+         stderr=summary(2, 2, 1, 1, (16 / 34, "s1", "s2"), extra=" and 1 base file")),
+    Case(name="a heading whose first name ends like a heading of the second",
+         args=["text", "-r", "4", "x.txt: line 1-1 |x.txt", "x.txt"],
+         files={"x.txt: line 1-1 |x.txt": "\na b c d e\n", "x.txt": "a b c d e\n"},
+         stdout=HEADER + row((5, 5), (5, 5), 1, 5, (1, 1), ("x.txt: line 1-1 |x.txt", "x.txt")),
+         stderr=summary(2, 2, 1, 1, (1, "x.txt: line 1-1 |x.txt", "x.txt"))),
     Case(name="a name that holds another name and a heading's text",
          args=["text", "-r", "4", "x.txt", "x.txt: line 1-1 |x.txt"],
          files={"x.txt": "a b c d e\n", "x.txt: line 1-1 |x.txt": "a b c d e\n"},
