@@ -298,11 +298,12 @@ void make_forward_refs() {
     release_storage(window_hashes);
     prune_chains(has_later);
     release_storage(has_later);
-    // Only a partner range that begins past the scanned file (-e, -S)
-    // makes a walk start late in its chain often; -s starts it at most
-    // one file late, and first_on_chain() then walks.
-    if (option_given('e') || option_given('S'))
-        lay_out_chains();
+    // A partner range that begins past the scanned file (-e, -S) makes a
+    // walk start late in its chain, and so does the run search wherever a
+    // run from the scan position may end only far off: it goes straight
+    // to the first candidate with room for such a run (12,000 identifiers
+    // with one END after them, the chain walked for each position: 0.3 s).
+    lay_out_chains();
 }
 
 void free_forward_refs() {
