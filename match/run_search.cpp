@@ -87,12 +87,19 @@ static int extend_match(const Token* tokens, int s, int i, int n, int limit) {
     return n;
 }
 
-// The first candidate of the walk from s at index `from` or later: on s's
-// chain, or `from` itself when every index is a candidate.
-static int candidate_from(uint16_t s, int from) {
+// The first candidate of the walk from s at index `from` or later, the
+// walk being at candidate i: on s's chain, or `from` itself when every
+// index is a candidate.  A few steps along the chain first: a short skip
+// (a candidate that overlaps in ordinary text) needs no chain layout.
+static int candidate_from(uint16_t s, int i, int from) {
     if (forward_ref == nullptr)
         return from;
-    if (from > UINT16_MAX)
+    for (int step = 0; step < 8 && i != 0; ++step) {
+        if (i >= from)
+            return i;
+        i = forward_ref[i];
+    }
+    if (i == 0 || from > UINT16_MAX)
         return 0;
     return first_on_chain(s, static_cast<uint16_t>(from));
 }
@@ -137,13 +144,13 @@ uint16_t longest_match(Text* text, uint16_t s, uint16_t lo, uint16_t hi,
             if (i == 0 || i >= hi)
                 return static_cast<uint16_t>(best);
             if (i < s + w) {  // the two stretches would overlap
-                i = candidate_from(s, s + w);
+                i = candidate_from(s, i, s + w);
                 continue;
             }
             while (q->tx_limit <= i)
                 ++q;
             if (i + w > q->tx_limit) {  // no room in this file
-                i = candidate_from(s, q->tx_limit);
+                i = candidate_from(s, i, q->tx_limit);
                 continue;
             }
             break;
