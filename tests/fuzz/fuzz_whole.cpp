@@ -17,14 +17,16 @@
 //   bytes make lines of up to 65,536 bytes, past what a line-table entry
 //   holds (32,767), or files near the token limit.
 //
-// Checked in the fuzzer after each run: the child ended by exit status 0
-// or 1, not by a signal (a crash, a sanitizer report, which aborts, or the
+// A child's output is limited to OUTPUT_LIMIT bytes (past it the program
+// reports a write error).  Checked in the fuzzer after each run: the child
+// ended by exit status 0 or 1, not by a signal (a crash, a sanitizer report, which aborts, or the
 // alarm of a run that takes longer than RUN_SECONDS); status 0 comes with
 // the pass-1 total on standard output and nothing on standard error;
 // status 1 with one message on standard error behind the program's name.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -56,6 +58,10 @@ namespace {
 
 constexpr int MAX_FILES = 8;
 constexpr unsigned RUN_SECONDS = 20;
+// What a child may write: a few bytes of input ask for reports of
+// gigabytes (-r 1 -w32767), which would only cost time and memory.  A
+// write past it fails, and the program ends with "write error".
+constexpr rlim_t OUTPUT_LIMIT = 16 << 20;
 const int WIDTHS[] = {4, 5, 9, 40, 80, 81, 200, 32767};
 
 bool in_child = false;
@@ -155,12 +161,13 @@ std::string expand(const uint8_t* data, size_t size) {
     return out;
 }
 
-std::string read_all(int fd) {
+// The first `most` bytes the child wrote to fd.
+std::string read_start(int fd, size_t most) {
     std::string text;
     char block[4096];
     ssize_t got;
     off_t at = 0;
-    while ((got = pread(fd, block, sizeof block, at)) > 0) {
+    while (text.size() < most && (got = pread(fd, block, sizeof block, at)) > 0) {
         text.append(block, static_cast<size_t>(got));
         at += got;
     }
@@ -174,7 +181,7 @@ std::string read_all(int fd) {
 }
 
 void check_run(int status) {
-    std::string err = read_all(err_fd);
+    std::string err = read_start(err_fd, OUTPUT_LIMIT);
     if (WIFSIGNALED(status))
         broken(WTERMSIG(status) == SIGALRM ? "the run did not end in time"
                                            : "the program died of a signal",
@@ -184,7 +191,8 @@ void check_run(int status) {
     if (WEXITSTATUS(status) == 0) {
         if (!err.empty())
             broken("status 0 with a message on standard error", status, err);
-        if (read_all(out_fd).find("Total: ") == std::string::npos)
+        // Pass 1 writes a line per file, then the total.
+        if (read_start(out_fd, 1 << 16).find("Total: ") == std::string::npos)
             broken("status 0 without the pass-1 total", status, err);
         return;
     }
@@ -253,6 +261,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                         SIGTERM, SIGXFSZ, SIGUSR1, SIGUSR2, SIGPIPE})
             signal(sig, SIG_DFL);
         alarm(RUN_SECONDS);
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit output{OUTPUT_LIMIT, OUTPUT_LIMIT};
+        setrlimit(RLIMIT_FSIZE, &output);
         if (dup2(out_fd, 1) < 0 || dup2(err_fd, 2) < 0)
             _exit(3);
         lseek(1, 0, SEEK_SET);
