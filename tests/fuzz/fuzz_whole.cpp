@@ -57,7 +57,10 @@ const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrac
 namespace {
 
 constexpr int MAX_FILES = 8;
-constexpr unsigned RUN_SECONDS = 20;
+// A run that takes longer has hung.  The instrumented build is some 25
+// times slower than Release, where the slowest input found so far takes
+// 0.8 s (48,785 Pascal tokens under -r 1 -e).
+constexpr unsigned RUN_SECONDS = 120;
 // What a child may write: a few bytes of input ask for reports of
 // gigabytes (-r 1 -w32767), which would only cost time and memory.  A
 // write past it fails, and the program ends with "write error".
