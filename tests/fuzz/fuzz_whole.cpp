@@ -81,48 +81,9 @@ int memory_file(const char* name) {
     return fd;
 }
 
-// The fuzzer's own large tables (its corpus keeps arrays of 16 MB and more)
-// are left out of every child: a fork copies the page tables of all that a
-// process has touched, 23 MB of them at 4.5 ms per input.  A child runs
-// only this file and the program, which touch the heap, the stack, the
-// program's static data (the coverage counters and the fuzzer's tracing
-// tables among them), the input, and the stacks of the fuzzer's threads
-// (which fork itself walks; 8 MiB each); every other anonymous mapping of
-// 12 MiB or more is such a table.
-void keep_from_children(const void* input) {
-    std::FILE* maps = std::fopen("/proc/self/maps", "r");
-    if (maps == nullptr)
-        return;
-    int on_stack = 0;
-    const uintptr_t kept[] = {reinterpret_cast<uintptr_t>(&in_child),
-                              reinterpret_cast<uintptr_t>(coverage_counters()),
-                              reinterpret_cast<uintptr_t>(input),
-                              reinterpret_cast<uintptr_t>(&on_stack)};
-    char line[512];
-    while (std::fgets(line, sizeof line, maps) != nullptr) {
-        unsigned long start = 0, end = 0, inode = 1;
-        char perms[8] = "";
-        int name_at = 0;
-        if (std::sscanf(line, "%lx-%lx %7s %*s %*s %lu %n", &start, &end, perms, &inode,
-                        &name_at) < 4)
-            continue;
-        bool named = line[name_at] != '\0' && line[name_at] != '\n';
-        if (std::strcmp(perms, "rw-p") != 0 || inode != 0 || named || end - start < (12ul << 20))
-            continue;
-        bool needed = false;
-        for (uintptr_t at : kept)
-            needed = needed || (at >= start && at < end);
-        if (!needed) {
-            madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTFORK);
-        }
-    }
-    std::fclose(maps);
-}
-
-void set_up(const void* input) {
+void set_up() {
     if (out_fd >= 0)
         return;
-    keep_from_children(input);
     counter_bytes = coverage_counter_bytes();
     shared_counters = static_cast<uint8_t*>(
         mmap(nullptr, counter_bytes == 0 ? 1 : counter_bytes, PROT_READ | PROT_WRITE,
@@ -216,7 +177,7 @@ extern "C" void __wrap_exit(int status) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3)
         return 0;
-    set_up(data);
+    set_up();
     std::vector<std::string> args{TOKALIKE_FUZZ_PROGRAM};
     static const char letters[] = "fFxsSedn";
     for (int bit = 0; bit < 8; ++bit)
