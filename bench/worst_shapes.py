@@ -11,8 +11,12 @@ The units are the same for every language; a unit that a language turns
 into no token (a comment opener, say) is left out for it.  Every file
 starts with the word BEGIN, which is a keyword where one must come before
 identifiers count (Modula-2) and one more token elsewhere.  Each shape
-comes twice: alone, and with a few closing tokens after it (END, end and
-the closing brackets), so that a run may end, but only at the very end.  The token
+comes three times: alone; with a few closing tokens after it (END, end and
+the closing brackets), so that a run may end, but only at the very end;
+and in two halves, each followed by those tokens, so that every position
+of the first half has a long chain of partners in the second and a run
+may end only past it (a fuzzer's find: 26,000 Java openers twice over
+took 0.66 s).  The token
 count of a unit is measured with the program itself (pass 1 with -r 65000,
 which compares nothing), so a new front end is measured as it stands.
 
@@ -37,7 +41,9 @@ import languages  # noqa: E402
 
 TOKENS = 59999
 PREFIX = "BEGIN\n"
-SUFFIXES = ["", "END end ) ] }\n"]
+CLOSING = "END end ) ] }\n"
+# (suffix, halves): alone, closed at the end, in two closed halves.
+SUFFIXES = [("", 1), (CLOSING, 1), (CLOSING, 2)]
 PER_LINE = 10
 UNITS = [
     "x", "1", "(", "[", "{", "(x", "[x", "{x", "x(", "((", ")", "x)", "]", "}",
@@ -48,15 +54,18 @@ UNITS = [
 OPTIONS = [[], ["-f"]]
 
 
-def write_shape(path, unit, count, suffix=""):
+def write_shape(path, unit, count, suffix=("", 1)):
+    closing, halves = suffix
     with open(path, "w", encoding="ascii") as handle:
         handle.write(PREFIX)
         line = " ".join([unit] * PER_LINE) + "\n"
-        full, rest = divmod(count, PER_LINE)
-        handle.write(line * full)
-        if rest:
-            handle.write(" ".join([unit] * rest) + "\n")
-        handle.write(suffix)
+        for half in range(halves):
+            part = count // halves + (count % halves if half == 0 else 0)
+            full, rest = divmod(part, PER_LINE)
+            handle.write(line * full)
+            if rest:
+                handle.write(" ".join([unit] * rest) + "\n")
+            handle.write(closing)
 
 
 def total_tokens(program, path, opts):
@@ -125,7 +134,8 @@ def main():
                 tokens = total_tokens(program, path, opts)
                 seconds, how = timed([program] + opts + [path], options.runs,
                                      options.timeout)
-                label = (f"{lang.name:8} {unit!r:>12} x {count:5}{' + END...' if suffix else '':10}"
+                shape = ["", " + END...", " in halves"][SUFFIXES.index(suffix)]
+                label = (f"{lang.name:8} {unit!r:>12} x {count:5}{shape:10}"
                          f" = {tokens:5} tokens {' '.join(opts):3}")
                 shown = f"{seconds * 1000:9.1f} ms" if seconds is not None else "   > %g s" % options.timeout
                 print(f"{label} {shown}  {how}", flush=True)

@@ -5,6 +5,7 @@
 #include "match/run_search.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "base/options.h"
@@ -87,6 +88,14 @@ static int extend_match(const Token* tokens, int s, int i, int n, int limit) {
     return n;
 }
 
+// Candidates on the chain whose far token differs, before the walk looks
+// for the next index whose far token agrees instead; and the least skip
+// for which it goes on searching from the same position.  -r 1 on 59,999
+// words of 51, where the far token is common, took 220 ms instead of 70
+// when every later miss searched.
+constexpr int FAR_MISSES_BEFORE_SEARCH = 32;
+constexpr int SEARCH_WORTH = 1024;
+
 // The first candidate of the walk from s at index `from` or later, the
 // walk being at candidate i: on s's chain, or `from` itself when every
 // index is a candidate.  A few steps along the chain first: a short skip
@@ -137,7 +146,10 @@ uint16_t longest_match(Text* text, uint16_t s, uint16_t lo, uint16_t hi,
     // so the walk starts at the first candidate of at least lo.
     int i = forward_ref != nullptr ? (s + 1 < lo ? first_on_chain(s, lo) : forward_ref[s])
                                    : std::max(s + 1, int(lo));
-    for (;; i = forward_ref != nullptr ? forward_ref[i] : i + 1) {
+    int far_misses = 0;
+    bool stay = false;  // i is already the next candidate
+    for (;; i = stay ? i : forward_ref != nullptr ? forward_ref[i] : i + 1) {
+        stay = false;
         // The skips below go straight to the next candidate that can hold
         // w tokens; the candidates they pass over could not.
         for (;;) {
@@ -175,6 +187,30 @@ uint16_t longest_match(Text* text, uint16_t s, uint16_t lo, uint16_t hi,
                 continue;
         }
         const int limit = q->tx_limit;
+        // Where a long chain of equal windows meets a far token that few
+        // of them hold (a run from s may end only past a long stretch of
+        // one token), the chain is walked one failing candidate at a time;
+        // after a few, the walk goes to the next index whose far token
+        // agrees, as the byte search above does (26,000 openers twice over
+        // in Java: 0.66 s before, with a failing candidate per position).
+        if (forward_ref != nullptr && tokens[i + w - 1] != tokens[s + w - 1] &&
+            ++far_misses > FAR_MISSES_BEFORE_SEARCH) {
+            const Token* far = tokens + i + w;
+            const Token* far_end = tokens + std::min(int(hi) + w - 1, stored);
+            if (far >= far_end)
+                return static_cast<uint16_t>(best);
+            far = static_cast<const Token*>(
+                std::memchr(far, tokens[s + w - 1], static_cast<size_t>(far_end - far)));
+            if (far == nullptr)
+                return static_cast<uint16_t>(best);
+            int target = static_cast<int>(far - tokens) - (w - 1);
+            // A search that skips little means the far token is common
+            // here: the walk goes on one candidate at a time.
+            far_misses = target - i < SEARCH_WORTH ? INT_MIN : 0;
+            i = candidate_from(s, i, target);
+            stay = true;
+            continue;
+        }
         if (!same_window(tokens, s, i, w))
             continue;
         // The chunks stay within their files and apart: the first ends at
