@@ -1,6 +1,12 @@
 // SourceFile: stdio without its own buffer, reading whole blocks straight
-// into ours.  Relies on fatal() for read errors and on resize_storage().
+// into ours.  Relies on fatal() for read errors and on resize_storage(),
+// and on the POSIX open() and fstat() to refuse what is not a regular
+// file before anything is read from it.
 #include "base/source_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 
@@ -60,23 +66,74 @@ static void reset(SourceFile* sf, const char* path, size_t block_size) {
     sf->sf_end = 0;
     sf->sf_base = 0;
     sf->sf_eof = false;
+    sf->sf_id = FileIdentity{};
     if (sf->sf_data != nullptr)
         end_data(sf);
 }
 
+static bool is_null_device(const struct stat& st) {
+    static struct stat null_device;
+    static int known = -1;
+    if (known < 0)
+        known = stat("/dev/null", &null_device) == 0 ? 1 : 0;
+    return known == 1 && S_ISCHR(st.st_mode) &&
+           S_ISCHR(null_device.st_mode) && st.st_rdev == null_device.st_rdev;
+}
+
+int64_t regular_file_size(const char* path) {
+    struct stat st;
+    if (stat(path, &st) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    return static_cast<int64_t>(st.st_size);
+}
+
+// The file at path as a stream when it is one that every pass can read
+// again, with its identity in sf_id; otherwise null.  Opening without
+// waiting and asking the open descriptor (not the name) leaves no moment
+// in which the name could turn into a pipe unseen.
+static std::FILE* open_rereadable(SourceFile* sf, const char* path) {
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat st;
+    if (fstat(fd, &st) != 0 ||
+        !(S_ISREG(st.st_mode) || is_null_device(st)) ||
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        close(fd);
+        return nullptr;
+    }
+    std::FILE* file = fdopen(fd, "r");
+    if (file == nullptr) {
+        close(fd);
+        return nullptr;
+    }
+    sf->sf_id = FileIdentity{
+        static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
+        static_cast<int64_t>(st.st_size),
+        static_cast<int64_t>(st.st_mtim.tv_sec),
+        static_cast<int64_t>(st.st_mtim.tv_nsec)};
+    return file;
+}
+
 int source_open(SourceFile* sf, const char* path, int32_t offset,
-                size_t block_size) {
+                size_t block_size, const FileIdentity* expected) {
     source_close(sf);
     reset(sf, path, block_size);
-    sf->sf_file = std::fopen(path, "r");
+    sf->sf_file = open_rereadable(sf, path);
+    int result = 1;
+    if (sf->sf_file != nullptr && expected != nullptr &&
+        !same_identity(sf->sf_id, *expected)) {
+        source_close(sf);
+        result = SOURCE_CHANGED;
+    }
     if (sf->sf_file != nullptr) {
         std::setvbuf(sf->sf_file, nullptr, _IONBF, 0);
         if (offset != 0 && std::fseek(sf->sf_file, offset, SEEK_SET) != 0) {
             source_close(sf);
         } else {
             sf->sf_base = offset;
-            // The first read tells whether the file can be read at all; a
-            // directory opens but fails here, and counts as not opened.
+            // The first read tells whether the file can be read at all;
+            // one that fails here counts as not opened.
             make_room(sf);
             size_t got = std::fread(sf->sf_data, 1, sf->sf_block,
                                     sf->sf_file);
@@ -96,7 +153,9 @@ int source_open(SourceFile* sf, const char* path, int32_t offset,
             make_room(sf);
     }
     end_data(sf);
-    return sf->sf_file != nullptr ? 1 : 0;
+    if (sf->sf_file != nullptr)
+        return 1;
+    return result == SOURCE_CHANGED ? SOURCE_CHANGED : 0;
 }
 
 void source_close(SourceFile* sf) {

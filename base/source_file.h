@@ -9,6 +9,23 @@
 #include <cstdint>
 #include <cstdio>
 
+// What pass 1 notes of each file it reads, so that a later pass can tell
+// that the name now stands for other bytes: the file itself (device and
+// inode), its size and its modification time to the nanosecond.
+struct FileIdentity {
+    uint64_t fi_dev;
+    uint64_t fi_ino;
+    int64_t fi_size;
+    int64_t fi_mtime_sec;
+    int64_t fi_mtime_nsec;
+};
+
+inline bool same_identity(const FileIdentity& a, const FileIdentity& b) {
+    return a.fi_dev == b.fi_dev && a.fi_ino == b.fi_ino &&
+           a.fi_size == b.fi_size && a.fi_mtime_sec == b.fi_mtime_sec &&
+           a.fi_mtime_nsec == b.fi_mtime_nsec;
+}
+
 // Bytes kept readable after the data, all 0 (the first is the sentinel
 // at sf_end), so that a matcher may read a few bytes ahead of the one it
 // tests without a bounds check.
@@ -25,14 +42,29 @@ struct SourceFile {
     size_t sf_end;           // bytes held
     int64_t sf_base;         // file offset of sf_data[0]
     bool sf_eof;             // nothing more will be read
+    FileIdentity sf_id;      // of the open file, taken when it was opened
 };
+
+// The size of path when it names a regular file, else -1; the file is
+// not opened, so nothing can wait or lose bytes to the question.
+int64_t regular_file_size(const char* path);
 
 // Opens path, positions it at offset and reads the first block, reading
 // blocks of block_size bytes from then on.  Returns 1 when the file is
-// open; 0 when it cannot be opened, cannot be positioned there, or opens
-// but cannot be read (a directory), in which case it reads as empty.
+// open; 0 when it cannot be opened, cannot be positioned there, opens but
+// cannot be read, or is not a regular file, in which case it reads as
+// empty.  Every pass reads a file again from the start or from a stored
+// offset, which only a regular file allows: a named pipe would give its
+// bytes to pass 1 and leave the next pass waiting for a writer, a socket
+// or a terminal likewise.  The null device is the one exception: it
+// stands in for a file that cannot be opened, and reads as empty each
+// time.  The open itself never waits (a pipe without a writer included).
+// With `expected`, a file whose identity differs from it is not the file
+// that was read before: it reads as empty too, and the result is
+// SOURCE_CHANGED, so that no pass shows other bytes as the old ones.
+constexpr int SOURCE_CHANGED = 2;
 int source_open(SourceFile* sf, const char* path, int32_t offset,
-                size_t block_size);
+                size_t block_size, const FileIdentity* expected = nullptr);
 void source_close(SourceFile* sf);
 
 // Reads one more block behind sf_end, first moving the unread bytes from

@@ -53,6 +53,10 @@ python3 "$here/side_by_side.py" --runs $((runs * 2 + 1)) p_59k_prose_vs_cat \
 timed p_59k_prose p??.txt
 
 echo
+echo "Worst shapes for the run search, every language, median of 3:"
+python3 "$here/worst_shapes.py" "$build" --runs 3 || status=1
+
+echo
 echo "Runs reported (report headings) in each warm-up's output:"
 for out in "$dir"/*.out; do
     printf '  %-32s %s\n' "$(basename "$out" .out)" \

@@ -90,7 +90,7 @@ int read_final_line_end() {
     return 1;
 }
 
-int open_input(const char* path) {
+int open_input(const char* path, const FileIdentity* expected) {
     nl_cnt = 1;
     tk_cnt = 0;
     fs_pos = 0;
@@ -98,7 +98,7 @@ int open_input(const char* path) {
     final_line_done = false;
     scan_in.si_line_ok = false;
     scan_in.si_crlf = false;
-    int opened = source_open(&scan_in.si_src, path, 0, READ_BLOCK);
+    int opened = source_open(&scan_in.si_src, path, 0, READ_BLOCK, expected);
     limit_input(0);
     scan_start();
     return opened;

@@ -14,10 +14,12 @@
 
 // Resets the counters, opens path and calls scan_start() whether or not
 // the open succeeded.  Returns 1 when the file is open and readable; a
-// file that cannot be opened, or opens but cannot be read, reads as
-// empty.  A file longer than offsets can hold (2 GiB) ends the program
+// file that cannot be opened, opens but cannot be read, or is not a
+// regular file, reads as empty (source_open() in base/source_file.h),
+// and so does one whose identity differs from `expected` when that is
+// given (the result is then SOURCE_CHANGED).  A file longer than offsets can hold (2 GiB) ends the program
 // with "file %s: too large" when its input passes that size.
-int open_input(const char* path);
+int open_input(const char* path, const FileIdentity* expected = nullptr);
 inline int read_token() { return scan_token(); }  // 1 or 0 as it returns
 void close_input();
 

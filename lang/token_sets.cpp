@@ -47,6 +47,11 @@ static int pair_of(TokenString tokens, Token t) {
     return -1;
 }
 
+bool may_end_run(Token t) { return !may_not_end[t]; }
+int opener_pair(Token t) { return pair_of(Openers, t); }
+int closer_pair(Token t) { return pair_of(Closers, t); }
+int bracket_pair_count() { return static_cast<int>(bracket_pairs); }
+
 static bool all_closed() {
     for (size_t k = 0; k < bracket_pairs; ++k)
         if (bracket_count[k] != 0)

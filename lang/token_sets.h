@@ -24,6 +24,31 @@ uint16_t trim_run_end(const Token* run, uint16_t n);
 // every bracket pair is balanced; 0 if none.
 uint16_t balanced_prefix(const Token* run, uint16_t n);
 
+// Run ends of one stretch of tokens (the scanned file), for the run
+// search.  trim_run_end(run, n) is the largest k <= n at which the run may
+// end, and whether it may end at k depends on its first k tokens only; so
+// a search that knows where a run from s may end need not extend and cut
+// back every candidate (on 59,999 identifiers, where none may end, that
+// was cubic).  Prepared once per stretch, these answer for any run that
+// starts in the stretch and stays within it, without reading the run.
+// prepare_run_ends() returns false when its tables cannot be had; the
+// answers then come from trim_run_end() itself, exact but slow.
+bool prepare_run_ends(const Token* tokens, uint16_t n);
+// trim_run_end(tokens + s, len), for s < n and len <= n - s.
+uint16_t run_end_at_most(uint16_t s, uint16_t len);
+// The smallest k >= len (k <= n - s) at which the run from s may end,
+// that is run_end_at_most(s, k) == k; 0 when there is none.  Without the
+// tables: len itself, a lower bound of it (or 0 when len > n - s).
+uint16_t run_end_at_least(uint16_t s, uint16_t len);
+
+// What lang/run_ends.cpp reads of the token strings: whether a run may
+// end with t when -f is not given, and the bracket pair that t opens or
+// closes (its first place in Openers or Closers), or -1.
+bool may_end_run(Token t);
+int opener_pair(Token t);
+int closer_pair(Token t);
+int bracket_pair_count();
+
 // A token string: Token values, never 0.  Written as an array of Token
 // (character literals or numbers), never as a string literal, where an
 // escape such as "\x05F" would silently swallow the next character.

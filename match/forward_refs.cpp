@@ -28,6 +28,7 @@ uint16_t* forward_ref = nullptr;
 // where its chain's entries end.  Absent when their storage cannot be had;
 // first_on_chain() then walks.
 static uint16_t* chain_order = nullptr;
+static bool chains_tried;  // lay_out_chains() has run for these chains
 static uint16_t* chain_slot = nullptr;
 static uint16_t* chain_end = nullptr;
 constexpr uint16_t NO_SLOT = 0xFFFF;
@@ -253,6 +254,10 @@ static void lay_out_chains() {
 }
 
 uint16_t first_on_chain(uint16_t s, uint16_t lo) {
+    if (chain_order == nullptr && !chains_tried) {
+        chains_tried = true;
+        lay_out_chains();
+    }
     if (chain_order == nullptr) {
         uint16_t e = forward_ref[s];
         while (e != 0 && e < lo)
@@ -298,15 +303,20 @@ void make_forward_refs() {
     release_storage(window_hashes);
     prune_chains(has_later);
     release_storage(has_later);
-    // Only a partner range that begins past the scanned file (-e, -S)
-    // makes a walk start late in its chain often; -s starts it at most
-    // one file late, and first_on_chain() then walks.
-    if (option_given('e') || option_given('S'))
+    // A partner range that begins past the scanned file (-e, -S) makes a
+    // walk start late in its chain often; so does the run search where a
+    // run from the scan position may end only far off, and it lays the
+    // chains out at its first long skip (first_on_chain() below): laid
+    // out for every run they cost 0.8 ms of the 3.5 ms of 59,000 words of
+    // prose, where no skip is long.
+    chains_tried = option_given('e') || option_given('S');
+    if (chains_tried)
         lay_out_chains();
 }
 
 void free_forward_refs() {
     release_chain_arrays();
+    chains_tried = false;
     release_storage(forward_ref);
     forward_ref = nullptr;
 }

@@ -1,9 +1,11 @@
-// Run search over token_array, reading forward_ref when it is present.
-// Sums of an index and a size are formed in int, so nothing wraps; the
-// search allocates nothing itself, only add_run() does.
+// Run search over token_array, reading forward_ref when it is present,
+// and the run ends of the scanned file (lang/run_ends.cpp), prepared once
+// per file.  Sums of an index and a size are formed in int, so nothing
+// wraps; besides those tables only add_run() allocates.
 #include "match/run_search.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "base/options.h"
@@ -12,8 +14,17 @@
 #include "match/run_store.h"
 #include "tokens/token_array.h"
 
+// The scanned file whose run ends are prepared, while compare_all() scans
+// it against one partner after another; -1 when compare_file() must
+// prepare them itself.
+static int prepared_file = -1;
+
 void compare_all() {
     for (int f = 0; f < n_new_files; ++f) {
+        const Text* text = &text_table[f];
+        prepare_run_ends(token_array + text->tx_start,
+                         static_cast<uint16_t>(text->tx_limit - text->tx_start));
+        prepared_file = f;
         int a = option_given('S') ? n_new_files + 1
                 : option_given('s') ? f + 1
                                     : f;
@@ -24,9 +35,15 @@ void compare_all() {
             compare_file(f, a, n_files);
         }
     }
+    prepared_file = -1;
 }
 
 void compare_file(int f, int a, int b) {
+    if (prepared_file != f) {
+        const Text* scanned = &text_table[f];
+        prepare_run_ends(token_array + scanned->tx_start,
+                         static_cast<uint16_t>(scanned->tx_limit - scanned->tx_start));
+    }
     uint16_t lo = text_table[a].tx_start;
     uint16_t hi = b < n_files ? text_table[b].tx_start : token_limit();
     Text* text = &text_table[f];
@@ -71,6 +88,31 @@ static int extend_match(const Token* tokens, int s, int i, int n, int limit) {
     return n;
 }
 
+// Candidates on the chain whose far token differs, before the walk looks
+// for the next index whose far token agrees instead; and the least skip
+// for which it goes on searching from the same position.  -r 1 on 59,999
+// words of 51, where the far token is common, took 220 ms instead of 70
+// when every later miss searched.
+constexpr int FAR_MISSES_BEFORE_SEARCH = 32;
+constexpr int SEARCH_WORTH = 1024;
+
+// The first candidate of the walk from s at index `from` or later, the
+// walk being at candidate i: on s's chain, or `from` itself when every
+// index is a candidate.  A few steps along the chain first: a short skip
+// (a candidate that overlaps in ordinary text) needs no chain layout.
+static int candidate_from(uint16_t s, int i, int from) {
+    if (forward_ref == nullptr)
+        return from;
+    for (int step = 0; step < 8 && i != 0; ++step) {
+        if (i >= from)
+            return i;
+        i = forward_ref[i];
+    }
+    if (i == 0 || from > UINT16_MAX)
+        return 0;
+    return first_on_chain(s, static_cast<uint16_t>(from));
+}
+
 uint16_t longest_match(Text* text, uint16_t s, uint16_t lo, uint16_t hi,
                        Text** partner, uint16_t* partner_start) {
     const Token* tokens = token_array;
@@ -81,20 +123,50 @@ uint16_t longest_match(Text* text, uint16_t s, uint16_t lo, uint16_t hi,
         return 0;
     const int end = text->tx_limit;
     const int stored = token_limit();
+    const uint16_t at = static_cast<uint16_t>(s - text->tx_start);
+    // A candidate's size is where the run may end at or before the end of
+    // its match, so it only grows with the match.  No candidate gives more
+    // than `reach`, the last place in the file where a run from s may end:
+    // no walk when that is below a run, and none past a run of that size.
+    // And a candidate is accepted exactly when it matches at least `w`
+    // tokens, the first place where a run from s may end beyond the best
+    // so far: the quick check is made that wide, which on a stretch where
+    // no run may end, or only far off, rejects every candidate at once (it
+    // took 20 s on 8,000 identifiers, and more than 120 s on 59,999, when
+    // each candidate was extended and cut back to nothing).
+    const int reach = run_end_at_most(at, static_cast<uint16_t>(end - s));
+    if (reach < min_run_size)
+        return 0;
+    int w = run_end_at_least(at, static_cast<uint16_t>(min_run_size));
+    if (w == 0)
+        return 0;
     Text* q = text;  // holds the candidate; moves only forward
     int best = 0;
     // Candidates below lo are passed over by the walk whatever they hold,
     // so the walk starts at the first candidate of at least lo.
     int i = forward_ref != nullptr ? (s + 1 < lo ? first_on_chain(s, lo) : forward_ref[s])
                                    : std::max(s + 1, int(lo));
-    for (;; i = forward_ref != nullptr ? forward_ref[i] : i + 1) {
-        if (i == 0 || i >= hi)
-            return static_cast<uint16_t>(best);
-        const int w = best > 0 ? best + 1 : min_run_size;
-        // w only grows, so once the scanned file has no room for it no
-        // later candidate can be accepted either.
-        if (s + w - 1 >= end)
-            return static_cast<uint16_t>(best);
+    int far_misses = 0;
+    bool stay = false;  // i is already the next candidate
+    for (;; i = stay ? i : forward_ref != nullptr ? forward_ref[i] : i + 1) {
+        stay = false;
+        // The skips below go straight to the next candidate that can hold
+        // w tokens; the candidates they pass over could not.
+        for (;;) {
+            if (i == 0 || i >= hi)
+                return static_cast<uint16_t>(best);
+            if (i < s + w) {  // the two stretches would overlap
+                i = candidate_from(s, i, s + w);
+                continue;
+            }
+            while (q->tx_limit <= i)
+                ++q;
+            if (i + w > q->tx_limit) {  // no room in this file
+                i = candidate_from(s, i, q->tx_limit);
+                continue;
+            }
+            break;
+        }
         if (forward_ref == nullptr) {
             // Every later index is a candidate here; one whose token at
             // the far end of the window differs fails the quick check, so
@@ -109,22 +181,53 @@ uint16_t longest_match(Text* text, uint16_t s, uint16_t lo, uint16_t hi,
             if (far == nullptr)
                 return static_cast<uint16_t>(best);
             i = static_cast<int>(far - tokens) - (w - 1);
+            while (q->tx_limit <= i)
+                ++q;
+            if (i + w > q->tx_limit)
+                continue;
         }
-        while (q->tx_limit <= i)
-            ++q;
         const int limit = q->tx_limit;
-        if (i + w - 1 >= limit || i <= s + w - 1)
+        // Where a long chain of equal windows meets a far token that few
+        // of them hold (a run from s may end only past a long stretch of
+        // one token), the chain is walked one failing candidate at a time;
+        // after a few, the walk goes to the next index whose far token
+        // agrees, as the byte search above does (26,000 openers twice over
+        // in Java: 0.66 s before, with a failing candidate per position).
+        if (forward_ref != nullptr && tokens[i + w - 1] != tokens[s + w - 1] &&
+            ++far_misses > FAR_MISSES_BEFORE_SEARCH) {
+            const Token* far = tokens + i + w;
+            const Token* far_end = tokens + std::min(int(hi) + w - 1, stored);
+            if (far >= far_end)
+                return static_cast<uint16_t>(best);
+            far = static_cast<const Token*>(
+                std::memchr(far, tokens[s + w - 1], static_cast<size_t>(far_end - far)));
+            if (far == nullptr)
+                return static_cast<uint16_t>(best);
+            int target = static_cast<int>(far - tokens) - (w - 1);
+            // A search that skips little means the far token is common
+            // here: the walk goes on one candidate at a time.
+            far_misses = target - i < SEARCH_WORTH ? INT_MIN : 0;
+            i = candidate_from(s, i, target);
+            stay = true;
             continue;
+        }
         if (!same_window(tokens, s, i, w))
             continue;
         // The chunks stay within their files and apart: the first ends at
         // or before i.
-        int n = extend_match(tokens, s, i, w, std::min({end - s, limit - i, i - s}));
-        int c = trim_run_end(tokens + s, static_cast<uint16_t>(n));
-        if (c >= min_run_size && c > best) {
-            best = c;
-            *partner = q;
-            *partner_start = static_cast<uint16_t>(i);
-        }
+        int n = extend_match(tokens, s, i, w, std::min({end - s, limit - i, i - s, reach}));
+        int c = run_end_at_most(at, static_cast<uint16_t>(n));
+        // Without the tables of lang/run_ends.cpp, w is only a lower bound
+        // of where a run may end, and c can fall short of it.
+        if (c < w)
+            continue;
+        best = c;
+        *partner = q;
+        *partner_start = static_cast<uint16_t>(i);
+        if (best == reach)
+            return static_cast<uint16_t>(best);
+        w = run_end_at_least(at, static_cast<uint16_t>(best + 1));
+        if (w == 0)
+            return static_cast<uint16_t>(best);
     }
 }

@@ -133,7 +133,8 @@ constexpr size_t CHUNK_BLOCK = 4096;
 // chunk as before.
 constexpr size_t CACHE_BYTES = 1 << 20;
 
-enum HeldState : uint8_t { HELD_UNTRIED, HELD_WHOLE, HELD_NOT };
+// HELD_CHANGED: the name no longer stands for the file pass 1 read.
+enum HeldState : uint8_t { HELD_UNTRIED, HELD_WHOLE, HELD_NOT, HELD_CHANGED };
 
 struct HeldFile {
     unsigned char* hf_data;  // SOURCE_SLACK zeros follow hf_size bytes
@@ -142,24 +143,16 @@ struct HeldFile {
 };
 
 static HeldFile* held_files;  // one per Text
+// What a chunk of a changed file reads: nothing, then the sentinel.
+static unsigned char held_nothing[SOURCE_SLACK];
 static size_t held_bytes;
-
-// The size of the file when it can be positioned, else -1.  Nothing is
-// read, so a pipe loses no byte to the test.
-static long positionable_size(const char* name) {
-    std::FILE* file = std::fopen(name, "r");
-    if (file == nullptr)
-        return -1;
-    long size = std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
-    std::fclose(file);
-    return size;
-}
 
 // Reads the whole file through a SourceFile, so that what cannot be read
 // (a directory) and read errors are what they are for every reader.
-static void hold_whole(HeldFile* held, const char* name) {
+static void hold_whole(HeldFile* held, const char* name,
+                       const FileIdentity* read_before) {
     held->hf_state = HELD_NOT;
-    long size = positionable_size(name);
+    int64_t size = regular_file_size(name);
     if (size < 0 || static_cast<size_t>(size) > CACHE_BYTES - held_bytes)
         return;
     static SourceFile loader;
@@ -174,8 +167,10 @@ static void hold_whole(HeldFile* held, const char* name) {
         loader.sf_data = static_cast<unsigned char*>(buffer);
         loader.sf_size = room;
     }
-    if (source_open(&loader, name, 0, CHUNK_BLOCK) == 0) {
-        source_close(&loader);
+    int opened = source_open(&loader, name, 0, CHUNK_BLOCK, read_before);
+    if (opened != 1) {
+        if (opened == SOURCE_CHANGED)
+            held->hf_state = HELD_CHANGED;
         return;
     }
     // The rest in one read, at the offset where the first block ended,
@@ -204,13 +199,26 @@ static SourceFile chunk_files[2];
 static SourceFile chunk_views[2];
 
 // Opens the chunk's file at its first line.  A file that cannot be opened
-// or read, or positioned there, has disappeared: its lines print empty.
+// or read, or positioned there, has disappeared; one that is no longer
+// the file pass 1 read (identity, size or modification time differ) is
+// modified, since its bytes at the recorded offsets are not the run's.
+// Either way its lines print empty.
 static SourceFile* open_chunk(const Chunk* chunk, int side) {
     const char* name = chunk->ch_text->tx_fname;
     int32_t offset = chunk->ch_first.ps_fs_pos;
     HeldFile* held = &held_files[chunk->ch_text - text_table];
+    const FileIdentity* read_before = &chunk->ch_text->tx_id;
     if (held->hf_state == HELD_UNTRIED)
-        hold_whole(held, name);
+        hold_whole(held, name, read_before);
+    if (held->hf_state == HELD_CHANGED) {
+        std::printf("*** File %s modified\n", name);
+        SourceFile* view = &chunk_views[side];
+        *view = SourceFile{};
+        view->sf_name = name;
+        view->sf_data = held_nothing;
+        view->sf_eof = true;
+        return view;
+    }
     if (held->hf_state == HELD_WHOLE) {
         SourceFile* view = &chunk_views[side];
         *view = SourceFile{};
@@ -224,8 +232,11 @@ static SourceFile* open_chunk(const Chunk* chunk, int side) {
         return view;
     }
     SourceFile* sf = &chunk_files[side];
-    if (source_open(sf, name, offset, CHUNK_BLOCK) == 0)
+    int opened = source_open(sf, name, offset, CHUNK_BLOCK, read_before);
+    if (opened == 0)
         std::printf("*** File %s disappeared\n", name);
+    else if (opened == SOURCE_CHANGED)
+        std::printf("*** File %s modified\n", name);
     return sf;
 }
 

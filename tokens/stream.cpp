@@ -24,8 +24,19 @@ int stream_open(int mode, Text* text) {
         fs_pos = 0;
         return 1;
     }
-    if (open_input(text->tx_fname) == 1)
-        return 1;
+    if (mode == 1) {
+        if (open_input(text->tx_fname) == 1) {
+            text->tx_id = scan_in.si_src.sf_id;
+            return 1;
+        }
+    } else {
+        // A file that is no longer the one pass 1 read delivers no line
+        // end, so that pass 2 leaves its positions unsettled and reports
+        // it modified, rather than settling them on another file's lines.
+        int opened = open_input(text->tx_fname, &text->tx_id);
+        if (opened == 1 || opened == SOURCE_CHANGED)
+            return 1;
+    }
     open_input("/dev/null");
     return 0;
 }

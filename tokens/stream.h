@@ -13,7 +13,9 @@
 #include "tokens/text_table.h"
 
 // 1 when the stream delivers the file's content, 0 when the file could not
-// be opened (the stream is then empty but valid).
+// be opened (the stream is then empty but valid).  Mode 1 notes the
+// identity of the file it opens in tx_id; in a re-scan, a file that is no
+// longer that one gives 1 and an empty stream.
 int stream_open(int mode, Text* text);
 int stream_next(int mode);  // 1 with current_token set, 0 at the end
 void stream_close(int mode, Text* text);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "base/source_file.h"
+
 struct Position;
 
 struct Text {
@@ -14,6 +16,7 @@ struct Text {
     uint16_t tx_limit;     // one past the last token
     uint16_t tx_nl_start;  // first LineEntry, set only while the table exists
     uint16_t tx_nl_limit;  // one past the last LineEntry, likewise
+    FileIdentity tx_id{};  // the file pass 1 read, for the later passes
 };
 
 extern Text* text_table;

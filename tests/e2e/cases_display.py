@@ -11,7 +11,7 @@ those rules; the literal cases pin the helpers themselves.
 
 import re
 
-from tokalike_case import DIRECTORY, Case
+from tokalike_case import DIRECTORY, NAMED_PIPE, Case
 
 PROGRAMS = ["tokalike-text"]
 
@@ -99,6 +99,9 @@ CASES = [
          stdout="File missing.txt: cannot open\n"),
     Case("a directory cannot be opened", args=["--", "d"], files={"d": DIRECTORY},
          stdout="File d: cannot open\n"),
+    Case("a named pipe cannot be opened and the display does not wait on it",
+         args=["--", "p"], files={"p": NAMED_PIPE},
+         stdout="File p: cannot open\n"),
     Case("/ is a file name under --", args=["--", "/"],
          stdout="File /: cannot open\n"),
     Case("several files, one missing in between", args=["--", "f.txt", "no", "g.txt", "f.txt"],

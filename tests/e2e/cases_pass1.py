@@ -8,7 +8,7 @@ The inputs hold no passage of 24 shared tokens (or the run size is set
 above the number of tokens), so nothing follows the pass-1 lines.
 """
 
-from tokalike_case import DIRECTORY, Case
+from tokalike_case import DIRECTORY, NAMED_PIPE, SOCKET, Case
 
 PROGRAMS = ["tokalike-text"]
 
@@ -67,6 +67,24 @@ CASES = [
          stdout="File d: >>>cannot open<<< 0 tokens\nFile a.txt: 1 token\n"
                 "Total: 1 token\n\n",
          stderr=CANNOT % "d"),
+    # Every pass reads a file again, which a pipe, a socket or a device
+    # does not allow: such an argument used to leave the program waiting
+    # for a writer forever.
+    Case("a named pipe cannot be opened and no pass waits on it", args=["-r", "1", "p", "a.txt"],
+         files={"p": NAMED_PIPE, "a.txt": "one\n"},
+         stdout="File p: >>>cannot open<<< 0 tokens\nFile a.txt: 1 token\n"
+                "Total: 1 token\n\n",
+         stderr=CANNOT % "p"),
+    Case("a socket cannot be opened", args=["s", "a.txt"],
+         files={"s": SOCKET, "a.txt": "one\n"},
+         stdout="File s: >>>cannot open<<< 0 tokens\nFile a.txt: 1 token\n"
+                "Total: 1 token\n\n",
+         stderr=CANNOT % "s"),
+    Case("a character device other than /dev/null cannot be opened",
+         args=["/dev/zero", "/dev/null", "a.txt"], files={"a.txt": "one\n"},
+         stdout="File /dev/zero: >>>cannot open<<< 0 tokens\nFile /dev/null: 0 tokens\n"
+                "File a.txt: 1 token\nTotal: 1 token\n\n",
+         stderr=CANNOT % "/dev/zero"),
     Case("./ and // are file names, not separators", args=["./", "//", "a.txt"],
          files={"a.txt": "one\n"},
          stdout="File ./: >>>cannot open<<< 0 tokens\nFile //: >>>cannot open<<< 0 tokens\n"

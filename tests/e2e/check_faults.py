@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Faults as a user meets them, on the real program.
 
-Files that change between the passes: the last file argument is a named
-pipe, so pass 1 waits on it; while it waits the test removes or truncates
-another file, then writes the pipe's content.  Nothing in the program
-knows about the test.  With the line table the change is seen only by
-pass 3 (a removed file has disappeared; a truncated one prints empty
-lines); without it (a first line longer than a line-table entry) pass 2
-reads the files again and says "disappeared" and "modified".
+Files that change between the passes: thousands of /dev/null arguments
+follow the two files, so that pass 1 writes more lines about them than a
+pipe holds and waits on standard output, which the test stops reading
+once b.txt has been read; then the test removes, truncates, replaces or
+rewrites b.txt and reads on.  Nothing in the program knows about the
+test.  With the line table the change is seen only by pass 3 (a removed
+file has disappeared; any other change is "modified" and prints empty
+lines, never another file's lines under the old heading); without it (a
+first line longer than a line-table entry) pass 2 reads the files again
+and says "disappeared" and "modified" too.
 
 Output into a pipe whose reader has gone: the program ends by SIGPIPE,
 as a filter does, and writes no diagnostic.
@@ -35,31 +38,41 @@ LONG_LINE = b" " * 33000 + b"\n"
 TIMEOUT = 60
 
 
+# Empty files after the two: their pass-1 lines (25 bytes each) are more
+# than the 64 KiB a pipe holds, so the program waits on its output before
+# pass 1 ends.
+FILLERS = 4000
+FILLER_LINE = b"File /dev/null: 0 tokens\n"
+B_READ = b"File b.txt: 5 tokens\n"
+
+
 def between_passes(program, executable, with_table, change):
-    """Runs `-r 3 a.txt b.txt p.fifo`; applies `change` to b.txt while
-    pass 1 waits on the pipe.  Returns (status, stdout, stderr)."""
+    """Runs `-r 3 a.txt b.txt /dev/null...`; applies `change` to b.txt
+    while pass 1 waits to write.  Returns (status, stdout, stderr)."""
     with tempfile.TemporaryDirectory(prefix="tokalike-faults-") as work:
         first = (b"" if with_table else LONG_LINE) + b"x " + PASSAGE
         with open(os.path.join(work, "a.txt"), "wb") as handle:
             handle.write(first)
         with open(os.path.join(work, "b.txt"), "wb") as handle:
             handle.write(PASSAGE)
-        os.mkfifo(os.path.join(work, "p.fifo"))
-        proc = subprocess.Popen([program, "-r", "3", "a.txt", "b.txt", "p.fifo"],
+        # An old time, so that a rewrite in place shows in the time even
+        # on a file system with coarse timestamps.
+        os.utime(os.path.join(work, "b.txt"), (946684800, 946684800))
+        proc = subprocess.Popen([program, "-r", "3", "a.txt", "b.txt"]
+                                + ["/dev/null"] * FILLERS,
                                 executable=executable, cwd=work,
                                 stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE)
         seen = b""
-        # Standard output is unbuffered in pass 1: the pipe's name is out
-        # before the program opens it.
-        while not seen.endswith(b"File p.fifo: "):
-            chunk = proc.stdout.read1(4096)
+        # Standard output is unbuffered in pass 1: b.txt's count is out
+        # once the file has been read, and the program cannot get beyond
+        # pass 1 before the test reads more.
+        while B_READ not in seen:
+            chunk = proc.stdout.read1(1)
             if not chunk:
                 break
             seen += chunk
         change(os.path.join(work, "b.txt"))
-        with open(os.path.join(work, "p.fifo"), "wb") as pipe:
-            pipe.write(b"zzz\n")
         rest, err = proc.communicate(timeout=TIMEOUT)
         return proc.returncode, seen + rest, err
 
@@ -72,12 +85,28 @@ def truncate(path):
     open(path, "wb").close()
 
 
+OTHER = b"six seven eight\nnine ten\n"
+
+
+def replace(path):
+    """Another file of the same size and lines put in its place."""
+    with open(path + ".new", "wb") as handle:
+        handle.write(OTHER)
+    os.replace(path + ".new", path)
+
+
+def rewrite(path):
+    """Other bytes of the same size written into the same file."""
+    with open(path, "r+b") as handle:
+        handle.write(OTHER)
+
+
 def column(text, width=38):
     return text.ljust(width)
 
 
-PASS1_TABLE = (b"File a.txt: 6 tokens\nFile b.txt: 5 tokens\nFile p.fifo: 1 token\n"
-               b"Total: 12 tokens\n\n")
+PASS1_TABLE = (b"File a.txt: 6 tokens\n" + B_READ + FILLER_LINE * FILLERS
+               + b"Total: 11 tokens\n\n")
 HEADING_TABLE = (b"a.txt: line 1-2                        |b.txt: line 1-2"
                  b"                    [5]\n")
 HEADING_RESCAN = (b"a.txt: line 2-3                        |b.txt: line 1-0"
@@ -90,14 +119,21 @@ MODIFIED = b"*** File b.txt modified\n"
 CASES = [
     ("removed, line table kept: pass 3 finds it gone", True, remove,
      PASS1_TABLE + HEADING_TABLE + GONE + LEFT_LINES + b"\n"),
-    ("truncated, line table kept: its lines print empty", True, truncate,
-     PASS1_TABLE + HEADING_TABLE + LEFT_LINES + b"\n"),
+    ("truncated, line table kept: pass 3 finds it modified, its lines print empty",
+     True, truncate, PASS1_TABLE + HEADING_TABLE + MODIFIED + LEFT_LINES + b"\n"),
+    ("replaced, line table kept: the other file's lines are not printed as its own",
+     True, replace, PASS1_TABLE + HEADING_TABLE + MODIFIED + LEFT_LINES + b"\n"),
+    ("rewritten in place, line table kept: pass 3 finds it modified",
+     True, rewrite, PASS1_TABLE + HEADING_TABLE + MODIFIED + LEFT_LINES + b"\n"),
     # Without the table every Position of b.txt keeps line 1 and offset 0,
     # so its chunk is line 1-0 and holds no line.
     ("removed, line table given up: pass 2 finds it gone and modified", False, remove,
      PASS1_TABLE + GONE + MODIFIED + HEADING_RESCAN + GONE + LEFT_LINES + b"\n"),
-    ("truncated, line table given up: pass 2 finds it modified", False, truncate,
-     PASS1_TABLE + MODIFIED + HEADING_RESCAN + LEFT_LINES + b"\n"),
+    ("truncated, line table given up: passes 2 and 3 find it modified", False, truncate,
+     PASS1_TABLE + MODIFIED + HEADING_RESCAN + MODIFIED + LEFT_LINES + b"\n"),
+    ("replaced, line table given up: pass 2 does not read the other file's lines",
+     False, replace,
+     PASS1_TABLE + MODIFIED + HEADING_RESCAN + MODIFIED + LEFT_LINES + b"\n"),
 ]
 
 

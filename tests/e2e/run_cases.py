@@ -14,12 +14,13 @@ import argparse
 import difflib
 import importlib.util
 import os
+import socket
 import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tokalike_case import Directory  # noqa: E402
+from tokalike_case import Directory, NamedPipe, Socket  # noqa: E402
 
 TIMEOUT_SECONDS = 120
 
@@ -38,16 +39,29 @@ def as_bytes(text, prog):
 
 
 def write_files(directory, files):
+    """Creates the files; returns the sockets, which must stay open while
+    the case runs."""
+    sockets = []
     for name, content in files.items():
         path = os.path.join(directory, name)
         os.makedirs(os.path.dirname(path) or directory, exist_ok=True)
         if isinstance(content, Directory):
             os.makedirs(path, exist_ok=True)
             continue
+        if isinstance(content, NamedPipe):
+            os.mkfifo(path)
+            continue
+        if isinstance(content, Socket):
+            listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            listener.bind(path)
+            listener.listen(1)
+            sockets.append(listener)
+            continue
         if isinstance(content, str):
             content = content.encode("utf-8")
         with open(path, "wb") as handle:
             handle.write(content)
+    return sockets
 
 
 def show_difference(label, expected, actual):
@@ -63,7 +77,7 @@ def show_difference(label, expected, actual):
 
 def run_case(case, program, bin_dir):
     with tempfile.TemporaryDirectory(prefix="tokalike-e2e-") as work:
-        write_files(work, case.files)
+        sockets = write_files(work, case.files)
         executable = os.path.join(os.path.abspath(bin_dir), program)
         out = open(case.stdout_to, "wb") if case.stdout_to else subprocess.PIPE
         try:
@@ -74,6 +88,8 @@ def run_case(case, program, bin_dir):
         finally:
             if case.stdout_to:
                 out.close()
+            for listener in sockets:
+                listener.close()
     problems = []
     stdout = result.stdout if result.stdout is not None else b""
     expected_out = as_bytes(case.stdout, program)

@@ -16,11 +16,25 @@ class Directory:
 DIRECTORY = Directory()
 
 
+class NamedPipe:
+    """A file entry that is created as a named pipe (no writer ever)."""
+
+
+NAMED_PIPE = NamedPipe()
+
+
+class Socket:
+    """A file entry that is created as a listening Unix-domain socket."""
+
+
+SOCKET = Socket()
+
+
 @dataclass
 class Case:
     name: str
     args: list
-    files: dict = field(default_factory=dict)  # name -> str | bytes | DIRECTORY
+    files: dict = field(default_factory=dict)  # name -> str | bytes | DIRECTORY | ...
     stdout: object = ""
     stderr: object = ""
     status: int = 0

@@ -156,8 +156,10 @@ TEST(Pass2, FileShortenedBeforeRescanModifiedOnce) {
     EXPECT_EQ(run_pass2(), "*** File " + paths[1] + " modified\n");
     EXPECT_EQ(place(run->rn_chunk[0].ch_first), (Place{2, 6}));
     EXPECT_EQ(place(run->rn_chunk[0].ch_last), (Place{3, 12}));
-    // The start of f1's chunk is still there, its end is not.
-    EXPECT_EQ(place(run->rn_chunk[1].ch_first), (Place{2, 2}));
+    // f1 is no longer the file that pass 1 read (its size and time
+    // differ), so none of its lines is taken for the run's: its chunk
+    // keeps line 1 and offset 0 at both ends.
+    EXPECT_EQ(place(run->rn_chunk[1].ch_first), (Place{1, 0}));
     EXPECT_EQ(place(run->rn_chunk[1].ch_last), (Place{1, 0}));
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "base/options.h"
 #include "lang/token_sets.h"
@@ -129,4 +130,62 @@ TEST_F(MayStartRun, IndependentOfOptionF) {
     EXPECT_EQ(may_start_run(';'), 0);
     EXPECT_EQ(may_start_run('('), 1);
     EXPECT_EQ(may_start_run('@'), 1);
+}
+
+// The run search asks prepared run ends instead of trim_run_end(); they
+// must answer exactly as it does, for every start and length, and the
+// search relies on trim_run_end() giving the last place at or before the
+// length where the run may end (so that it only grows with the length).
+// Random strings of the tokens that matter, in both modes.
+namespace {
+
+std::string random_tokens(uint32_t* state, int length) {
+    static const char alphabet[] = "@{([)]};xyE";
+    std::string tokens;
+    for (int k = 0; k < length; ++k) {
+        *state = *state * 1103515245u + 12345u;
+        tokens += alphabet[(*state >> 16) % (sizeof(alphabet) - 1)];
+    }
+    return tokens;
+}
+
+void check_run_ends(const std::string& text) {
+    const Token* tokens = as_tokens(text.c_str());
+    const int n = static_cast<int>(text.size());
+    ASSERT_TRUE(prepare_run_ends(tokens, static_cast<uint16_t>(n)));
+    for (int s = 0; s < n; ++s) {
+        uint16_t next_end = 0;  // the first length from len on where a run may end
+        for (int len = n - s; len >= 1; --len) {
+            uint16_t trimmed = trim_run_end(tokens + s, static_cast<uint16_t>(len));
+            if (trimmed == len)
+                next_end = static_cast<uint16_t>(len);
+            ASSERT_EQ(run_end_at_most(static_cast<uint16_t>(s), static_cast<uint16_t>(len)),
+                      trimmed) << text << " from " << s << ", " << len;
+            ASSERT_EQ(run_end_at_least(static_cast<uint16_t>(s), static_cast<uint16_t>(len)),
+                      next_end) << text << " from " << s << ", " << len;
+            for (int shorter = trimmed; shorter < len; ++shorter)
+                ASSERT_EQ(trim_run_end(tokens + s, static_cast<uint16_t>(shorter)), trimmed)
+                    << text << " from " << s << ", " << shorter;
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(RunBounds, PreparedRunEndsAnswerAsTrimRunEnd) {
+    uint32_t state = 7;
+    for (int round = 0; round < 200; ++round)
+        check_run_ends(random_tokens(&state, 1 + round % 90));
+    check_run_ends("@@@@@@@@");
+    check_run_ends("(x(x(x(x");
+}
+
+TEST_F(RunBounds, PreparedRunEndsUnderOptionFAnswerAsTrimRunEnd) {
+    option_count['f'] = 1;
+    uint32_t state = 11;
+    for (int round = 0; round < 200; ++round)
+        check_run_ends(random_tokens(&state, 1 + round % 90));
+    check_run_ends("((()))()[{}]");
+    check_run_ends(")(()");
+    check_run_ends("(x(x(x(x");
 }
