@@ -36,7 +36,8 @@ static const char usage_text[] =
     "batch options:\n"
     "  --base FILE|DIR    handed to everyone: what is shared with it does not count\n"
     "  --submissions      each directory argument (or each folder of a single one) is one submission\n"
-    "  --max-shared N     a passage that more than N other submissions share does not count\n"
+    "  --max-shared N     code that more than N submissions hold (boilerplate) pairs no\n"
+    "                     files and counts in no score (default %ld; 0: everything counts)\n"
     "  --min [coverage=]SCORE   list only pairs of at least this similarity (or coverage)\n"
     "  --top N            list only the N most similar pairs\n"
     "  --fail-above [coverage=]SCORE   exit with status 2 when a pair's score is above SCORE\n"
@@ -54,7 +55,7 @@ static const char usage_text[] =
 
 // The usage text, with the languages of the build.
 static void print_usage(FILE* out) {
-    std::fprintf(out, usage_text, language_names().c_str());
+    std::fprintf(out, usage_text, language_names().c_str(), DEFAULT_MAX_SHARED);
 }
 
 [[noreturn]] static void usage_error(const std::string& message) {
@@ -72,7 +73,7 @@ struct LongOption {
 };
 
 const LongOption long_options[] = {
-    {"base", true, true},        {"submissions", false, true}, {"max-shared", true, false},
+    {"base", true, true},        {"submissions", false, true}, {"max-shared", true, true},
     {"min", true, false},        {"top", true, false},         {"fail-above", true, false},
     {"json", true, false},       {"html", true, false},        {"ext", true, true},
     {"print-jobs", true, false}, {"merge", true, false},       {"program", true, true},
@@ -195,9 +196,10 @@ struct Parser {
             a->ba_submissions = true;
         } else if (n == "max-shared") {
             a->ba_max_shared = parse_count(name, v);
-            // Every passage of a pair is shared by the partner at least.
-            if (a->ba_max_shared < 1)
-                usage_error("option --max-shared needs a number of at least 1");
+            // Two submissions hold every window that a pair shares.
+            if (a->ba_max_shared == 1)
+                usage_error("option --max-shared needs 0 (no limit) or a number of at least 2: "
+                            "every window a pair shares is held by two submissions");
         } else if (n == "min") {
             a->ba_min = parse_limit(name, v);
         } else if (n == "top") {
@@ -289,7 +291,7 @@ struct Parser {
 BatchArgs parse_batch_args(int argc, char** argv) {
     BatchArgs a{};
     a.ba_program = default_program_options();
-    a.ba_max_shared = -1;
+    a.ba_max_shared = DEFAULT_MAX_SHARED;
     a.ba_top = -1;
     a.ba_run_tokens = -1;
     // --help and --version answer wherever they stand, whatever else the

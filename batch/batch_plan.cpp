@@ -84,6 +84,7 @@ bool write_plan(const BatchPlan& plan, const std::string& path, std::string* err
     out << "new-old-only " << (plan.bp_new_old_only ? 1 : 0) << "\n";
     out << "by-submission " << (r.br_by_submission ? 1 : 0) << "\n";
     out << "skipped " << r.br_skipped << "\n";
+    out << "max-shared " << plan.bp_max_shared << "\n";
     for (const Submission& s : r.br_submissions)
         out << "submission " << escaped(s.sb_name) << "\n";
     for (const BatchFile& f : r.br_files)
@@ -140,6 +141,8 @@ bool read_plan(const std::string& path, BatchPlan* plan, std::string* error) {
             plan->bp_new_old_only = rest == "1";
         } else if (key == "by-submission") {
             r.br_by_submission = rest == "1";
+        } else if (key == "max-shared") {
+            plan->bp_max_shared = std::strtol(rest.c_str(), nullptr, 10);
         } else if (key == "skipped") {
             r.br_skipped = static_cast<uint32_t>(std::strtoul(rest.c_str(), nullptr, 10));
         } else if (key == "submission") {

@@ -169,6 +169,24 @@ bool pair_allowed(int a, int b, const void* context) {
     return x.bf_submission != y.bf_submission;
 }
 
+// The window index of the plan's files: the pairs that share a window;
+// with a limit on sharing, also kept in the plan with the tokens that no
+// score counts.
+std::vector<std::pair<int, int>> index_plan(BatchPlan* plan, int jobs) {
+    const BatchReport& r = plan->bp_report;
+    PairRule rule{&r, plan->bp_new_old_only};
+    std::vector<int> submission_of;
+    for (const BatchFile& f : r.br_files)
+        submission_of.push_back(f.bf_role == ROLE_BASE ? -1 : f.bf_submission);
+    WindowIndex index = index_windows(plan->bp_tokens, submission_of, run_size_of(r.br_options),
+                                      plan->bp_max_shared, pair_allowed, &rule, jobs);
+    if (plan->bp_max_shared > 0) {
+        plan->bp_candidates = index.wi_pairs;
+        plan->bp_common = std::move(index.wi_common);
+    }
+    return std::move(index.wi_pairs);
+}
+
 BatchPlan make_plan(const BatchArgs& args, const std::string& program) {
     BatchPlan plan{};
     plan.bp_program = program;
@@ -192,16 +210,17 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program) {
         b.bf_lines = tokens[f].ft_lines;
     }
     PairRule rule{&r, args.ba_program.po_new_old_only};
+    plan.bp_max_shared = args.ba_max_shared;
     std::vector<std::pair<int, int>> pairs;
+    if (!args.ba_all_pairs || plan.bp_max_shared > 0)
+        pairs = index_plan(&plan, args.ba_jobs);
     if (args.ba_all_pairs) {
+        pairs.clear();
         for (size_t a = 0; a < r.br_files.size(); ++a)
             for (size_t b = a + 1; b < r.br_files.size(); ++b)
                 if (!r.br_files[a].bf_unreadable && !r.br_files[b].bf_unreadable &&
                     pair_allowed(static_cast<int>(a), static_cast<int>(b), &rule))
                     pairs.emplace_back(a, b);
-    } else {
-        pairs = sharing_pairs(tokens, args.ba_program.po_run_size, pair_allowed, &rule,
-                              args.ba_jobs);
     }
     std::vector<std::pair<int, int>> too_large;
     plan.bp_jobs = plan_jobs(r, pairs, args.ba_program.po_new_old_only, &too_large);
@@ -266,7 +285,8 @@ void merge_runs(BatchPlan* plan, const std::vector<std::string>& outputs,
                          ") printed a report that cannot be read");
             continue;
         }
-        add_run_headings(&plan->bp_report, files, run, plan->bp_new_old_only);
+        add_run_headings(&plan->bp_report, files, run, plan->bp_new_old_only,
+                         static_cast<int>(k));
     }
 }
 
@@ -414,6 +434,8 @@ int main(int argc, char** argv) {
         }
         for (const std::string& e : plan.bp_errors)
             report_error(e);
+        if (plan.bp_max_shared > 0)
+            index_plan(&plan, args.ba_jobs);
         read_merged_runs(&plan, args.ba_merge);
     } else {
         std::string program = args.ba_program_path.empty() ? find_program(args.ba_language)
@@ -442,7 +464,9 @@ int main(int argc, char** argv) {
         run_jobs(&plan, args.ba_jobs);
     }
     BatchReport& report = plan.bp_report;
-    finish_report(&report, plan.bp_tokens, args.ba_max_shared, run_size_of(report.br_options));
+    finish_report(&report, plan.bp_tokens, plan.bp_common,
+                  plan.bp_max_shared > 0 ? &plan.bp_candidates : nullptr,
+                  run_size_of(report.br_options));
     // The files first: a reader of the table that stops early (| head)
     // must not cost them.
     std::string error;

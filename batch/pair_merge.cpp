@@ -11,8 +11,9 @@
 // So the tokens that a base run covers are taken out of every passage: a
 // passage is base where base tokens cover it, and when what is left of it
 // on either side is less than a run (-r), it is base as a whole.
-// Likewise a passage is shared with a submission when that submission's
-// runs with the file cover at least half of its tokens.
+// Likewise the tokens under windows that more than --max-shared
+// submissions hold (the window index finds them) are taken out: a passage
+// that is left with less than a run is shared as a whole.
 #include "batch/pair_merge.h"
 
 #include <algorithm>
@@ -23,7 +24,14 @@
 namespace {
 
 // Pairs are collected here while runs come in, then moved to br_pairs.
-std::map<std::pair<int, int>, std::vector<Passage>> pending;
+// A pair that two runs compare (the plan may cover pairs by overlapping
+// sets of files) is compared alike in both: the first run's passages are
+// its passages.
+struct PendingPair {
+    int pp_run;
+    std::vector<Passage> pp_passages;
+};
+std::map<std::pair<int, int>, PendingPair> pending;
 
 bool compared(const BatchReport& r, int a, int b, bool new_old_only) {
     const BatchFile& x = r.br_files[a];
@@ -173,7 +181,7 @@ double score(uint64_t part, uint64_t whole) {
 }  // namespace
 
 void add_run_headings(BatchReport* report, const std::vector<int>& pass_files,
-                      const ParsedRun& run, bool new_old_only) {
+                      const ParsedRun& run, bool new_old_only, int run_index) {
     for (const Heading& h : run.pr_headings) {
         int a = pass_files[h.hd_file[0]], b = pass_files[h.hd_file[1]];
         if (a < 0 || b < 0)
@@ -196,12 +204,15 @@ void add_run_headings(BatchReport* report, const std::vector<int>& pass_files,
             std::swap(p.pg_first[0], p.pg_first[1]);
             std::swap(p.pg_last[0], p.pg_last[1]);
         }
-        pending[{a, b}].push_back(p);
+        auto at = pending.try_emplace({a, b}, PendingPair{run_index, {}}).first;
+        if (at->second.pp_run == run_index)
+            at->second.pp_passages.push_back(p);
     }
 }
 
-void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens, long max_shared,
-                   uint16_t run_size) {
+void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens,
+                   const std::vector<std::vector<TokenSpan>>& shared_windows,
+                   const std::vector<std::pair<int, int>>* candidates, uint16_t run_size) {
     size_t n = report->br_files.size();
     static const FileTokens no_tokens{};
     auto tokens_of = [&](int file) -> const FileTokens& {
@@ -223,44 +234,30 @@ void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens, l
     auto span_of = [&](int file, const Passage& p, int side) {
         return tokens_at(p.pg_at[side], p.pg_tokens, tokens_of(file).ft_tokens.size());
     };
-    for (auto& [key, passages] : pending)
-        for (Passage& p : passages)
+    for (auto& [key, pair] : pending)
+        for (Passage& p : pair.pp_passages)
             locate(tokens_of(key.first), p.pg_first[0], p.pg_last[0], tokens_of(key.second),
                    p.pg_first[1], p.pg_last[1], p.pg_tokens, &p.pg_at[0], &p.pg_at[1]);
 
-    // Each file's passages with the submission of the partner file, for
-    // --max-shared: how many other submissions share a passage's tokens.
-    struct Chunk {
-        Span span;
-        int submission;
-    };
-    std::vector<std::vector<Chunk>> chunks(n);
-    if (max_shared >= 0)
-        for (auto& [key, passages] : pending)
-            for (const Passage& p : passages) {
-                chunks[key.first].push_back(Chunk{span_of(key.first, p, 0),
-                                                  report->br_files[key.second].bf_submission});
-                chunks[key.second].push_back(Chunk{span_of(key.second, p, 1),
-                                                   report->br_files[key.first].bf_submission});
-            }
-    // The other submissions whose passages in the file hold at least half
-    // of the tokens of s.
-    auto sharers = [&](int file, Span s) {
-        std::map<int, std::vector<Span>> by_submission;
-        for (const Chunk& c : chunks[file])
-            if (c.span.from < s.to && s.from < c.span.to &&
-                c.submission != report->br_files[file].bf_submission)
-                by_submission[c.submission].push_back(
-                    Span{std::max(c.span.from, s.from), std::min(c.span.to, s.to)});
-        long count = 0;
-        for (auto& [submission, spans] : by_submission)
-            count += 2 * length(merged(spans)) >= s.to - s.from;
-        return count;
-    };
+    // The tokens under windows that many submissions hold, and those of
+    // base passages that are not among them.
+    std::vector<std::vector<Span>> common(n);
+    for (size_t f = 0; f < n && f < shared_windows.size(); ++f)
+        for (const TokenSpan& t : shared_windows[f])
+            common[f].push_back(Span{t.ts_from, t.ts_to});
+    std::vector<std::vector<Span>> not_counted(n);
+    for (size_t f = 0; f < n; ++f) {
+        not_counted[f] = base[f];
+        not_counted[f].insert(not_counted[f].end(), common[f].begin(), common[f].end());
+        not_counted[f] = merged(std::move(not_counted[f]));
+    }
 
     report->br_pairs.clear();
-    for (auto& [key, passages] : pending) {
-        PairReport pr{{key.first, key.second}, std::move(passages), 0, 0, 0, {0, 0}, {0, 0},
+    for (auto& [key, pair] : pending) {
+        if (candidates != nullptr &&
+            !std::binary_search(candidates->begin(), candidates->end(), key))
+            continue;
+        PairReport pr{{key.first, key.second}, std::move(pair.pp_passages), 0, 0, 0, {0, 0}, {0, 0},
                       0, 0};
         std::vector<Span> lines[2], held[2];
         for (Passage& p : pr.pr_passages) {
@@ -271,11 +268,15 @@ void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens, l
             }
             p.pg_counted = static_cast<uint32_t>(counted);
             p.pg_base = counted < p.pg_tokens && counted < run_size;
-            if (max_shared >= 0 && !p.pg_base)
-                for (int side = 0; side < 2; ++side)
-                    if (sharers(pr.pr_file[side], span_of(pr.pr_file[side], p, side)) >
-                        max_shared)
-                        p.pg_shared = true;
+            if (!p.pg_base) {
+                for (int side = 0; side < 2; ++side) {
+                    Span s = span_of(pr.pr_file[side], p, side);
+                    counted = std::min(counted,
+                                       s.to - s.from - overlap(not_counted[pr.pr_file[side]], s));
+                }
+                p.pg_shared = counted < p.pg_counted && counted < run_size;
+                p.pg_counted = static_cast<uint32_t>(counted);
+            }
             if (p.pg_base || p.pg_shared)
                 continue;
             ++pr.pr_runs;
@@ -297,7 +298,7 @@ void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens, l
         for (int side = 0; side < 2; ++side) {
             std::vector<Span> u = merged(held[side]);
             pr.pr_covered[side] =
-                static_cast<uint32_t>(length(u) - overlap(u, base[pr.pr_file[side]]));
+                static_cast<uint32_t>(length(u) - overlap(u, not_counted[pr.pr_file[side]]));
             pr.pr_lines[side] = static_cast<uint32_t>(length(merged(lines[side])));
         }
         uint64_t ta = report->br_files[key.first].bf_tokens;
@@ -351,7 +352,7 @@ void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens, l
         for (auto& [file, spans] : held) {
             int side = report->br_files[file].bf_submission == key.first ? 0 : 1;
             std::vector<Span> u = merged(spans);
-            sp.sp_covered[side] += length(u) - overlap(u, base[file]);
+            sp.sp_covered[side] += length(u) - overlap(u, not_counted[file]);
             sp.sp_lines[side] += length(merged(lines[file]));
         }
     }

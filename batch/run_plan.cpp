@@ -96,6 +96,23 @@ struct Planner {
             else
                 needed[x * n + y] = 1;
         }
+        size_t block_runs = 0;
+        for (char c : needed)
+            block_runs += c;
+        // Pairs that are few among many files (code that shares little but
+        // boilerplate) are covered by sets of files instead, when that
+        // takes fewer runs.  A run's cost is mostly reading its files: one
+        // of 32 files of 1,800 tokens took 4.5 ms for its 496 pairs, and as
+        // much for one file against 31.
+        uint64_t possible = uint64_t{files.size()} * (files.size() - 1) / 2;
+        if (pairs.size() * 4 < possible) {
+            std::vector<std::vector<int>> sets = cover_sets(files, pairs);
+            if (sets.size() < block_runs) {
+                for (std::vector<int>& set : sets)
+                    add_job(std::move(set), false);
+                return;
+            }
+        }
         for (size_t x = 0; x < n; ++x) {
             if (needed[x * n + x])
                 add_job(blocks[x], false);
@@ -110,6 +127,103 @@ struct Planner {
                     pair_by_pair(blocks[x], blocks[y], pairs);
             }
         }
+    }
+
+    // Sets of files, each fitting one run, such that every pair that fits
+    // a run lies in some set.  Each set grows from the file with the most
+    // pairs left to cover, by the file with the most such pairs with the
+    // set, while the set fits.  files is sorted, pairs sorted.
+    std::vector<std::vector<int>> cover_sets(const std::vector<int>& files,
+                                             const std::vector<std::pair<int, int>>& pairs) {
+        size_t n = files.size();
+        std::vector<std::vector<uint32_t>> edges_of(n);   // edge ids
+        std::vector<std::pair<uint32_t, uint32_t>> edges;
+        for (auto [a, b] : pairs) {
+            if (!size_of({a, b}).fits(run_token_limit, RUN_LINE_LIMIT))
+                continue;
+            uint32_t x = static_cast<uint32_t>(
+                std::lower_bound(files.begin(), files.end(), a) - files.begin());
+            uint32_t y = static_cast<uint32_t>(
+                std::lower_bound(files.begin(), files.end(), b) - files.begin());
+            edges_of[x].push_back(static_cast<uint32_t>(edges.size()));
+            edges_of[y].push_back(static_cast<uint32_t>(edges.size()));
+            edges.emplace_back(x, y);
+        }
+        std::vector<char> covered(edges.size(), 0), in_set(n, 0);
+        std::vector<uint32_t> left(n);
+        for (size_t v = 0; v < n; ++v)
+            left[v] = static_cast<uint32_t>(edges_of[v].size());
+        std::vector<int32_t> gain(n, 0);
+        std::vector<std::vector<int>> sets;
+        for (;;) {
+            uint32_t seed = 0;
+            for (uint32_t v = 1; v < n; ++v)
+                if (left[v] > left[seed])
+                    seed = v;
+            if (n == 0 || left[seed] == 0)
+                break;
+            std::vector<uint32_t> members{seed}, frontier;
+            in_set[seed] = 1;
+            Size size;
+            size.add(report.br_files[files[seed]]);
+            auto reach = [&](uint32_t v) {
+                for (uint32_t e : edges_of[v]) {
+                    if (covered[e])
+                        continue;
+                    uint32_t o = edges[e].first == v ? edges[e].second : edges[e].first;
+                    if (in_set[o] || gain[o] < 0)
+                        continue;
+                    if (gain[o]++ == 0)
+                        frontier.push_back(o);
+                }
+            };
+            reach(seed);
+            // A set that is nearly full refuses most files: after a few
+            // refusals it is closed, since each choice looks at every
+            // file in reach (the exact plan of 3,000 real files: 22 s to
+            // plan without this, 0.5 s with it).
+            int refused = 0;
+            while (refused < 8) {
+                size_t best = frontier.size();
+                for (size_t k = 0; k < frontier.size(); ++k)
+                    if (gain[frontier[k]] > 0 &&
+                        (best == frontier.size() || gain[frontier[k]] > gain[frontier[best]]))
+                        best = k;
+                if (best == frontier.size())
+                    break;
+                uint32_t v = frontier[best];
+                Size with = size;
+                with.add(report.br_files[files[v]]);
+                if (!with.fits(run_token_limit, RUN_LINE_LIMIT)) {
+                    gain[v] = -1;   // no room for it in this set
+                    ++refused;
+                    continue;
+                }
+                size = with;
+                gain[v] = 0;
+                in_set[v] = 1;
+                members.push_back(v);
+                reach(v);
+            }
+            for (uint32_t v : frontier)
+                gain[v] = 0;
+            std::vector<int> set;
+            for (uint32_t v : members) {
+                for (uint32_t e : edges_of[v]) {
+                    uint32_t o = edges[e].first == v ? edges[e].second : edges[e].first;
+                    if (!covered[e] && in_set[o]) {
+                        covered[e] = 1;
+                        --left[v];
+                        --left[o];
+                    }
+                }
+                set.push_back(files[v]);
+            }
+            for (uint32_t v : members)
+                in_set[v] = 0;
+            sets.push_back(std::move(set));
+        }
+        return sets;
     }
 
     // Blocks too large together (one of them a single large file): each

@@ -195,16 +195,17 @@ def case_submissions_and_max_shared(d):
     rows = out.decode().splitlines()
     check("table: submission rows with file rows", rows[1].split()[-2:] ==
           ["class/alice", "class/bob"] and rows[2].startswith("  "), rows[:4])
-    shared, _, _ = batch(d, ["text", "--submissions", "--max-shared", "2", "class"])
-    marked = [p for pair in shared["pairs"] for p in pair["passages"] if p["shared"]]
-    check("--max-shared marks the common passage", marked and
-          all(p["tokens"] < 90 for p in marked), marked)
+    # The common passage is in four submissions.
+    shared, _, _ = batch(d, ["text", "--submissions", "--max-shared", "3", "class"])
     kept = pair_names(shared)
-    check("--max-shared keeps the copy", ("class/alice/one.txt", "class/bob/main.txt")
-          in kept and ("class/carol/main.txt", "class/dave/main.txt") not in kept, kept)
-    none, _, _ = batch(d, ["text", "--submissions", "--max-shared", "3", "class"])
-    check("--max-shared 3 marks nothing",
-          not any(p["shared"] for pair in none["pairs"] for p in pair["passages"]))
+    check("--max-shared 3 keeps the copy alone",
+          kept == [("class/alice/one.txt", "class/bob/main.txt")], kept)
+    exact, _, _ = batch(d, ["text", "--submissions", "--max-shared", "0", "class"])
+    none, _, _ = batch(d, ["text", "--submissions", "--max-shared", "4", "class"])
+    check("--max-shared 4 marks nothing, as no limit",
+          not any(p["shared"] for pair in none["pairs"] for p in pair["passages"]) and
+          none["pairs"] == exact["pairs"] and
+          ("class/carol/main.txt", "class/dave/main.txt") in pair_names(exact))
 
 
 def case_submission_scores(d):
@@ -309,8 +310,9 @@ def case_errors(d):
           b"in one run (33002 + 33002 line ends, at most 65000 in all)" in err, err)
     _, _, err = batch(d, ["text", "--merge", "jobs", "small1.txt"], status=1)
     check("--merge takes no files", b"--merge takes no files" in err, err)
-    _, _, err = batch(d, ["text", "--max-shared", "0", "small1.txt"], status=1)
-    check("--max-shared 0 refused", b"--max-shared needs a number of at least 1" in err, err)
+    _, _, err = batch(d, ["text", "--max-shared", "1", "small1.txt"], status=1)
+    check("--max-shared 1 refused",
+          b"--max-shared needs 0 (no limit) or a number of at least 2" in err, err)
     _, _, err = batch(d, ["text", "--", "-d", "small1.txt"], status=1)
     check("program option refused", b"-d does not apply" in err, err)
     _, _, err = batch(d, ["cobol", "small1.txt"], status=1)
