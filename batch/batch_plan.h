@@ -19,10 +19,8 @@ struct BatchPlan {
     std::string bp_program;
     std::vector<FileTokens> bp_tokens;     // each file's tokens; not in the plan file
     long bp_max_shared;                    // --max-shared; 0: no limit
-    // With a limit: the pairs the window index pairs (the report lists no
-    // other), and each file's tokens under windows held too widely.  Not
-    // in the plan file: --merge indexes the tokens again.
-    std::vector<std::pair<int, int>> bp_candidates;
+    // With a limit: each file's tokens under windows held too widely.
+    // Not in the plan file: --merge indexes the tokens again.
     std::vector<std::vector<TokenSpan>> bp_common;
 };
 

@@ -170,8 +170,8 @@ bool pair_allowed(int a, int b, const void* context) {
 }
 
 // The window index of the plan's files: the pairs that share a window;
-// with a limit on sharing, also kept in the plan with the tokens that no
-// score counts.
+// with a limit on sharing, the tokens that no score counts are kept in
+// the plan.
 std::vector<std::pair<int, int>> index_plan(BatchPlan* plan, int jobs) {
     const BatchReport& r = plan->bp_report;
     PairRule rule{&r, plan->bp_new_old_only};
@@ -180,10 +180,8 @@ std::vector<std::pair<int, int>> index_plan(BatchPlan* plan, int jobs) {
         submission_of.push_back(f.bf_role == ROLE_BASE ? -1 : f.bf_submission);
     WindowIndex index = index_windows(plan->bp_tokens, submission_of, run_size_of(r.br_options),
                                       plan->bp_max_shared, pair_allowed, &rule, jobs);
-    if (plan->bp_max_shared > 0) {
-        plan->bp_candidates = index.wi_pairs;
+    if (plan->bp_max_shared > 0)
         plan->bp_common = std::move(index.wi_common);
-    }
     return std::move(index.wi_pairs);
 }
 
@@ -464,8 +462,7 @@ int main(int argc, char** argv) {
         run_jobs(&plan, args.ba_jobs);
     }
     BatchReport& report = plan.bp_report;
-    finish_report(&report, plan.bp_tokens, plan.bp_common,
-                  plan.bp_max_shared > 0 ? &plan.bp_candidates : nullptr,
+    finish_report(&report, plan.bp_tokens, plan.bp_common, plan.bp_max_shared > 0,
                   run_size_of(report.br_options));
     // The files first: a reader of the table that stops early (| head)
     // must not cost them.

@@ -212,7 +212,7 @@ void add_run_headings(BatchReport* report, const std::vector<int>& pass_files,
 
 void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens,
                    const std::vector<std::vector<TokenSpan>>& shared_windows,
-                   const std::vector<std::pair<int, int>>* candidates, uint16_t run_size) {
+                   bool drop_boilerplate, uint16_t run_size) {
     size_t n = report->br_files.size();
     static const FileTokens no_tokens{};
     auto tokens_of = [&](int file) -> const FileTokens& {
@@ -254,13 +254,19 @@ void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens,
 
     report->br_pairs.clear();
     for (auto& [key, pair] : pending) {
-        if (candidates != nullptr &&
-            !std::binary_search(candidates->begin(), candidates->end(), key))
-            continue;
         PairReport pr{{key.first, key.second}, std::move(pair.pp_passages), 0, 0, 0, {0, 0}, {0, 0},
                       0, 0};
         std::vector<Span> lines[2], held[2];
+        // Whether some passage holds tokens outside boilerplate on both
+        // sides: the window index pairs no files without one.
+        bool beside_boilerplate = false;
         for (Passage& p : pr.pr_passages) {
+            bool both = true;
+            for (int side = 0; side < 2; ++side) {
+                Span s = span_of(pr.pr_file[side], p, side);
+                both = both && overlap(common[pr.pr_file[side]], s) < s.to - s.from;
+            }
+            beside_boilerplate = beside_boilerplate || both;
             uint64_t counted = p.pg_tokens;
             for (int side = 0; side < 2; ++side) {
                 Span s = span_of(pr.pr_file[side], p, side);
@@ -305,6 +311,8 @@ void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens,
         uint64_t tb = report->br_files[key.second].bf_tokens;
         pr.pr_similarity = score(uint64_t{pr.pr_covered[0]} + pr.pr_covered[1], ta + tb);
         pr.pr_coverage = std::max(score(pr.pr_covered[0], ta), score(pr.pr_covered[1], tb));
+        if (drop_boilerplate && !beside_boilerplate)
+            continue;
         report->br_pairs.push_back(std::move(pr));
     }
     pending.clear();

@@ -21,12 +21,13 @@ void add_run_headings(BatchReport* report, const std::vector<int>& pass_files,
 // Marks, sums, scores and ranks, once every run is in.  tokens[f]: file
 // f's tokens, which locate each run.  shared_windows[f]: the tokens of
 // file f under windows held by too many submissions (token_index.h),
-// which count in no score; empty, or no entry, for none.  candidates,
-// when given: the pairs the window index pairs, sorted; other pairs are
-// left out (they share only such windows, so nothing of theirs counts,
-// and whether a run happened to hold them must not show).  run_size is
+// which count in no score; empty, or no entry, for none.
+// drop_boilerplate: pairs of which every passage lies wholly in such
+// tokens on one side or the other are left out (the window index pairs
+// no such files, and whether a run happened to hold them must not show).
+// run_size is
 // the -r of the runs: what a run holds beyond the tokens that do not
 // count counts only when it could have been a run of its own.
 void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens,
                    const std::vector<std::vector<TokenSpan>>& shared_windows,
-                   const std::vector<std::pair<int, int>>* candidates, uint16_t run_size);
+                   bool drop_boilerplate, uint16_t run_size);

@@ -46,14 +46,17 @@ namespace {
 // The files that hold one window.  A group of a common window pairs only
 // class files with base files.
 struct Group {
-    std::vector<int> gr_files;   // sorted
+    std::vector<int> gr_files;    // sorted
+    std::vector<char> gr_live;    // per file: the window holds a token outside common ones
     bool gr_base_only;
 
     bool operator<(const Group& o) const {
-        return std::tie(gr_files, gr_base_only) < std::tie(o.gr_files, o.gr_base_only);
+        return std::tie(gr_files, gr_live, gr_base_only) <
+               std::tie(o.gr_files, o.gr_live, o.gr_base_only);
     }
     bool operator==(const Group& o) const {
-        return gr_files == o.gr_files && gr_base_only == o.gr_base_only;
+        return gr_files == o.gr_files && gr_live == o.gr_live &&
+               gr_base_only == o.gr_base_only;
     }
 };
 
@@ -113,33 +116,109 @@ WindowIndex index_windows(const std::vector<FileTokens>& files,
         }
     }
     std::vector<std::vector<uint64_t>>().swap(hashes);
-    // The groups of files that share a window, each sorted by file.  Many
-    // windows are shared by the same files (a template, a long copied
-    // passage): each distinct group is expanded once.  A bucket's common
-    // windows come out sorted, and the buckets in the order of their hashes.
-    std::vector<std::vector<Group>> bucket_groups(buckets.size());
+    // Each bucket sorted; with a limit, its windows that too many
+    // submissions hold, in the order of their hashes, as the buckets are.
     std::vector<std::vector<uint64_t>> bucket_common(buckets.size());
     in_parallel(buckets.size(), jobs, [&](size_t k) {
         std::vector<Entry>& e = buckets[k];
         std::sort(e.begin(), e.end(), [](const Entry& a, const Entry& b) {
             return a.en_hash != b.en_hash ? a.en_hash < b.en_hash : a.en_file < b.en_file;
         });
+        for (size_t i = 0; i < e.size();) {
+            size_t j = i;
+            while (j < e.size() && e[j].en_hash == e[i].en_hash)
+                ++j;
+            if (held_by_more(e, i, j, submission_of, max_shared))
+                bucket_common[k].push_back(e[i].en_hash);
+            i = j;
+        }
+    });
+    std::vector<uint64_t> common;
+    for (std::vector<uint64_t>& c : bucket_common)
+        common.insert(common.end(), c.begin(), c.end());
+    std::vector<std::vector<uint64_t>>().swap(bucket_common);
+
+    // The tokens under common windows, file by file, and the windows that
+    // hold a token outside them: only such a window can put a counted
+    // token into a passage.  A passage counts only with tokens outside
+    // common windows on both sides, and a window of the passage over such
+    // a token is rare (every window over it is) and held by both files; so
+    // a pair of class files is kept when it shares a rare window that
+    // holds such a token of one file and one (maybe another) that holds
+    // such a token of the other.
+    index.wi_common.assign(files.size(), {});
+    std::vector<std::vector<uint64_t>> dead(files.size());   // rare windows inside common tokens
+    if (!common.empty()) {
+        in_parallel(files.size(), jobs, [&](size_t f) {
+            std::vector<TokenSpan>& spans = index.wi_common[f];
+            const std::vector<DisplayToken>& t = files[f].ft_tokens;
+            if (t.size() < window)
+                return;
+            std::vector<uint64_t> at(t.size() - window + 1);
+            roll_windows(t, window, power, [&](size_t i, uint64_t h) {
+                at[i] = h;
+                if (!std::binary_search(common.begin(), common.end(), h))
+                    return;
+                uint32_t from = static_cast<uint32_t>(i), to = static_cast<uint32_t>(i + window);
+                if (!spans.empty() && from <= spans.back().ts_to)
+                    spans.back().ts_to = to;
+                else
+                    spans.push_back(TokenSpan{from, to});
+            });
+            // Windows wholly inside one common span; the rest are live.
+            std::vector<uint64_t> live;
+            size_t s = 0;
+            for (size_t i = 0; i < at.size(); ++i) {
+                while (s < spans.size() && spans[s].ts_to < i + window)
+                    ++s;
+                if (s < spans.size() && spans[s].ts_from <= i)
+                    dead[f].push_back(at[i]);
+                else
+                    live.push_back(at[i]);
+            }
+            // A window dead at one place and live at another is live.
+            // (Each list without repeats first: the difference of sorted
+            // ranges counts them.)
+            for (std::vector<uint64_t>* v : {&live, &dead[f]}) {
+                std::sort(v->begin(), v->end());
+                v->erase(std::unique(v->begin(), v->end()), v->end());
+            }
+            std::vector<uint64_t> only_dead;
+            std::set_difference(dead[f].begin(), dead[f].end(), live.begin(), live.end(),
+                                std::back_inserter(only_dead));
+            dead[f] = std::move(only_dead);
+        });
+    }
+
+    // The groups of files that share a window, each sorted by file.  Many
+    // windows are shared by the same files (a template, a long copied
+    // passage): each distinct group is expanded once.
+    std::vector<std::vector<Group>> bucket_groups(buckets.size());
+    in_parallel(buckets.size(), jobs, [&](size_t k) {
+        std::vector<Entry>& e = buckets[k];
         std::vector<Group>& groups = bucket_groups[k];
         for (size_t i = 0; i < e.size();) {
             size_t j = i;
             while (j < e.size() && e[j].en_hash == e[i].en_hash)
                 ++j;
-            bool common = held_by_more(e, i, j, submission_of, max_shared);
-            if (common)
-                bucket_common[k].push_back(e[i].en_hash);
+            bool is_common = !common.empty() &&
+                             std::binary_search(common.begin(), common.end(), e[i].en_hash);
             bool with_base = false;
-            for (size_t m = i; m < j && common && !with_base; ++m)
+            for (size_t m = i; m < j && is_common && !with_base; ++m)
                 with_base = submission_of[e[m].en_file] < 0;
-            if (j - i > 1 && (!common || with_base)) {
-                Group g{{}, common};
-                for (size_t m = i; m < j; ++m)
+            if (j - i > 1 && (!is_common || with_base)) {
+                Group g{{}, {}, is_common};
+                bool any_live = false;
+                for (size_t m = i; m < j; ++m) {
+                    const std::vector<uint64_t>& d = dead[e[m].en_file];
+                    bool live = is_common ||
+                                !std::binary_search(d.begin(), d.end(), e[m].en_hash);
                     g.gr_files.push_back(e[m].en_file);
-                groups.push_back(std::move(g));
+                    g.gr_live.push_back(live);
+                    any_live = any_live || live;
+                }
+                if (any_live)
+                    groups.push_back(std::move(g));
             }
             i = j;
         }
@@ -147,6 +226,7 @@ WindowIndex index_windows(const std::vector<FileTokens>& files,
         groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
         std::vector<Entry>().swap(e);
     });
+    std::vector<std::vector<uint64_t>>().swap(dead);
     std::vector<Group> groups;
     for (std::vector<Group>& g : bucket_groups)
         std::move(g.begin(), g.end(), std::back_inserter(groups));
@@ -156,54 +236,40 @@ WindowIndex index_windows(const std::vector<FileTokens>& files,
 
     // The partners of each file a, from the groups it is in: marked once
     // each, so that no pair list of every group's pairs is ever sorted.
+    // seen_for[b] & 1: a shares a window live in a; & 2: one live in b.
     std::vector<std::vector<uint32_t>> groups_of(files.size());
     for (size_t g = 0; g < groups.size(); ++g)
         for (int f : groups[g].gr_files)
             groups_of[f].push_back(static_cast<uint32_t>(g));
     std::vector<int> marked_for(files.size(), -1);
+    std::vector<uint8_t> seen(files.size(), 0);
     std::vector<int> partners;
     for (size_t f = 0; f < files.size(); ++f) {
         int a = static_cast<int>(f);
         bool a_base = submission_of[a] < 0;
         partners.clear();
         for (uint32_t g : groups_of[f]) {
-            const std::vector<int>& members = groups[g].gr_files;
-            bool base_only = groups[g].gr_base_only;
-            for (auto b = std::upper_bound(members.begin(), members.end(), a); b != members.end(); ++b)
-                if (marked_for[*b] != a && (!base_only || a_base != (submission_of[*b] < 0))) {
+            const Group& group = groups[g];
+            auto from = std::upper_bound(group.gr_files.begin(), group.gr_files.end(), a);
+            size_t self = static_cast<size_t>(from - group.gr_files.begin()) - 1;
+            uint8_t a_live = group.gr_live[self] ? 1 : 0;
+            for (auto b = from; b != group.gr_files.end(); ++b) {
+                if (group.gr_base_only && a_base == (submission_of[*b] < 0))
+                    continue;
+                uint8_t mark = a_live | (group.gr_live[b - group.gr_files.begin()] ? 2 : 0);
+                if (marked_for[*b] != a) {
                     marked_for[*b] = a;
+                    seen[*b] = 0;
                     partners.push_back(*b);
                 }
+                seen[*b] |= mark;
+            }
         }
         std::sort(partners.begin(), partners.end());
         for (int b : partners)
-            if (allowed(a, b, context))
+            if (seen[b] == 3 && allowed(a, b, context))
                 index.wi_pairs.emplace_back(a, b);
     }
-    std::vector<std::vector<uint32_t>>().swap(groups_of);
-    std::vector<Group>().swap(groups);
-
-    // The tokens under common windows, file by file.
-    std::vector<uint64_t> common;
-    for (std::vector<uint64_t>& c : bucket_common)
-        common.insert(common.end(), c.begin(), c.end());
-    index.wi_common.assign(files.size(), {});
-    if (common.empty())
-        return index;
-    in_parallel(files.size(), jobs, [&](size_t f) {
-        std::vector<TokenSpan>& spans = index.wi_common[f];
-        if (files[f].ft_tokens.size() < window)
-            return;
-        roll_windows(files[f].ft_tokens, window, power, [&](size_t i, uint64_t h) {
-            if (!std::binary_search(common.begin(), common.end(), h))
-                return;
-            uint32_t from = static_cast<uint32_t>(i), to = static_cast<uint32_t>(i + window);
-            if (!spans.empty() && from <= spans.back().ts_to)
-                spans.back().ts_to = to;
-            else
-                spans.push_back(TokenSpan{from, to});
-        });
-    });
     return index;
 }
 

@@ -4,9 +4,9 @@ exact report: on generated classes in every language (submissions of
 three files, a template at the start of every file, planted pairs), the
 report of --max-shared N is the --all-pairs --max-shared 0 report with,
 worked out here from the programs' token displays, the windows that more
-than N submissions hold taken out: the same pairs (those that share a
-window fewer submissions hold), the same passages with the same marks,
-the same figures.  --all-pairs with the limit gives that report too.
+than N submissions hold taken out: the same pairs (those of which some
+passage holds tokens outside them on both sides), the same passages with the same marks, the same figures.
+--all-pairs with the limit gives that report too.
 
 Usage: check_max_shared.py --bin-dir DIR
 """
@@ -101,8 +101,10 @@ def inside(tokens_set, span):
 
 def model(report, files, limit):
     """The exact report with the windows of more than `limit` submissions
-    taken out: {(a, b): (passages [(a_first, b_first, tokens, shared,
-    counted)], covered_a, covered_b, runs)}."""
+    taken out, the pairs of which some passage holds tokens outside them
+    on both sides: {(a, b): (passages
+    [(a_first, b_first, tokens, shared, counted)], covered_a, covered_b,
+    runs)}."""
     names = [f["name"] for f in report["files"]]
     submission = [f["submission"] for f in report["files"]]
     holders = {}
@@ -111,7 +113,6 @@ def model(report, files, limit):
         for i in range(len(tokens) - WINDOW + 1):
             holders.setdefault(tuple(tokens[i:i + WINDOW]), set()).add(k)
     common_tokens = [set() for _ in names]
-    rare_pairs = set()
     for window, held in holders.items():
         if len({submission[k] for k in held}) > limit:
             for k in held:
@@ -119,22 +120,18 @@ def model(report, files, limit):
                 for i in range(len(tokens) - WINDOW + 1):
                     if tuple(tokens[i:i + WINDOW]) == window:
                         common_tokens[k].update(range(i, i + WINDOW))
-        else:
-            rare_pairs.update((a, b) for a in held for b in held
-                              if a < b and submission[a] != submission[b])
     expected = {}
     for pair in report["pairs"]:
         a, b = pair["a"], pair["b"]
-        if (a, b) not in rare_pairs:
-            continue
         fa, fb = files[names[a]], files[names[b]]
-        passages, held = [], ([], [])
+        passages, held, beside = [], ([], []), False
         for p in pair["passages"]:
             n = p["tokens"]
             at = locate(fa, p["a_first"], p["a_last"], fb, p["b_first"], p["b_last"], n)
             spans = [(at[0], min(at[0] + n, len(fa[0]))), (at[1], min(at[1] + n, len(fb[0])))]
-            counted = min(n, *(s[1] - s[0] - inside(common_tokens[k], s)
-                               for k, s in zip((a, b), spans)))
+            outside = [s[1] - s[0] - inside(common_tokens[k], s) for k, s in zip((a, b), spans)]
+            beside = beside or min(outside) > 0
+            counted = min(n, *outside)
             shared = counted < n and counted < WINDOW
             passages.append((p["a_first"], p["b_first"], n, shared, 0 if shared else counted))
             if not shared:
@@ -142,8 +139,9 @@ def model(report, files, limit):
                 held[1].append(spans[1])
         covered = [sum(hi - lo - inside(common_tokens[k], (lo, hi)) for lo, hi in union(h))
                    for k, h in zip((a, b), held)]
-        expected[(a, b)] = (sorted(passages), covered[0], covered[1],
-                            sum(1 for p in passages if not p[3]))
+        if beside:
+            expected[(a, b)] = (sorted(passages), covered[0], covered[1],
+                                sum(1 for p in passages if not p[3]))
     return expected
 
 
@@ -175,9 +173,7 @@ def one_class(bin_dir, lang):
         wrong = [(k, got[k], expected[k]) for k in got if k in expected and got[k] != expected[k]]
         check(f"{lang}: the same passages, marks and figures", not wrong, wrong[:2])
         check(f"{lang}: something is left out and something kept",
-              any(p[3] for v in expected.values() for p in v[0]) or
-              len(expected) < len(exact["pairs"]), (len(expected), len(exact["pairs"])))
-        check(f"{lang}: some pair counts", any(v[3] for v in expected.values()))
+              0 < len(expected) < len(exact["pairs"]), (len(expected), len(exact["pairs"])))
         check(f"{lang}: --all-pairs with the limit gives the same report",
               out == every_out and limited["pairs"] == every["pairs"])
 
