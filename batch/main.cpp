@@ -19,6 +19,7 @@
 #include "batch/batch_plan.h"
 #include "batch/file_set.h"
 #include "batch/html_report.h"
+#include "batch/in_parallel.h"
 #include "batch/languages.h"
 #include "batch/pair_merge.h"
 #include "batch/print_jobs.h"
@@ -116,16 +117,21 @@ std::vector<FileTokens> read_tokens(const BatchPlan& plan, int parallel, bool pr
     for (size_t g = 0; g < groups.size(); ++g)
         commands.push_back(command(groups[g], &names[g]));
     std::vector<CommandResult> results = run_commands(commands, parallel, progress);
-    std::vector<int> retry;
-    for (size_t g = 0; g < groups.size(); ++g) {
+    // Read on all threads: the displays of 3,000 files are 30 MB of text.
+    std::vector<char> read(groups.size(), 0);
+    in_parallel(groups.size(), parallel, [&](size_t g) {
         std::vector<FileTokens> got;
         if (results[g].cr_status == 0 && parse_display(results[g].cr_out, names[g], &got)) {
             for (size_t k = 0; k < groups[g].size(); ++k)
                 tokens[groups[g][k]] = std::move(got[k]);
-        } else {
-            retry.insert(retry.end(), groups[g].begin(), groups[g].end());
+            read[g] = 1;
         }
-    }
+        std::string().swap(results[g].cr_out);
+    });
+    std::vector<int> retry;
+    for (size_t g = 0; g < groups.size(); ++g)
+        if (!read[g])
+            retry.insert(retry.end(), groups[g].begin(), groups[g].end());
     for (int f : retry) {
         std::vector<std::string> one;
         CommandResult r = run_command(command({f}, &one));
@@ -257,12 +263,21 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program) {
 // Every run's headings into the report.  outputs[k] is job k's report, or
 // empty with missing[k] set when there is none.
 void merge_runs(BatchPlan* plan, const std::vector<std::string>& outputs,
-                const std::vector<std::string>& failures) {
-    for (size_t k = 0; k < plan->bp_jobs.size(); ++k) {
-        const Job& job = plan->bp_jobs[k];
-        std::vector<std::string> args;
-        std::vector<int> files;
-        job_arguments(*plan, job, &args, &files);
+                const std::vector<std::string>& failures, int jobs) {
+    // The reports are read on all threads, then added in the order of the
+    // runs (3,000 real files: 1,302 reports, 0.39 s on one thread).
+    size_t count = plan->bp_jobs.size();
+    std::vector<ParsedRun> parsed(count);
+    std::vector<std::vector<std::string>> all_args(count);
+    std::vector<std::vector<int>> all_files(count);
+    in_parallel(count, jobs, [&](size_t k) {
+        job_arguments(*plan, plan->bp_jobs[k], &all_args[k], &all_files[k]);
+        if (failures[k].empty())
+            parsed[k] = parse_headings(outputs[k], all_args[k]);
+    });
+    for (size_t k = 0; k < count; ++k) {
+        const std::vector<std::string>& args = all_args[k];
+        const std::vector<int>& files = all_files[k];
         auto names = [&] {
             std::string list;
             for (size_t i = 0; i < args.size() && i < 6; ++i)
@@ -275,7 +290,7 @@ void merge_runs(BatchPlan* plan, const std::vector<std::string>& outputs,
                          failures[k]);
             continue;
         }
-        ParsedRun run = parse_headings(outputs[k], args);
+        const ParsedRun& run = parsed[k];
         for (const std::string& p : run.pr_problems)
             report_error(p);
         if (!run.pr_ok) {
@@ -300,10 +315,10 @@ void run_jobs(BatchPlan* plan, int parallel) {
         else
             failures[k] = first_line(results[k].cr_err);
     }
-    merge_runs(plan, outputs, failures);
+    merge_runs(plan, outputs, failures, parallel);
 }
 
-void read_merged_runs(BatchPlan* plan, const std::string& dir) {
+void read_merged_runs(BatchPlan* plan, const std::string& dir, int jobs) {
     std::vector<std::string> outputs(plan->bp_jobs.size()), failures(plan->bp_jobs.size());
     for (size_t k = 0; k < plan->bp_jobs.size(); ++k) {
         std::string path = job_output_path(dir, k);
@@ -318,7 +333,7 @@ void read_merged_runs(BatchPlan* plan, const std::string& dir) {
         }
         outputs[k].assign(std::istreambuf_iterator<char>(in), {});
     }
-    merge_runs(plan, outputs, failures);
+    merge_runs(plan, outputs, failures, jobs);
 }
 
 // The pairs the report answers for: every pair of readable class files
@@ -434,7 +449,7 @@ int main(int argc, char** argv) {
             report_error(e);
         if (plan.bp_max_shared > 0)
             index_plan(&plan, args.ba_jobs);
-        read_merged_runs(&plan, args.ba_merge);
+        read_merged_runs(&plan, args.ba_merge, args.ba_jobs);
     } else {
         std::string program = args.ba_program_path.empty() ? find_program(args.ba_language)
                                                             : args.ba_program_path;
@@ -463,7 +478,7 @@ int main(int argc, char** argv) {
     }
     BatchReport& report = plan.bp_report;
     finish_report(&report, plan.bp_tokens, plan.bp_common, plan.bp_max_shared > 0,
-                  run_size_of(report.br_options));
+                  run_size_of(report.br_options), args.ba_jobs);
     // The files first: a reader of the table that stops early (| head)
     // must not cost them.
     std::string error;

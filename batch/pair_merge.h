@@ -25,9 +25,9 @@ void add_run_headings(BatchReport* report, const std::vector<int>& pass_files,
 // drop_boilerplate: pairs of which every passage lies wholly in such
 // tokens on one side or the other are left out (the window index pairs
 // no such files, and whether a run happened to hold them must not show).
-// run_size is
+// jobs: threads to work on.  run_size is
 // the -r of the runs: what a run holds beyond the tokens that do not
 // count counts only when it could have been a run of its own.
 void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens,
                    const std::vector<std::vector<TokenSpan>>& shared_windows,
-                   bool drop_boilerplate, uint16_t run_size);
+                   bool drop_boilerplate, uint16_t run_size, int jobs);
