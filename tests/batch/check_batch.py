@@ -470,6 +470,52 @@ def case_parallel_round_trip(d):
     check("a missing output is named", b"run 1 (" in err and b"no report" in err, err)
 
 
+def case_slurm_scripts(d):
+    """--print-jobs also writes a Slurm job array and its merge: read back
+    and run here task by task (no cluster is needed for that), the merge
+    gives the direct report, and the submit script makes the merge wait
+    for the array."""
+    rng = random.Random(7)
+    pool = [words(rng, 60) for _ in range(5)]
+    names = []
+    for k in range(10):
+        text = words(rng, 40)
+        for p in rng.sample(pool, 2):
+            text += p + words(rng, 20)
+        names.append(f"it's {k}.txt")
+        write(f"{d}/{names[-1]}", text, rng)
+    args = ["--run-tokens", "600"] + names
+    direct, direct_out, _ = batch(d, ["text"] + args)
+    jobs = os.path.join(d, "slurm $jobs")
+    batch_run.run([os.path.join(BIN, "tokalike-batch"), "text", "--print-jobs", jobs] + args,
+                  d, check_status=0)
+    with open(os.path.join(jobs, "jobs")) as f:
+        count = len(f.read().splitlines())
+    with open(os.path.join(jobs, "slurm-array.sh")) as f:
+        array = f.read()
+    check("one task a job", count > 3 and f"#SBATCH --array=1-{count}\n" in array, array)
+    for task in range(1, count + 1):
+        done = subprocess.run(["sh", os.path.join(jobs, "slurm-array.sh")], cwd="/",
+                              env=dict(os.environ, SLURM_ARRAY_TASK_ID=str(task)),
+                              capture_output=True)
+        check(f"task {task} ran", done.returncode == 0, done.stderr)
+    check("every job's report", sorted(n for n in os.listdir(jobs) if n.endswith(".out")) ==
+          ["run-%06d.out" % (k + 1) for k in range(count)], os.listdir(jobs))
+    _, merged_out, _ = batch_run.run(["sh", os.path.join(jobs, "slurm-merge.sh")], "/",
+                                     check_status=0)
+    with open(os.path.join(jobs, "report.json"), encoding="utf-8") as f:
+        merged = json.load(f)
+    check("merged by the merge job", merged_out == direct_out and
+          batch_run.json_runs(merged) == batch_run.json_runs(direct), merged_out)
+    with open(os.path.join(jobs, "slurm-submit.sh")) as f:
+        submit = f.read().splitlines()
+    quoted = "'" + jobs + "/slurm-"
+    check("the merge waits for the array",
+          submit[-2] == f"array=$(sbatch --parsable {quoted}array.sh')" and
+          submit[-1] == 'sbatch --parsable --dependency=afterany:"${array%%;*}" '
+          f"{quoted}merge.sh'", submit)
+
+
 def case_json_names_and_streams(d):
     """The JSON stays valid for any name and decodes it as the HTML view
     does; --json - puts it on standard output without the table; --help
@@ -562,7 +608,7 @@ def main():
     cases = [case_directories_and_names, case_planted_ranking, case_base,
              case_submissions_and_max_shared, case_errors, case_blocks_of_one_file, case_large_file,
              case_long_command_lines, case_progress_on_a_terminal, case_submission_scores,
-             case_one_file_by_other_names, case_files_before_the_table, case_parallel_round_trip,
+             case_one_file_by_other_names, case_files_before_the_table, case_parallel_round_trip, case_slurm_scripts,
              case_json_names_and_streams, case_plan_round_trip]
     for case in cases:
         with tempfile.TemporaryDirectory() as d:
