@@ -40,6 +40,8 @@ static const char usage_text[] =
     "                     files and counts in no score (default %ld; 0: everything counts)\n"
     "  --min [coverage=]SCORE   list only pairs of at least this similarity (or coverage)\n"
     "  --top N            list only the N most similar pairs\n"
+    "  --all              list every pair (default: the top 50, and every pair of\n"
+    "                     similarity 0.5 or more)\n"
     "  --fail-above [coverage=]SCORE   exit with status 2 when a pair's score is above SCORE\n"
     "  --json FILE        write every pair and run as JSON (\"-\": to standard output, no table)\n"
     "  --html FILE        write a side-by-side view as one HTML file\n"
@@ -78,7 +80,7 @@ const LongOption long_options[] = {
     {"json", true, false},       {"html", true, false},        {"ext", true, true},
     {"print-jobs", true, false}, {"merge", true, false},       {"program", true, true},
     {"all-pairs", false, true},  {"run-tokens", true, true},   {"stats", false, false},
-    {"help", false, false},      {"version", false, false},
+    {"help", false, false},      {"version", false, false},     {"all", false, false},
 };
 
 // The long option a word names ("--json" or "--json=x.json"), or nullptr.
@@ -202,6 +204,8 @@ struct Parser {
                             "every window a pair shares is held by two submissions");
         } else if (n == "min") {
             a->ba_min = parse_limit(name, v);
+        } else if (n == "all") {
+            a->ba_all = true;
         } else if (n == "top") {
             a->ba_top = parse_count(name, v);
         } else if (n == "fail-above") {

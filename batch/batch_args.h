@@ -31,6 +31,7 @@ struct BatchArgs {
     long ba_max_shared;                      // 0: no limit
     ScoreLimit ba_min;                       // --min
     long ba_top;                             // --top, -1: not given
+    bool ba_all;                             // --all: the table lists every pair
     ScoreLimit ba_fail_above;                // --fail-above
     std::string ba_json, ba_html, ba_print_jobs, ba_merge, ba_program_path;
     bool ba_all_pairs;                       // run every pair: no window index

@@ -497,11 +497,11 @@ int main(int argc, char** argv) {
     // document there, which a reader can parse.
     long listed = 0;
     if (!json_to_stdout) {
-        listed = print_table(report, args.ba_min, args.ba_top, stdout);
+        listed = print_table(report, args.ba_min, args.ba_top, args.ba_all, stdout);
     } else {
         FILE* none = std::fopen("/dev/null", "w");
         if (none != nullptr) {
-            listed = print_table(report, args.ba_min, args.ba_top, none);
+            listed = print_table(report, args.ba_min, args.ba_top, args.ba_all, none);
             std::fclose(none);
         }
     }
