@@ -260,24 +260,15 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program) {
     return plan;
 }
 
-// Every run's headings into the report.  outputs[k] is job k's report, or
-// empty with missing[k] set when there is none.
-void merge_runs(BatchPlan* plan, const std::vector<std::string>& outputs,
-                const std::vector<std::string>& failures, int jobs) {
-    // The reports are read on all threads, then added in the order of the
-    // runs (3,000 real files: 1,302 reports, 0.39 s on one thread).
-    size_t count = plan->bp_jobs.size();
-    std::vector<ParsedRun> parsed(count);
-    std::vector<std::vector<std::string>> all_args(count);
-    std::vector<std::vector<int>> all_files(count);
-    in_parallel(count, jobs, [&](size_t k) {
-        job_arguments(*plan, plan->bp_jobs[k], &all_args[k], &all_files[k]);
-        if (failures[k].empty())
-            parsed[k] = parse_headings(outputs[k], all_args[k]);
-    });
-    for (size_t k = 0; k < count; ++k) {
-        const std::vector<std::string>& args = all_args[k];
-        const std::vector<int>& files = all_files[k];
+// Every run's headings into the report, in the order of the runs.
+// parsed[k] is job k's report, read, or failures[k] says why there is
+// none.
+void merge_runs(BatchPlan* plan, std::vector<ParsedRun>& parsed,
+                const std::vector<std::string>& failures) {
+    for (size_t k = 0; k < plan->bp_jobs.size(); ++k) {
+        std::vector<std::string> args;
+        std::vector<int> files;
+        job_arguments(*plan, plan->bp_jobs[k], &args, &files);
         auto names = [&] {
             std::string list;
             for (size_t i = 0; i < args.size() && i < 6; ++i)
@@ -290,7 +281,7 @@ void merge_runs(BatchPlan* plan, const std::vector<std::string>& outputs,
                          failures[k]);
             continue;
         }
-        const ParsedRun& run = parsed[k];
+        ParsedRun run = std::move(parsed[k]);   // freed once added
         for (const std::string& p : run.pr_problems)
             report_error(p);
         if (!run.pr_ok) {
@@ -303,24 +294,36 @@ void merge_runs(BatchPlan* plan, const std::vector<std::string>& outputs,
     }
 }
 
+// Job k's report read as its run ends, on the thread that ran it, and
+// let go: the reports of a class are not all held at once (3,000 real
+// files with no limit: 446 MB held before).
+ParsedRun parse_job_output(const BatchPlan& plan, size_t k, const std::string& out) {
+    std::vector<std::string> args;
+    std::vector<int> files;
+    job_arguments(plan, plan.bp_jobs[k], &args, &files);
+    return parse_headings(out, args);
+}
+
 void run_jobs(BatchPlan* plan, int parallel) {
     std::vector<std::vector<std::string>> commands;
     for (const Job& job : plan->bp_jobs)
         commands.push_back(job_command(*plan, job));
-    std::vector<CommandResult> results = run_commands(commands, parallel, isatty(2) == 1);
-    std::vector<std::string> outputs(results.size()), failures(results.size());
-    for (size_t k = 0; k < results.size(); ++k) {
-        if (results[k].cr_status == 0)
-            outputs[k] = std::move(results[k].cr_out);
+    std::vector<ParsedRun> parsed(commands.size());
+    std::vector<std::string> failures(commands.size());
+    run_commands(commands, parallel, isatty(2) == 1, [&](size_t k, CommandResult& r) {
+        if (r.cr_status == 0)
+            parsed[k] = parse_job_output(*plan, k, r.cr_out);
         else
-            failures[k] = first_line(results[k].cr_err);
-    }
-    merge_runs(plan, outputs, failures, parallel);
+            failures[k] = first_line(r.cr_err);
+        r = CommandResult{};
+    });
+    merge_runs(plan, parsed, failures);
 }
 
 void read_merged_runs(BatchPlan* plan, const std::string& dir, int jobs) {
-    std::vector<std::string> outputs(plan->bp_jobs.size()), failures(plan->bp_jobs.size());
-    for (size_t k = 0; k < plan->bp_jobs.size(); ++k) {
+    std::vector<ParsedRun> parsed(plan->bp_jobs.size());
+    std::vector<std::string> failures(plan->bp_jobs.size());
+    in_parallel(plan->bp_jobs.size(), jobs, [&](size_t k) {
         std::string path = job_output_path(dir, k);
         std::ifstream in(path, std::ios::binary);
         if (!in) {
@@ -329,11 +332,12 @@ void read_merged_runs(BatchPlan* plan, const std::string& dir, int jobs) {
             std::string text((std::istreambuf_iterator<char>(err)), {});
             failures[k] = "no report " + path +
                           (text.empty() ? std::string() : ": " + first_line(text));
-            continue;
+            return;
         }
-        outputs[k].assign(std::istreambuf_iterator<char>(in), {});
-    }
-    merge_runs(plan, outputs, failures, jobs);
+        std::string out((std::istreambuf_iterator<char>(in)), {});
+        parsed[k] = parse_job_output(*plan, k, out);
+    });
+    merge_runs(plan, parsed, failures);
 }
 
 // The pairs the report answers for: every pair of readable class files

@@ -37,6 +37,10 @@ struct Size {
     }
 };
 
+// The most pairs a file may have on average for a part to be covered by
+// sets of files instead of blocks.
+constexpr uint64_t COVER_PAIRS_PER_FILE = 256;
+
 struct Planner {
     const BatchReport& report;
     bool new_old_only;
@@ -104,8 +108,11 @@ struct Planner {
         // takes fewer runs.  A run's cost is mostly reading its files: one
         // of 32 files of 1,800 tokens took 4.5 ms for its 496 pairs, and as
         // much for one file against 31.
-        uint64_t possible = uint64_t{files.size()} * (files.size() - 1) / 2;
-        if (pairs.size() * 4 < possible) {
+        // Growing a set visits every pair of each file put in it: at 550
+        // pairs a file (10,000 generated files, nothing pruned) the cover
+        // took 10 s to plan, more than it saved; at 180 (3,000 real files)
+        // 1.2 s, for 4,500 runs instead of 20,100.
+        if (pairs.size() <= COVER_PAIRS_PER_FILE * files.size()) {
             std::vector<std::vector<int>> sets = cover_sets(files, pairs);
             if (sets.size() < block_runs) {
                 for (std::vector<int>& set : sets)
@@ -153,7 +160,23 @@ struct Planner {
         std::vector<uint32_t> left(n);
         for (size_t v = 0; v < n; ++v)
             left[v] = static_cast<uint32_t>(edges_of[v].size());
+        auto other = [&](uint32_t e, uint32_t v) {
+            return edges[e].first == v ? edges[e].second : edges[e].first;
+        };
+        // A vertex's edges without the covered ones, dropped as they are met.
+        auto uncovered = [&](uint32_t v) -> const std::vector<uint32_t>& {
+            std::vector<uint32_t>& list = edges_of[v];
+            list.erase(std::remove_if(list.begin(), list.end(),
+                                      [&](uint32_t e) { return covered[e] != 0; }),
+                       list.end());
+            return list;
+        };
+        // The files in reach of a growing set by their gain (the pairs they
+        // have left with it), highest last; entries whose gain has moved on
+        // are skipped when met.
         std::vector<int32_t> gain(n, 0);
+        std::vector<std::vector<uint32_t>> by_gain(1);
+        std::vector<uint32_t> touched;
         std::vector<std::vector<int>> sets;
         for (;;) {
             uint32_t seed = 0;
@@ -162,36 +185,38 @@ struct Planner {
                     seed = v;
             if (n == 0 || left[seed] == 0)
                 break;
-            std::vector<uint32_t> members{seed}, frontier;
+            std::vector<uint32_t> members{seed};
             in_set[seed] = 1;
             Size size;
             size.add(report.br_files[files[seed]]);
+            size_t top = 0;
             auto reach = [&](uint32_t v) {
-                for (uint32_t e : edges_of[v]) {
-                    if (covered[e])
-                        continue;
-                    uint32_t o = edges[e].first == v ? edges[e].second : edges[e].first;
+                for (uint32_t e : uncovered(v)) {
+                    uint32_t o = other(e, v);
                     if (in_set[o] || gain[o] < 0)
                         continue;
-                    if (gain[o]++ == 0)
-                        frontier.push_back(o);
+                    if (gain[o] == 0)
+                        touched.push_back(o);
+                    size_t g = static_cast<size_t>(++gain[o]);
+                    if (g >= by_gain.size())
+                        by_gain.resize(g + 1);
+                    by_gain[g].push_back(o);
+                    top = std::max(top, g);
                 }
             };
             reach(seed);
             // A set that is nearly full refuses most files: after a few
-            // refusals it is closed, since each choice looks at every
-            // file in reach (the exact plan of 3,000 real files: 22 s to
-            // plan without this, 0.5 s with it).
+            // refusals it is closed.
             int refused = 0;
-            while (refused < 8) {
-                size_t best = frontier.size();
-                for (size_t k = 0; k < frontier.size(); ++k)
-                    if (gain[frontier[k]] > 0 &&
-                        (best == frontier.size() || gain[frontier[k]] > gain[frontier[best]]))
-                        best = k;
-                if (best == frontier.size())
-                    break;
-                uint32_t v = frontier[best];
+            while (refused < 8 && top > 0) {
+                if (by_gain[top].empty()) {
+                    --top;
+                    continue;
+                }
+                uint32_t v = by_gain[top].back();
+                by_gain[top].pop_back();
+                if (in_set[v] || gain[v] != static_cast<int32_t>(top))
+                    continue;
                 Size with = size;
                 with.add(report.br_files[files[v]]);
                 if (!with.fits(run_token_limit, RUN_LINE_LIMIT)) {
@@ -200,18 +225,20 @@ struct Planner {
                     continue;
                 }
                 size = with;
-                gain[v] = 0;
                 in_set[v] = 1;
                 members.push_back(v);
                 reach(v);
             }
-            for (uint32_t v : frontier)
+            for (uint32_t v : touched)
                 gain[v] = 0;
+            touched.clear();
+            for (std::vector<uint32_t>& b : by_gain)
+                b.clear();
             std::vector<int> set;
             for (uint32_t v : members) {
-                for (uint32_t e : edges_of[v]) {
-                    uint32_t o = edges[e].first == v ? edges[e].second : edges[e].first;
-                    if (!covered[e] && in_set[o]) {
+                for (uint32_t e : uncovered(v)) {
+                    uint32_t o = other(e, v);
+                    if (in_set[o]) {
                         covered[e] = 1;
                         --left[v];
                         --left[o];
