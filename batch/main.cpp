@@ -295,8 +295,7 @@ void merge_runs(BatchPlan* plan, std::vector<ParsedRun>& parsed,
 }
 
 // Job k's report read as its run ends, on the thread that ran it, and
-// let go: the reports of a class are not all held at once (3,000 real
-// files with no limit: 446 MB held before).
+// let go: the reports of a class are never all held at once.
 ParsedRun parse_job_output(const BatchPlan& plan, size_t k, const std::string& out) {
     std::vector<std::string> args;
     std::vector<int> files;
