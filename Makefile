@@ -16,21 +16,25 @@ NO_SKIPS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: all build sanitize fuzz-build demo test fuzz bench bench-batch install package clean
+.PHONY: all libraries build sanitize fuzz-build demo test fuzz bench bench-batch install package clean
 
 all: build
 
-build:
+# The libraries tokalike-batch is built with, installed when missing.
+libraries:
+	@packaging/build-libraries.sh
+
+build: libraries
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) -- --no-print-directory
 
-sanitize:
+sanitize: libraries
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOKALIKE_SANITIZE=ON >/dev/null
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS) -- --no-print-directory
 
 # The fuzz targets, built with clang; the fuzzing time is a setting of
 # the build, so that ctest runs each target for it.
-fuzz-build:
+fuzz-build: libraries
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DTOKALIKE_FUZZ=ON -DFUZZ_SECONDS=$(FUZZ_TIME) >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) -- --no-print-directory
@@ -42,7 +46,7 @@ fuzz: fuzz-build
 # The demo builds the programs alone, none of the tests, and keeps the
 # build's lines in $(BUILD)/demo-build.log, shown only when the build
 # fails, so that what it prints is the demo.
-demo:
+demo: libraries
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@echo "Building the programs ($(BUILD)/demo-build.log)"
 	@cmake --build $(BUILD) -j $(JOBS) --target programs -- --no-print-directory \

@@ -35,7 +35,8 @@ static const char usage_text[] =
     "  -S                 compare new files with old files only\n"
     "batch options:\n"
     "  --base FILE|DIR    handed to everyone: what is shared with it does not count\n"
-    "  --submissions      each directory argument (or each folder of a single one) is one submission\n"
+    "  --submissions      each directory or archive argument (or each student of a single one)\n"
+    "                     is one submission\n"
     "  --max-shared N     code that more than N submissions hold (boilerplate) pairs no\n"
     "                     files and counts in no score (default %ld; 0: everything counts)\n"
     "  --min [coverage=]SCORE   list only pairs of at least this similarity (or coverage)\n"
@@ -46,6 +47,15 @@ static const char usage_text[] =
     "  --json FILE        write every pair and run as JSON (\"-\": to standard output, no table)\n"
     "  --html FILE        write a side-by-side view as one HTML file\n"
     "  --ext LIST         extensions searched for in directories, comma-separated\n"
+    "  --exclude GLOB     leave out files and folders whose name matches (repeatable)\n"
+    "  --layout NAME      how students are laid out: %s\n"
+    "                     (default: seen from the names)\n"
+    "  --labels FILE      a CSV of submission names and labels, shown beside them\n"
+    "  --anonymize        show students as S001, S002, ... in the order of the class\n"
+    "  --anonymize-key FILE   also write which pseudonym is whom into FILE (a CSV)\n"
+    "  --max-member-size SIZE   the most bytes one archive member may unpack to (default 256M)\n"
+    "  --max-archive-size SIZE  the most bytes an archive may unpack to in all (default 2G)\n"
+    "  --max-nesting N    the deepest archives may lie inside archives (default 4)\n"
     "  -j N               runs at a time (default: the number of processors)\n"
     "  --print-jobs DIR   write the runs as shell command lines into DIR instead of running them\n"
     "  --merge DIR        build the report from the outputs of the printed jobs in DIR\n"
@@ -57,7 +67,7 @@ static const char usage_text[] =
 
 // The usage text, with the languages of the build.
 static void print_usage(FILE* out) {
-    std::fprintf(out, usage_text, language_names().c_str(), DEFAULT_MAX_SHARED);
+    std::fprintf(out, usage_text, language_names().c_str(), DEFAULT_MAX_SHARED, layout_words());
 }
 
 [[noreturn]] static void usage_error(const std::string& message) {
@@ -81,6 +91,10 @@ const LongOption long_options[] = {
     {"print-jobs", true, false}, {"merge", true, false},       {"program", true, true},
     {"all-pairs", false, true},  {"run-tokens", true, true},   {"stats", false, false},
     {"help", false, false},      {"version", false, false},     {"all", false, false},
+    {"exclude", true, true},     {"layout", true, true},       {"labels", true, true},
+    {"anonymize", false, true},  {"anonymize-key", true, true},
+    {"max-member-size", true, true}, {"max-archive-size", true, true},
+    {"max-nesting", true, true},
 };
 
 // The long option a word names ("--json" or "--json=x.json"), or nullptr.
@@ -114,6 +128,22 @@ long parse_count(const std::string& option, const char* text) {
     if (*text < '0' || *text > '9' || *end != 0 || errno != 0 || value < 0)
         usage_error("option " + option + " needs a whole number, not '" + text + "'");
     return value;
+}
+
+// "512", "64K", "256M", "2G" (powers of 1024).
+uint64_t parse_size(const std::string& option, const char* text) {
+    char* end = nullptr;
+    errno = 0;
+    unsigned long long value = std::strtoull(text, &end, 10);
+    int shift = 0;
+    if (*end != 0 && end[1] == 0)
+        shift = *end == 'K' || *end == 'k' ? 10 : *end == 'M' || *end == 'm' ? 20
+              : *end == 'G' || *end == 'g' ? 30 : *end == 'T' || *end == 't' ? 40 : -1;
+    if (*text < '0' || *text > '9' || errno != 0 || value == 0 || shift < 0 ||
+        (*end != 0 && shift == 0) || value > (~0ULL >> shift))
+        usage_error("option " + option + " needs a size of at least 1, as 256M or 2G, not '" +
+                    text + "'");
+    return static_cast<uint64_t>(value) << shift;
 }
 
 // "0.5", "similarity=0.5" or "coverage=0.8".
@@ -236,6 +266,27 @@ struct Parser {
                             std::to_string(TOKEN_LIMIT));
         } else if (n == "stats") {
             a->ba_stats = true;
+        } else if (n == "exclude") {
+            a->ba_excludes.push_back(v);
+        } else if (n == "layout") {
+            if (!parse_layout(v, &a->ba_layout))
+                usage_error(std::string("unknown layout ") + v + " (" + layout_words() + ")");
+        } else if (n == "labels") {
+            a->ba_labels = v;
+        } else if (n == "anonymize") {
+            a->ba_anonymize = true;
+        } else if (n == "anonymize-key") {
+            a->ba_anonymize = true;
+            a->ba_anonymize_key = v;
+        } else if (n == "max-member-size") {
+            a->ba_limits.al_member_bytes = parse_size(name, v);
+        } else if (n == "max-archive-size") {
+            a->ba_limits.al_total_bytes = parse_size(name, v);
+        } else if (n == "max-nesting") {
+            long depth = parse_count(name, v);
+            if (depth > 64)
+                usage_error("option --max-nesting needs a number from 0 to 64");
+            a->ba_limits.al_depth = static_cast<int>(depth);
         }
     }
 
@@ -298,6 +349,8 @@ BatchArgs parse_batch_args(int argc, char** argv) {
     a.ba_max_shared = DEFAULT_MAX_SHARED;
     a.ba_top = -1;
     a.ba_run_tokens = -1;
+    a.ba_layout = LAYOUT_DETECT;
+    a.ba_limits = default_archive_limits();
     // --help and --version answer wherever they stand, whatever else the
     // line holds.
     for (int k = 1; k < argc && std::strcmp(argv[k], "--") != 0; ++k) {

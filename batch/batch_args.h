@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "batch/archive_read.h"
 #include "batch/batch_report.h"
+#include "batch/class_layout.h"
 #include "batch/program_io.h"
 
 // The most submissions that may hold a window before it is taken for
@@ -37,6 +39,12 @@ struct BatchArgs {
     bool ba_all_pairs;                       // run every pair: no window index
     bool ba_stats;
     long ba_run_tokens;                      // --run-tokens, -1: not given
+    std::vector<std::string> ba_excludes;    // --exclude, repeatable
+    ClassLayout ba_layout;                   // --layout, LAYOUT_DETECT: not given
+    std::string ba_labels;                   // --labels FILE.csv
+    bool ba_anonymize;                       // --anonymize (or --anonymize-key)
+    std::string ba_anonymize_key;            // --anonymize-key FILE
+    ArchiveLimits ba_limits;                 // --max-member-size, --max-archive-size, --max-nesting
 };
 
 // Parses argv.  --help and --version print and exit with status 0; a

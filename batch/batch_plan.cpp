@@ -18,7 +18,7 @@ void job_arguments(const BatchPlan& plan, const Job& job,
     args->clear();
     files->clear();
     for (int f : job.jb_new) {
-        args->push_back(pass_name(plan.bp_report.br_files[f].bf_name));
+        args->push_back(pass_name(file_path(plan.bp_report.br_files[f])));
         files->push_back(f);
     }
     if (!job.jb_old.empty()) {
@@ -26,7 +26,7 @@ void job_arguments(const BatchPlan& plan, const Job& job,
         files->push_back(-1);
     }
     for (int f : job.jb_old) {
-        args->push_back(pass_name(plan.bp_report.br_files[f].bf_name));
+        args->push_back(pass_name(file_path(plan.bp_report.br_files[f])));
         files->push_back(f);
     }
 }
@@ -85,12 +85,24 @@ bool write_plan(const BatchPlan& plan, const std::string& path, std::string* err
     out << "by-submission " << (r.br_by_submission ? 1 : 0) << "\n";
     out << "skipped " << r.br_skipped << "\n";
     out << "max-shared " << plan.bp_max_shared << "\n";
-    for (const Submission& s : r.br_submissions)
+    if (!r.br_layout.empty())
+        out << "layout " << escaped(r.br_layout) << "\n";
+    out << "empty-submissions " << r.br_empty_submissions << "\n";
+    // "path" and "label" records belong to the submission or file before them.
+    for (const Submission& s : r.br_submissions) {
         out << "submission " << escaped(s.sb_name) << "\n";
-    for (const BatchFile& f : r.br_files)
+        if (!s.sb_label.empty())
+            out << "label " << escaped(s.sb_label) << "\n";
+    }
+    for (const BatchFile& f : r.br_files) {
         out << "file " << role_word(f.bf_role) << " " << f.bf_submission << " "
             << f.bf_tokens << " " << f.bf_lines << " " << (f.bf_unreadable ? 1 : 0) << " "
             << escaped(f.bf_name) << "\n";
+        if (!f.bf_path.empty())
+            out << "path " << escaped(f.bf_path) << "\n";
+        if (!f.bf_label.empty())
+            out << "label " << escaped(f.bf_label) << "\n";
+    }
     for (const Job& j : plan.bp_jobs) {
         out << "job " << (j.jb_base ? 1 : 0) << " " << (j.jb_new_old_only ? 1 : 0);
         for (int f : j.jb_new)
@@ -145,10 +157,26 @@ bool read_plan(const std::string& path, BatchPlan* plan, std::string* error) {
             plan->bp_max_shared = std::strtol(rest.c_str(), nullptr, 10);
         } else if (key == "skipped") {
             r.br_skipped = static_cast<uint32_t>(std::strtoul(rest.c_str(), nullptr, 10));
+        } else if (key == "layout") {
+            if (!unescaped(rest, &r.br_layout))
+                return bad();
+        } else if (key == "empty-submissions") {
+            r.br_empty_submissions =
+                static_cast<uint32_t>(std::strtoul(rest.c_str(), nullptr, 10));
+        } else if (key == "path") {
+            if (r.br_files.empty() || !unescaped(rest, &r.br_files.back().bf_path))
+                return bad();
+        } else if (key == "label") {
+            // After a file, the file's; after the submissions, before any file, a submission's.
+            std::string* to = !r.br_files.empty() ? &r.br_files.back().bf_label
+                              : !r.br_submissions.empty() ? &r.br_submissions.back().sb_label
+                                                          : nullptr;
+            if (to == nullptr || !unescaped(rest, to))
+                return bad();
         } else if (key == "submission") {
             if (!unescaped(rest, &text))
                 return bad();
-            r.br_submissions.push_back(Submission{text});
+            r.br_submissions.push_back(Submission{text, ""});
         } else if (key == "file") {
             std::istringstream fields(rest);
             std::string role;

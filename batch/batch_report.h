@@ -22,10 +22,18 @@ struct BatchFile {
     uint32_t bf_tokens;       // from the token display
     uint32_t bf_lines;        // line ends the program records for it
     bool bf_unreadable;       // the program could not open or read it
+    std::string bf_path = {}; // where the programs read it (an archive's member); "": bf_name
+    std::string bf_label = {};  // --labels: its submission's label, or ""
 };
+
+// The name a file is handed to the programs and read by.
+inline const std::string& file_path(const BatchFile& f) {
+    return f.bf_path.empty() ? f.bf_name : f.bf_path;
+}
 
 struct Submission {
     std::string sb_name;      // the directory, or the file's own name
+    std::string sb_label = {};  // --labels: its label, or ""
 };
 
 // One run between two files, as one heading of the program's report.
@@ -90,6 +98,8 @@ struct BatchReport {
     std::vector<BaseRun> br_base_runs;
     bool br_by_submission;
     uint32_t br_skipped;                      // files in directories that are no sources
+    std::string br_layout = {};               // the layout seen or given; "": plain, not shown
+    uint32_t br_empty_submissions = 0;        // students without any file of the language
 };
 
 // A limit on one of the two scores (--min, --fail-above): similarity

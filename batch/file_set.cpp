@@ -1,4 +1,5 @@
-// Expanding the file arguments.  A directory is walked depth first with
+// Expanding the file arguments.  A directory (or an archive, read as one:
+// archive_read.h) is walked depth first with
 // each folder's entries in byte order, so the same tree gives the same
 // file order (and the same report) on every machine.  Names beginning
 // with "." are left out (version-control folders, editor files); links to
@@ -11,13 +12,22 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string_view>
 #include <system_error>
 
+#include <fnmatch.h>
 #include <sys/stat.h>
 
+#include "batch/archive_read.h"
+#include "batch/class_layout.h"
+#include "batch/labels.h"
+#include "batch/text_escape.h"
+
 namespace fs = std::filesystem;
+
+namespace {
 
 // In either case: submissions from systems that write names in capitals
 // (MAIN.PAS) are as much the language's files.
@@ -41,9 +51,61 @@ static std::string join(const std::string& dir, const std::string& name) {
     return !dir.empty() && dir.back() == '/' ? dir + name : dir + "/" + name;
 }
 
-// The files under dir with one of the extensions, in walk order.
-static void walk(const std::string& dir, const std::vector<std::string>& extensions,
-                 std::vector<std::string>* out, std::vector<std::string>* errors) {
+// What a walk of a folder or an archive may take: the extensions and
+// the --exclude globs, matched against the whole name as shown
+// ("class/s01/test/a.py"), a "*" also across "/".
+struct WalkRules {
+    const std::vector<std::string>* wr_extensions;
+    const std::vector<std::string>* wr_excludes;
+    ArchiveLimits wr_limits;
+};
+
+static bool excluded(const std::string& name, const void* context) {
+    const WalkRules* rules = static_cast<const WalkRules*>(context);
+    for (const std::string& glob : *rules->wr_excludes)
+        if (fnmatch(glob.c_str(), name.c_str(), 0) == 0)
+            return true;
+    return false;
+}
+
+static bool wanted(const std::string& name, const void* context) {
+    const WalkRules* rules = static_cast<const WalkRules*>(context);
+    return has_extension(name, *rules->wr_extensions);
+}
+
+// What makes two names one file: the path with links, "." and ".."
+// resolved, or the name itself when it cannot be resolved.
+static std::string identity(const std::string& path) {
+    std::error_code ec;
+    fs::path resolved = fs::weakly_canonical(path, ec);
+    return ec ? path : resolved.string();
+}
+
+static bool is_regular_or_link_to_one(const std::string& path) {
+    std::error_code ec;
+    fs::file_status link = fs::symlink_status(path, ec);
+    return fs::is_regular_file(link) ||
+           (fs::is_symlink(link) && fs::is_regular_file(fs::status(path, ec)));
+}
+
+// The entries of the archive at path, shown as name; a member's identity
+// is the archive's and the member's name.
+static void read_archive_entries(const std::string& path, const std::string& name,
+                                 const WalkRules& rules, std::vector<ArchiveEntry>* out,
+                                 std::vector<std::string>* errors) {
+    size_t first = out->size();
+    out->push_back(ArchiveEntry{name, "", true, false, identity(path)});
+    ArchiveWant want{wanted, excluded, &rules};
+    read_archive(path, name, rules.wr_limits, want, out, errors);
+    std::string id = identity(path);
+    for (size_t k = first + 1; k < out->size(); ++k)
+        (*out)[k].ae_identity = id + (*out)[k].ae_name.substr(name.size());
+}
+
+// Every entry under dir in walk order: folders, archives (as folders),
+// files of the language (with their path) and other files (without).
+static void walk(const std::string& dir, const WalkRules& rules, std::vector<ArchiveEntry>* out,
+                 std::vector<std::string>* errors, size_t dir_entry) {
     std::error_code ec;
     std::vector<std::string> names;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
@@ -54,17 +116,29 @@ static void walk(const std::string& dir, const std::vector<std::string>& extensi
     }
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
-        if (name[0] == '.')
-            continue;
         std::string path = join(dir, name);
         std::error_code e2;
         fs::file_status link = fs::symlink_status(path, e2);
+        if (name[0] == '.') {
+            if (name == ".git" && fs::is_directory(link) && dir_entry < out->size())
+                (*out)[dir_entry].ae_repository = true;
+            continue;
+        }
+        // __MACOSX: what a Mac adds to a zip, left behind when it was
+        // unpacked; skipped as in an archive.
+        if (name == "__MACOSX" || excluded(path, &rules))
+            continue;
         if (fs::is_directory(link)) {
-            walk(path, extensions, out, errors);
-        } else if (has_extension(name, extensions) &&
-                   (fs::is_regular_file(link) ||
-                    (fs::is_symlink(link) && !fs::is_directory(fs::status(path, e2))))) {
-            out->push_back(path);
+            out->push_back(ArchiveEntry{path, "", true, false, ""});
+            walk(path, rules, out, errors, out->size() - 1);
+        } else if (is_archive_name(name) && is_regular_or_link_to_one(path)) {
+            read_archive_entries(path, path, rules, out, errors);
+        } else if (fs::is_regular_file(link) ||
+                   (fs::is_symlink(link) && !fs::is_directory(fs::status(path, e2)))) {
+            // A link that leads nowhere is taken, so that the programs
+            // name it as a file that cannot be read.
+            out->push_back(ArchiveEntry{path, has_extension(name, *rules.wr_extensions)
+                                                  ? path : "", false, false, identity(path)});
         }
     }
 }
@@ -75,14 +149,6 @@ static std::string listed(const std::vector<std::string>& extensions) {
     for (size_t i = 0; i < extensions.size(); ++i)
         out += (i == 0 ? "" : i + 1 == extensions.size() ? " or " : ", ") + extensions[i];
     return out;
-}
-
-// What makes two names one file: the path with links, "." and ".."
-// resolved, or the name itself when it cannot be resolved.
-static std::string identity(const std::string& path) {
-    std::error_code ec;
-    fs::path resolved = fs::weakly_canonical(path, ec);
-    return ec ? path : resolved.string();
 }
 
 static bool is_directory(const std::string& path) {
@@ -123,18 +189,89 @@ static const char* binary_kind(const std::string& path) {
     return nullptr;
 }
 
+// A student as found, and as every output shows it.
+struct Student {
+    std::string st_name;      // "class.zip/s01", or a file's own name
+    std::string st_shown;     // st_name, or its pseudonym's form with --anonymize
+    std::string st_key, st_person, st_id;
+    std::string st_label;
+    int st_submission;        // with --submissions, and once it has a file
+    bool st_source;           // it has a file of the language
+    bool st_counts_empty;     // one without a file of the language is named
+};
+
+struct Walked {
+    std::vector<ArchiveEntry> wk_entries;
+    std::vector<std::string> wk_errors;
+};
+
 struct Collector {
+    const BatchArgs& args;
     BatchReport* report;
     std::vector<std::string>* errors;
-    const std::vector<std::string>* extensions;
+    WalkRules rules;
     std::set<std::string> seen;
+    std::set<std::string> base_files;   // identities of the base files
+    std::map<std::string, Walked> walks;
+    std::vector<Student> students;
+    std::vector<int> file_student;      // per file: its student, -1 for base files
+    std::vector<int> submission_student;
+    // With --anonymize: a name, or the leading part of names below it,
+    // and what it is shown as.
+    std::vector<std::pair<std::string, std::string>> renames;
 
-    int add_submission(const std::string& name) {
-        report->br_submissions.push_back(Submission{name});
+    int add_submission(const std::string& name, int student) {
+        report->br_submissions.push_back(Submission{name, ""});
+        submission_student.push_back(student);
         return static_cast<int>(report->br_submissions.size()) - 1;
     }
 
-    std::set<std::string> base_files;   // identities of the base files
+    std::string pseudonym() const {
+        char text[16];
+        std::snprintf(text, sizeof text, "S%03zu", students.size() + 1);
+        return text;
+    }
+
+    int add_student(const std::string& name, const std::string& shown_anonymized,
+                    const StudentName* sn, bool counts_empty) {
+        Student st{name, args.ba_anonymize ? shown_anonymized : name, "", "", "", "", -1,
+                   false, counts_empty};
+        if (sn != nullptr) {
+            st.st_key = sn->sn_key;
+            st.st_person = sn->sn_person;
+            st.st_id = sn->sn_id;
+        }
+        if (args.ba_anonymize)
+            renames.emplace_back(name, shown_anonymized);
+        students.push_back(st);
+        return static_cast<int>(students.size()) - 1;
+    }
+
+    // A file named on the command line, or lying where no student is: a
+    // student of its own, shown as its pseudonym and its extension.
+    int own_student(const std::string& name, const std::string& dir) {
+        std::string base = name.substr(name.rfind('/') + 1);
+        size_t dot = base.rfind('.');
+        std::string shown = dir + pseudonym() + (dot == std::string::npos || dot == 0
+                                                     ? "" : base.substr(dot));
+        return add_student(name, shown, nullptr, false);
+    }
+
+    const Walked& walk_of(const std::string& arg) {
+        auto found = walks.find(arg);
+        if (found != walks.end())
+            return found->second;
+        Walked& w = walks[arg];
+        if (is_directory(arg))
+            walk(arg, rules, &w.wk_entries, &w.wk_errors, SIZE_MAX);
+        else
+            read_archive_entries(arg, arg, rules, &w.wk_entries, &w.wk_errors);
+        return w;
+    }
+
+    bool is_class_folder(const std::string& arg) {
+        return is_directory(arg) || (is_archive_name(arg) && is_regular_or_link_to_one(arg));
+    }
 
     // A file given twice would be compared with itself as a perfect pair:
     // "x", "./x" and a link to x are one file.  A base file that also lies
@@ -143,107 +280,257 @@ struct Collector {
     // A file that is no source is skipped in a directory and counted;
     // named on the command line, it is an error.
     static constexpr int OWN_SUBMISSION = -2;
-    void add_file(const std::string& path, FileRole role, int submission, bool named = false) {
-        std::string key = identity(path);
+    void add_file(const std::string& name, const std::string& path, const std::string& key,
+                  FileRole role, int submission, int student, bool named = false) {
         if ((role != ROLE_BASE && base_files.count(key)) || !seen.insert(key).second)
             return;
+        std::string stored = path == name ? "" : path;
         if (const char* kind = binary_kind(path)) {
             if (!named) {
                 ++report->br_skipped;
                 return;
             }
-            errors->push_back(path + ": not a source file (" + kind + ")");
-            report->br_files.push_back(BatchFile{path, role,
-                role == ROLE_BASE ? -1 : add_submission(path), 0, 0, true});
+            errors->push_back(name + ": not a source file (" + kind + ")");
+            report->br_files.push_back(BatchFile{name, role,
+                role == ROLE_BASE ? -1 : add_submission(name, student), 0, 0, true, stored, ""});
+            file_student.push_back(student);
             return;
         }
+        if (student >= 0)
+            students[student].st_source = true;
         if (submission == OWN_SUBMISSION)
-            submission = role == ROLE_BASE ? -1 : add_submission(path);
-        report->br_files.push_back(BatchFile{path, role, submission, 0, 0, false});
+            submission = role == ROLE_BASE ? -1 : add_submission(name, student);
+        report->br_files.push_back(BatchFile{name, role, submission, 0, 0, false, stored, ""});
+        file_student.push_back(student);
     }
 
-    void note_base_files(const std::vector<std::string>& args) {
-        for (const std::string& a : args) {
-            std::vector<std::string> files;
-            std::vector<std::string> ignored;   // named when the base side is added
-            if (is_directory(a))
-                walk(a, *extensions, &files, &ignored);
-            else
-                files.push_back(a);
-            for (const std::string& f : files)
-                base_files.insert(identity(f));
+    void note_base_files(const std::vector<std::string>& base_args) {
+        for (const std::string& a : base_args) {
+            if (!is_class_folder(a)) {
+                base_files.insert(identity(a));
+                continue;
+            }
+            for (const ArchiveEntry& e : walk_of(a).wk_entries)
+                if (!e.ae_folder && !e.ae_path.empty())
+                    base_files.insert(e.ae_identity);
         }
     }
 
     // One side of "/" (or the base files).  With split set, every
     // directory argument is a submission; with one directory argument,
-    // each folder directly inside it is.
-    void add_side(const std::vector<std::string>& args, FileRole role, bool split) {
+    // each student its layout shows is.  An archive is a directory here.
+    void add_side(const std::vector<std::string>& side_args, FileRole role, bool split) {
         int dirs = 0;
-        for (const std::string& a : args)
-            dirs += is_directory(a);
-        for (const std::string& a : args) {
+        for (const std::string& a : side_args)
+            dirs += is_class_folder(a);
+        for (const std::string& a : side_args) {
             struct stat st;
             if (stat(a.c_str(), &st) != 0) {
                 errors->push_back(a + ": " + std::strerror(errno));
+                int s = role == ROLE_BASE ? -1 : own_student(a, "");
                 report->br_files.push_back(BatchFile{a, role,
-                    role == ROLE_BASE ? -1 : add_submission(a), 0, 0, true});
+                    role == ROLE_BASE ? -1 : add_submission(a, s), 0, 0, true, "", ""});
+                file_student.push_back(s);
                 continue;
             }
-            if (!is_directory(a)) {
-                add_file(a, role, OWN_SUBMISSION, true);
+            if (!is_class_folder(a)) {
+                add_file(a, a, identity(a), role, OWN_SUBMISSION,
+                         role == ROLE_BASE ? -1 : own_student(a, ""), true);
                 continue;
             }
-            std::vector<std::string> files;
-            size_t errors_before = errors->size();
-            walk(a, *extensions, &files, errors);
+            const Walked& w = walk_of(a);
+            errors->insert(errors->end(), w.wk_errors.begin(), w.wk_errors.end());
+            bool any = false;
+            for (const ArchiveEntry& e : w.wk_entries)
+                any = any || (!e.ae_folder && !e.ae_path.empty());
             // A directory of another language's files would otherwise
             // give an empty table and a clean exit.
-            if (files.empty() && errors->size() == errors_before)
-                errors->push_back(a + ": no file ending in " + listed(*extensions));
-            if (role == ROLE_BASE || !split) {
-                for (const std::string& f : files)
-                    add_file(f, role, OWN_SUBMISSION);
+            if (!any && w.wk_errors.empty()) {
+                errors->push_back(a + ": no file ending in " + listed(*rules.wr_extensions));
+                // A submission of its own, without a source: counted too.
+                report->br_empty_submissions += split && dirs > 1 && role != ROLE_BASE;
+            }
+            if (role == ROLE_BASE) {
+                for (const ArchiveEntry& e : w.wk_entries)
+                    if (!e.ae_folder && !e.ae_path.empty())
+                        add_file(e.ae_name, e.ae_path, e.ae_identity, role, OWN_SUBMISSION, -1);
             } else if (dirs > 1) {
-                int s = add_submission(a);
-                for (const std::string& f : files)
-                    add_file(f, role, s);
+                int student = add_student(a, pseudonym(), nullptr, false);
+                int s = split ? add_submission(a, student) : OWN_SUBMISSION;
+                for (const ArchiveEntry& e : w.wk_entries)
+                    if (!e.ae_folder && !e.ae_path.empty())
+                        add_file(e.ae_name, e.ae_path, e.ae_identity, role, s, student);
             } else {
-                add_folders(a, files, role);
+                add_students(a, w.wk_entries, role, split);
             }
         }
     }
 
-    // The files of the single directory a, one submission per folder
-    // directly inside it; a file lying directly in a is one of its own.
-    void add_folders(const std::string& a, const std::vector<std::string>& files,
-                     FileRole role) {
-        std::string prefix = join(a, "");
-        std::string current;
-        int s = -1;
-        for (const std::string& f : files) {
-            std::string rest = f.substr(prefix.size());
-            size_t slash = rest.find('/');
-            if (slash == std::string::npos) {
-                add_file(f, role, OWN_SUBMISSION);
-                continue;
-            }
-            std::string folder = prefix + rest.substr(0, slash);
-            if (folder != current) {
-                current = folder;
-                s = add_submission(folder);
-            }
-            add_file(f, role, s);
+    // The files of the single directory (or archive) a, one student for
+    // each its layout shows; a file that is no student's is one of its own.
+    void add_students(const std::string& a, const std::vector<ArchiveEntry>& entries,
+                      FileRole role, bool split) {
+        std::string root = a;
+        while (root.size() > 1 && root.back() == '/')
+            root.pop_back();
+        std::string student_root;
+        ClassLayout layout = find_layout(entries, root, args.ba_layout, &student_root);
+        if (layout != LAYOUT_PLAIN || args.ba_layout != LAYOUT_DETECT) {
+            if (report->br_layout.empty())
+                report->br_layout = layout_text(layout);
         }
+        // Only where students are plain to see is one without a source
+        // named: in a plain folder, a folder of notes is no student.
+        bool counts_empty = split || layout != LAYOUT_PLAIN;
+        std::string prefix = join(student_root, "");
+        std::map<std::string, int> by_key;
+        for (const ArchiveEntry& e : entries) {
+            if (e.ae_name.compare(0, prefix.size(), prefix) != 0)
+                continue;
+            std::string rest = e.ae_name.substr(prefix.size());
+            size_t slash = rest.find('/');
+            std::string first = rest.substr(0, slash);
+            bool source = !e.ae_folder && !e.ae_path.empty();
+            StudentName sn;
+            int student = -1;
+            if (student_of(layout, first, slash != std::string::npos || e.ae_folder, &sn)) {
+                auto found = by_key.find(sn.sn_key);
+                if (found == by_key.end()) {
+                    std::string shown = prefix + pseudonym();
+                    student = add_student(prefix + sn.sn_key, shown, &sn, counts_empty);
+                    by_key[sn.sn_key] = student;
+                } else {
+                    student = found->second;
+                }
+                // The prefix layout names each upload with a number of
+                // its own: every first part gets its own rename.
+                if (args.ba_anonymize && first != sn.sn_key)
+                    renames.emplace_back(prefix + first, students[student].st_shown +
+                                                             first.substr(sn.sn_length));
+                if (!source)
+                    continue;
+                int s = OWN_SUBMISSION;
+                if (split) {
+                    Student& st = students[student];
+                    if (st.st_submission < 0)
+                        st.st_submission = add_submission(st.st_name, student);
+                    s = st.st_submission;
+                }
+                add_file(e.ae_name, e.ae_path, e.ae_identity, role, s, student);
+            } else if (source) {
+                add_file(e.ae_name, e.ae_path, e.ae_identity, role, OWN_SUBMISSION,
+                         own_student(e.ae_name, prefix));
+            }
+        }
+    }
+
+    // With --anonymize, the name as shown: the longest rename that
+    // covers it (the whole name, or a leading part followed by "/", ":"
+    // or a blank, as in a message).
+    std::string anonymized(const std::string& name) const {
+        size_t best = 0;
+        const std::pair<std::string, std::string>* use = nullptr;
+        for (const auto& r : renames) {
+            const std::string& from = r.first;
+            if (from.size() <= best || name.compare(0, from.size(), from) != 0)
+                continue;
+            if (name.size() == from.size() || name[from.size()] == '/' ||
+                name[from.size()] == ':' || name[from.size()] == ' ') {
+                best = from.size();
+                use = &r;
+            }
+        }
+        return use == nullptr ? name : use->second + name.substr(best);
+    }
+
+    // Labels by the names a teacher's list may use: the submission's
+    // whole name, its last part, and the person's name and number where
+    // the layout shows them.
+    void apply_labels(std::vector<LabelRow>* rows) {
+        for (Student& st : students) {
+            std::string last = st.st_name.substr(st.st_name.rfind('/') + 1);
+            for (LabelRow& row : *rows) {
+                if (row.lr_name.empty())
+                    continue;
+                if (row.lr_name == st.st_name || row.lr_name == last ||
+                    row.lr_name == st.st_key || row.lr_name == st.st_person ||
+                    row.lr_name == st.st_id) {
+                    st.st_label = row.lr_label;
+                    row.lr_used = true;
+                    break;
+                }
+            }
+        }
+        for (size_t f = 0; f < report->br_files.size(); ++f)
+            if (file_student[f] >= 0)
+                report->br_files[f].bf_label = students[file_student[f]].st_label;
+        for (size_t s = 0; s < report->br_submissions.size(); ++s)
+            if (submission_student[s] >= 0)
+                report->br_submissions[s].sb_label = students[submission_student[s]].st_label;
+    }
+
+    void finish() {
+        std::vector<std::string> extensions_text;
+        for (const Student& st : students)
+            if (!st.st_source && st.st_counts_empty) {
+                errors->push_back(st.st_name + ": a submission without any file ending in " +
+                                  listed(*rules.wr_extensions));
+                ++report->br_empty_submissions;
+            }
+        if (!args.ba_anonymize)
+            return;
+        for (size_t f = 0; f < report->br_files.size(); ++f) {
+            BatchFile& b = report->br_files[f];
+            if (file_student[f] < 0)
+                continue;
+            // The programs still read the file by its own name.
+            if (b.bf_path.empty())
+                b.bf_path = b.bf_name;
+            b.bf_name = anonymized(b.bf_name);
+        }
+        for (size_t s = 0; s < report->br_submissions.size(); ++s)
+            if (submission_student[s] >= 0)
+                report->br_submissions[s].sb_name =
+                    anonymized(report->br_submissions[s].sb_name);
+        for (std::string& e : *errors)
+            e = anonymized(e);
     }
 };
 
-void collect_files(const BatchArgs& args, BatchReport* report,
-                   std::vector<std::string>* errors) {
-    Collector c{report, errors, &args.ba_extensions, {}, {}};
+}  // namespace
+
+bool collect_files(const BatchArgs& args, BatchReport* report,
+                   std::vector<std::string>* errors, std::string* fatal) {
+    Collector c{args, report, errors, {&args.ba_extensions, &args.ba_excludes, args.ba_limits},
+                {}, {}, {}, {}, {}, {}, {}};
     c.note_base_files(args.ba_base_args);
     c.add_side(args.ba_new_args, ROLE_NEW, args.ba_submissions);
     c.add_side(args.ba_old_args, ROLE_OLD, args.ba_submissions);
     c.add_side(args.ba_base_args, ROLE_BASE, false);
     report->br_by_submission = args.ba_submissions;
+    if (!args.ba_labels.empty()) {
+        std::vector<LabelRow> rows;
+        if (!read_labels(args.ba_labels, &rows, fatal))
+            return false;
+        c.apply_labels(&rows);
+        for (const LabelRow& row : rows)
+            if (!row.lr_used)
+                // Under --anonymize the list's names are not shown either.
+                std::fprintf(stderr, "tokalike-batch: %s\n",
+                             shown_name(args.ba_labels + ":" + std::to_string(row.lr_line) +
+                                        (args.ba_anonymize
+                                             ? std::string(": names no submission")
+                                             : ": no submission is named " + row.lr_name) +
+                                        "; its label is not shown")
+                                 .c_str());
+    }
+    c.finish();
+    if (!args.ba_anonymize_key.empty()) {
+        std::vector<std::pair<std::string, std::string>> key;
+        for (const Student& st : c.students)
+            key.emplace_back(st.st_shown, st.st_name);
+        if (!write_key(args.ba_anonymize_key, key, fatal))
+            return false;
+    }
+    return true;
 }

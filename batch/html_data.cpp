@@ -1,56 +1,87 @@
-// Writes the page's data.  The layout is the page's own and only the
-// script in html_script.cpp reads it:
-//   {"language", "options": [..], "bySubmission",
-//    "files": [{"name", "role", "submission", "tokens", "lines",
-//               "unreadable", "text" | "missing"}],
-//    "submissions": [name..],
-//    "pairs": [[file a, file b, similarity, coverage, runs, longest,
-//               covered a, covered b, lines a, lines b,
-//               [[first a, last a, first b, last b, tokens, flags]..]]..],
-//    "submissionPairs": [[submission a, submission b, similarity,
-//               coverage, tokens a, tokens b, runs, longest, covered a,
-//               covered b, lines a, lines b, [pair..]]..]}
+// Writes the page's data: one JSON object whose records follow
+// html_schema.h, which it writes in as "schema" for the page to read them
+// by:
+//   {"schema": {"file": [..], "pair": [..], "passage": [..],
+//               "submission": [..], "submissionPair": [..]},
+//    "language", "options": [..], "bySubmission", "warm", "hot",
+//    "histogram": [ten counts, over every ranked entry],
+//    "ranked", "omitted", "below", "cut": "" | "min" | "top" | "size",
+//    "min": {"score": "similarity" | "coverage", "value"} | null,
+//    "limits": {"pairs", "text"},
+//    "files": [file..], "submissions": [submission..],
+//    "pairs": [pair..], "submissionPairs": [submission pair..]}
 // Names are written as the table shows them (shown_name), so that no
-// name can pass for another.
-// flags: 1 for a base passage, 2 for a shared one.  Pairs and passages
-// are arrays, not objects, because a class can hold tens of thousands of
-// them: the keys would double their size.  As in the text table, a pair
-// (or submission pair) without a counted run is left out, and the indices
-// in a submission pair count only the pairs kept.
+// name can pass for another.  Only the pairs that html_select.cpp chose
+// are written, and only the texts of files they name; the histogram and each file's best partner
+// are over the whole class.  As in the text table, a pair (or submission
+// pair) without a counted run is left out, and the indices in a
+// submission pair count only the pairs kept.
 #include "batch/html_data.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "batch/html_escape.h"
+#include "batch/html_schema.h"
 #include "batch/html_source.h"
 
 namespace {
 
-constexpr int PASSAGE_BASE = 1;
-constexpr int PASSAGE_SHARED = 2;
+// A record being written: each slot holds its field's JSON text.
+struct Record {
+    std::vector<std::string> rc_slots;
+};
 
-void append_number(std::string& out, uint64_t value) {
-    out += std::to_string(value);
+Record record_of(std::span<const std::string_view> fields) {
+    return Record{std::vector<std::string>(fields.size())};
+}
+
+void append_record(std::string& out, const Record& record) {
+    out += '[';
+    for (size_t i = 0; i < record.rc_slots.size(); ++i) {
+        // Every field of the schema is written: an empty slot would make
+        // the array unreadable.
+        assert(!record.rc_slots[i].empty());
+        if (i > 0)
+            out += ',';
+        out += record.rc_slots[i].empty() ? "null" : record.rc_slots[i];
+    }
+    out += ']';
+}
+
+std::string number(uint64_t value) {
+    return std::to_string(value);
+}
+
+std::string number(int64_t value) {
+    return std::to_string(value);
 }
 
 // Scores are fractions; six decimals, trailing zeros dropped, tell apart
 // any two that a table shows.  A score that is not a number (no tokens at all) is written 0,
 // which JSON can hold.
-void append_score(std::string& out, double value) {
+std::string score(double value) {
     if (!std::isfinite(value))
         value = 0;
     char text[32];
     std::snprintf(text, sizeof text, "%.6f", value);
-    std::string_view digits(text);
+    std::string digits(text);
     while (digits.back() == '0')
-        digits.remove_suffix(1);
+        digits.pop_back();
     if (digits.back() == '.')
-        digits.remove_suffix(1);
-    out += digits;
+        digits.pop_back();
+    return digits;
+}
+
+std::string json_text(std::string_view bytes) {
+    std::string out;
+    append_json_string(out, bytes);
+    return out;
 }
 
 void append_key(std::string& out, const char* key) {
@@ -68,118 +99,233 @@ const char* role_name(FileRole role) {
     return "new";
 }
 
+void append_names(std::string& out, std::span<const std::string_view> fields) {
+    out += '[';
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        append_json_string(out, fields[i]);
+    }
+    out += ']';
+}
+
+void append_schema(std::string& out) {
+    out += "{\"file\":";
+    append_names(out, FILE_FIELDS);
+    out += ",\"pair\":";
+    append_names(out, PAIR_FIELDS);
+    out += ",\"passage\":";
+    append_names(out, PASSAGE_FIELDS);
+    out += ",\"submission\":";
+    append_names(out, SUBMISSION_FIELDS);
+    out += ",\"submissionPair\":";
+    append_names(out, SUBMISSION_PAIR_FIELDS);
+    out += '}';
+}
+
+// Over every ranked entry of the class: each node's highest similarity,
+// the partner it has it with, and how many entries of at least HTML_WARM
+// it is in.
+struct Partners {
+    std::vector<double> pt_best;
+    std::vector<int64_t> pt_partner;
+    std::vector<uint64_t> pt_count;
+};
+
+Partners partners_of(size_t nodes) {
+    return Partners{std::vector<double>(nodes, 0), std::vector<int64_t>(nodes, -1),
+                    std::vector<uint64_t>(nodes, 0)};
+}
+
+void add_partners(Partners& p, int a, int b, double similarity) {
+    if (a < 0 || b < 0 || static_cast<size_t>(a) >= p.pt_best.size() ||
+        static_cast<size_t>(b) >= p.pt_best.size() || a == b)
+        return;
+    int ends[2] = {a, b};
+    for (int side = 0; side < 2; ++side) {
+        int node = ends[side];
+        if (p.pt_partner[node] < 0 || similarity > p.pt_best[node]) {
+            p.pt_best[node] = similarity;
+            p.pt_partner[node] = ends[1 - side];
+        }
+        if (similarity >= HTML_WARM)
+            ++p.pt_count[node];
+    }
+}
+
+void put_partners(Record& r, const Partners& p, size_t node) {
+    r.rc_slots[html_field(FILE_FIELDS, "best")] = score(p.pt_best[node]);
+    r.rc_slots[html_field(FILE_FIELDS, "partner")] = number(p.pt_partner[node]);
+    r.rc_slots[html_field(FILE_FIELDS, "partners")] = number(p.pt_count[node]);
+}
+
+// Each file's lines shared with a base file, as sorted ranges, merged
+// where they touch.
+std::vector<std::vector<std::pair<uint32_t, uint32_t>>> base_ranges(const BatchReport& report) {
+    std::vector<std::vector<std::pair<uint32_t, uint32_t>>> ranges(report.br_files.size());
+    for (const BaseRun& b : report.br_base_runs)
+        if (b.bs_file >= 0 && static_cast<size_t>(b.bs_file) < ranges.size())
+            ranges[b.bs_file].push_back({b.bs_first, b.bs_last});
+    for (auto& v : ranges) {
+        std::sort(v.begin(), v.end());
+        std::vector<std::pair<uint32_t, uint32_t>> merged;
+        for (const auto& r : v) {
+            if (!merged.empty() && r.first <= merged.back().second + 1)
+                merged.back().second = std::max(merged.back().second, r.second);
+            else
+                merged.push_back(r);
+        }
+        v = std::move(merged);
+    }
+    return ranges;
+}
+
 void append_file(std::string& out, const BatchFile& file, bool embed,
+                 const std::vector<std::pair<uint32_t, uint32_t>>& base,
+                 const Partners& partners, size_t index,
                  std::vector<std::string>* unreadable) {
-    out += '{';
-    append_key(out, "name");
-    append_json_string(out, shown_name(file.bf_name));
-    out += ',';
-    append_key(out, "role");
-    append_json_string(out, role_name(file.bf_role));
-    out += ',';
-    append_key(out, "submission");
-    out += std::to_string(file.bf_submission);
-    out += ',';
-    append_key(out, "tokens");
-    append_number(out, file.bf_tokens);
-    out += ',';
-    append_key(out, "lines");
-    append_number(out, file.bf_lines);
-    out += ',';
-    append_key(out, "unreadable");
-    out += file.bf_unreadable ? "true" : "false";
+    Record r = record_of(FILE_FIELDS);
+    // A --labels label stands in the name as the table shows it.
+    r.rc_slots[html_field(FILE_FIELDS, "name")] =
+        json_text(shown_labelled(file.bf_name, file.bf_label));
+    r.rc_slots[html_field(FILE_FIELDS, "role")] = json_text(role_name(file.bf_role));
+    r.rc_slots[html_field(FILE_FIELDS, "submission")] = number(int64_t{file.bf_submission});
+    r.rc_slots[html_field(FILE_FIELDS, "tokens")] = number(uint64_t{file.bf_tokens});
+    r.rc_slots[html_field(FILE_FIELDS, "lines")] = number(uint64_t{file.bf_lines});
+    r.rc_slots[html_field(FILE_FIELDS, "unreadable")] = std::string(file.bf_unreadable ? "true" : "false");
+    std::string text = "null", missing = "null";
     if (embed) {
-        std::string text, error;
-        out += ',';
-        if (read_source_text(file.bf_name, &text, &error)) {
-            append_key(out, "text");
-            append_json_string(out, text);
+        std::string bytes, error;
+        if (read_source_text(file_path(file), &bytes, &error)) {
+            text = json_text(bytes);
         } else {
-            append_key(out, "missing");
-            append_json_string(out, error);
+            missing = json_text(error);
             if (unreadable != nullptr)
                 unreadable->push_back(file.bf_name + ": " + error);
         }
     }
-    out += '}';
+    r.rc_slots[html_field(FILE_FIELDS, "text")] = std::move(text);
+    r.rc_slots[html_field(FILE_FIELDS, "missing")] = std::move(missing);
+    std::string ranges = "[";
+    for (size_t i = 0; i < base.size(); ++i) {
+        if (i > 0)
+            ranges += ',';
+        ranges += '[' + number(uint64_t{base[i].first}) + ',' + number(uint64_t{base[i].second}) + ']';
+    }
+    r.rc_slots[html_field(FILE_FIELDS, "base")] = ranges + ']';
+    put_partners(r, partners, index);
+    append_record(out, r);
 }
 
 void append_passage(std::string& out, const Passage& passage) {
-    int flags = (passage.pg_base ? PASSAGE_BASE : 0) |
-                (passage.pg_shared ? PASSAGE_SHARED : 0);
-    out += '[';
-    for (int side = 0; side < 2; ++side) {
-        append_number(out, passage.pg_first[side]);
-        out += ',';
-        append_number(out, passage.pg_last[side]);
-        out += ',';
-    }
-    append_number(out, passage.pg_tokens);
-    out += ',';
-    out += std::to_string(flags);
-    out += ']';
-}
-
-void append_numbers(std::string& out, std::initializer_list<uint64_t> values) {
-    for (uint64_t value : values) {
-        append_number(out, value);
-        out += ',';
-    }
+    Record r = record_of(PASSAGE_FIELDS);
+    r.rc_slots[html_field(PASSAGE_FIELDS, "aFirst")] = number(uint64_t{passage.pg_first[0]});
+    r.rc_slots[html_field(PASSAGE_FIELDS, "aLast")] = number(uint64_t{passage.pg_last[0]});
+    r.rc_slots[html_field(PASSAGE_FIELDS, "bFirst")] = number(uint64_t{passage.pg_first[1]});
+    r.rc_slots[html_field(PASSAGE_FIELDS, "bLast")] = number(uint64_t{passage.pg_last[1]});
+    r.rc_slots[html_field(PASSAGE_FIELDS, "tokens")] = number(uint64_t{passage.pg_tokens});
+    // As the JSON report counts it: nothing of a passage that counts not.
+    bool counts = !passage.pg_base && !passage.pg_shared;
+    r.rc_slots[html_field(PASSAGE_FIELDS, "counted")] =
+        number(uint64_t{counts ? passage.pg_counted : 0});
+    r.rc_slots[html_field(PASSAGE_FIELDS, "base")] = number(uint64_t{passage.pg_base});
+    r.rc_slots[html_field(PASSAGE_FIELDS, "shared")] = number(uint64_t{passage.pg_shared});
+    append_record(out, r);
 }
 
 void append_pair(std::string& out, const PairReport& pair) {
-    out += '[';
-    out += std::to_string(pair.pr_file[0]) + ',' + std::to_string(pair.pr_file[1]) + ',';
-    append_score(out, pair.pr_similarity);
-    out += ',';
-    append_score(out, pair.pr_coverage);
-    out += ',';
-    append_numbers(out, {pair.pr_runs, pair.pr_longest, pair.pr_covered[0], pair.pr_covered[1],
-                         pair.pr_lines[0], pair.pr_lines[1]});
-    out += '[';
+    Record r = record_of(PAIR_FIELDS);
+    r.rc_slots[html_field(PAIR_FIELDS, "a")] = number(int64_t{pair.pr_file[0]});
+    r.rc_slots[html_field(PAIR_FIELDS, "b")] = number(int64_t{pair.pr_file[1]});
+    r.rc_slots[html_field(PAIR_FIELDS, "similarity")] = score(pair.pr_similarity);
+    r.rc_slots[html_field(PAIR_FIELDS, "coverage")] = score(pair.pr_coverage);
+    r.rc_slots[html_field(PAIR_FIELDS, "runs")] = number(uint64_t{pair.pr_runs});
+    r.rc_slots[html_field(PAIR_FIELDS, "longest")] = number(uint64_t{pair.pr_longest});
+    r.rc_slots[html_field(PAIR_FIELDS, "coveredA")] = number(uint64_t{pair.pr_covered[0]});
+    r.rc_slots[html_field(PAIR_FIELDS, "coveredB")] = number(uint64_t{pair.pr_covered[1]});
+    r.rc_slots[html_field(PAIR_FIELDS, "runTokens")] = number(pair.pr_run_tokens);
+    r.rc_slots[html_field(PAIR_FIELDS, "linesA")] = number(uint64_t{pair.pr_lines[0]});
+    r.rc_slots[html_field(PAIR_FIELDS, "linesB")] = number(uint64_t{pair.pr_lines[1]});
+    std::string passages = "[";
     for (size_t i = 0; i < pair.pr_passages.size(); ++i) {
         if (i > 0)
-            out += ',';
-        append_passage(out, pair.pr_passages[i]);
+            passages += ',';
+        append_passage(passages, pair.pr_passages[i]);
     }
-    out += "]]";
+    r.rc_slots[html_field(PAIR_FIELDS, "passages")] = passages + ']';
+    append_record(out, r);
 }
 
 void append_submission_pair(std::string& out, const SubmissionPair& pair,
                             const std::vector<int>& kept_index) {
-    out += '[';
-    out += std::to_string(pair.sp_submission[0]) + ',' +
-           std::to_string(pair.sp_submission[1]) + ',';
-    append_score(out, pair.sp_similarity);
-    out += ',';
-    append_score(out, pair.sp_coverage);
-    out += ',';
-    append_numbers(out, {pair.sp_tokens[0], pair.sp_tokens[1], pair.sp_runs,
-                         pair.sp_longest, pair.sp_covered[0], pair.sp_covered[1], pair.sp_lines[0],
-                         pair.sp_lines[1]});
-    out += '[';
+    Record r = record_of(SUBMISSION_PAIR_FIELDS);
+    r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "a")] = number(int64_t{pair.sp_submission[0]});
+    r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "b")] = number(int64_t{pair.sp_submission[1]});
+    r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "similarity")] = score(pair.sp_similarity);
+    r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "coverage")] = score(pair.sp_coverage);
+    r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "tokensA")] = number(pair.sp_tokens[0]);
+    r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "tokensB")] = number(pair.sp_tokens[1]);
+    r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "runs")] = number(uint64_t{pair.sp_runs});
+    r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "longest")] = number(uint64_t{pair.sp_longest});
+    r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "coveredA")] = number(pair.sp_covered[0]);
+    r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "coveredB")] = number(pair.sp_covered[1]);
+    r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "runTokens")] = number(pair.sp_run_tokens);
+    r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "linesA")] = number(pair.sp_lines[0]);
+    r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "linesB")] = number(pair.sp_lines[1]);
+    std::string pairs = "[";
     bool first = true;
     for (int index : pair.sp_pairs) {
         if (index < 0 || static_cast<size_t>(index) >= kept_index.size() ||
             kept_index[index] < 0)
             continue;
         if (!first)
-            out += ',';
+            pairs += ',';
         first = false;
-        out += std::to_string(kept_index[index]);
+        pairs += std::to_string(kept_index[index]);
     }
-    out += "]]";
+    r.rc_slots[html_field(SUBMISSION_PAIR_FIELDS, "pairs")] = pairs + ']';
+    append_record(out, r);
+}
+
+const char* cut_name(HtmlCut cut) {
+    switch (cut) {
+    case CUT_NONE: return "";
+    case CUT_MIN: return "min";
+    case CUT_TOP: return "top";
+    case CUT_SIZE: return "size";
+    }
+    return "";
+}
+
+int tenth(double x) {
+    return std::min(9, std::max(0, static_cast<int>(std::floor(x * 10 + 1e-9))));
 }
 
 }  // namespace
 
-std::string html_report_data(const BatchReport& report, std::vector<std::string>* unreadable) {
-    // kept_index[i]: pair i's index in the page, or -1 when it is left out.
-    // Only files that a kept pair names can be looked at: the others cost
-    // the page nothing but their line in the data.
+std::string html_report_data(const BatchReport& report, const HtmlLimits& limits,
+                             std::vector<std::string>* unreadable) {
+    HtmlSelection selection = select_html_pairs(report, limits);
+    bool by_submission = report.br_by_submission;
+    // A pair is on the page when chosen itself or, by submission, when a
+    // chosen submission pair holds it; kept_index[i] is its index on the
+    // page, -1 when it is left out.  Only files that a kept pair names
+    // are embedded: the others cost the page nothing but their record.
+    std::vector<bool> pair_kept(report.br_pairs.size(), false);
+    if (by_submission) {
+        for (size_t i = 0; i < report.br_submission_pairs.size(); ++i)
+            if (selection.hs_kept[i])
+                for (int p : report.br_submission_pairs[i].sp_pairs)
+                    if (p >= 0 && static_cast<size_t>(p) < pair_kept.size())
+                        pair_kept[p] = true;
+    } else {
+        pair_kept = selection.hs_kept;
+    }
     std::vector<int> kept_index(report.br_pairs.size(), -1);
     std::vector<bool> embed(report.br_files.size(), false);
     int kept = 0;
+    Partners file_partners = partners_of(report.br_files.size());
+    int histogram[10] = {};
     for (size_t i = 0; i < report.br_pairs.size(); ++i) {
         const PairReport& pair = report.br_pairs[i];
         bool known = true;
@@ -188,13 +334,31 @@ std::string html_report_data(const BatchReport& report, std::vector<std::string>
                     static_cast<size_t>(pair.pr_file[side]) < embed.size();
         if (pair.pr_runs == 0 || !known)
             continue;
+        add_partners(file_partners, pair.pr_file[0], pair.pr_file[1], pair.pr_similarity);
+        if (!by_submission)
+            ++histogram[tenth(pair.pr_similarity)];
+        if (!pair_kept[i])
+            continue;
         kept_index[i] = kept++;
         embed[pair.pr_file[0]] = true;
         embed[pair.pr_file[1]] = true;
     }
+    Partners submission_partners = partners_of(report.br_submissions.size());
+    for (const SubmissionPair& pair : report.br_submission_pairs) {
+        if (pair.sp_runs == 0)
+            continue;
+        add_partners(submission_partners, pair.sp_submission[0], pair.sp_submission[1],
+                     pair.sp_similarity);
+        if (by_submission)
+            ++histogram[tenth(pair.sp_similarity)];
+    }
+    std::vector<std::vector<std::pair<uint32_t, uint32_t>>> base = base_ranges(report);
 
     std::string out;
     out += '{';
+    append_key(out, "schema");
+    append_schema(out);
+    out += ",\n";
     append_key(out, "language");
     append_json_string(out, report.br_language);
     out += ',';
@@ -207,14 +371,44 @@ std::string html_report_data(const BatchReport& report, std::vector<std::string>
     }
     out += "],";
     append_key(out, "bySubmission");
-    out += report.br_by_submission ? "true" : "false";
+    out += by_submission ? "true" : "false";
     out += ',';
+    append_key(out, "warm");
+    out += score(HTML_WARM) + ',';
+    append_key(out, "hot");
+    out += score(HTML_HOT) + ',';
+    append_key(out, "histogram");
+    out += '[';
+    for (int bin = 0; bin < 10; ++bin) {
+        if (bin > 0)
+            out += ',';
+        out += std::to_string(histogram[bin]);
+    }
+    out += "],";
+    append_key(out, "ranked");
+    out += number(selection.hs_ranked) + ',';
+    append_key(out, "omitted");
+    out += number(selection.hs_omitted) + ',';
+    append_key(out, "below");
+    out += score(selection.hs_below) + ',';
+    append_key(out, "cut");
+    append_json_string(out, cut_name(selection.hs_cut));
+    out += ',';
+    append_key(out, "min");
+    if (limits.hl_min.sl_given)
+        out += std::string("{\"score\":\"") + (limits.hl_min.sl_coverage ? "coverage" : "similarity") +
+               "\",\"value\":" + score(limits.hl_min.sl_value) + "},";
+    else
+        out += "null,";
+    append_key(out, "limits");
+    out += "{\"pairs\":" + number(uint64_t{HTML_PAIRS_KEPT}) + ",\"text\":" +
+           number(HTML_TEXT_BUDGET) + "},\n";
     append_key(out, "files");
     out += '[';
     for (size_t i = 0; i < report.br_files.size(); ++i) {
         if (i > 0)
             out += ",\n";
-        append_file(out, report.br_files[i], embed[i], unreadable);
+        append_file(out, report.br_files[i], embed[i], base[i], file_partners, i, unreadable);
     }
     out += "],\n";
     append_key(out, "submissions");
@@ -222,7 +416,17 @@ std::string html_report_data(const BatchReport& report, std::vector<std::string>
     for (size_t i = 0; i < report.br_submissions.size(); ++i) {
         if (i > 0)
             out += ',';
-        append_json_string(out, shown_name(report.br_submissions[i].sb_name));
+        Record r = record_of(SUBMISSION_FIELDS);
+        r.rc_slots[html_field(SUBMISSION_FIELDS, "name")] =
+            json_text(shown_labelled(report.br_submissions[i].sb_name,
+                                     report.br_submissions[i].sb_label));
+        r.rc_slots[html_field(SUBMISSION_FIELDS, "best")] =
+            score(submission_partners.pt_best[i]);
+        r.rc_slots[html_field(SUBMISSION_FIELDS, "partner")] =
+            number(submission_partners.pt_partner[i]);
+        r.rc_slots[html_field(SUBMISSION_FIELDS, "partners")] =
+            number(submission_partners.pt_count[i]);
+        append_record(out, r);
     }
     out += "],\n";
     append_key(out, "pairs");
@@ -238,8 +442,9 @@ std::string html_report_data(const BatchReport& report, std::vector<std::string>
     append_key(out, "submissionPairs");
     out += '[';
     bool first = true;
-    for (const SubmissionPair& pair : report.br_submission_pairs) {
-        if (pair.sp_runs == 0)
+    for (size_t i = 0; i < report.br_submission_pairs.size(); ++i) {
+        const SubmissionPair& pair = report.br_submission_pairs[i];
+        if (pair.sp_runs == 0 || !by_submission || !selection.hs_kept[i])
             continue;
         if (!first)
             out += ",\n";

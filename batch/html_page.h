@@ -1,6 +1,8 @@
 // The fixed parts of the HTML view, which html_report.cpp puts around the
-// report's data: the page is these parts and the data, nothing else, so
-// that it opens from a local disk with no other resource.
+// title and the report's data: the page is these parts and the data,
+// nothing else, so that it opens from a local disk with no other
+// resource.  They are batch/view/view.html with view.css and view.js in
+// it, made into C++ at build time by batch/view/embed.cmake.
 #pragma once
 
 #include <string_view>
@@ -14,6 +16,3 @@ std::string_view html_page_body();
 
 // From the data block's end tag to the end of the page, the script included.
 std::string_view html_page_tail();
-
-// The script alone (html_script.cpp), for html_page_tail.
-std::string_view html_page_script();

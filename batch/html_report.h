@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "batch/batch_report.h"
+#include "batch/html_select.h"
 
 // Writes the page for report to path, reading the sources again from
 // their bf_name.  Returns false, with a message naming path in *error,
 // when the page cannot be written.  A source that cannot be read leaves
 // a note in its place on the page, and "NAME: reason" in
-// *unreadable when that is given.
+// *unreadable when that is given.  limits are the table's --min and
+// --top, which choose the pairs on the page (html_select.h).
 bool write_html_report(const BatchReport& report, const std::string& path,
-                       std::string* error, std::vector<std::string>* unreadable = nullptr);
+                       std::string* error, std::vector<std::string>* unreadable = nullptr,
+                       const HtmlLimits& limits = NO_HTML_LIMITS);

@@ -17,7 +17,8 @@ struct BatchLanguage {
 // The language that `name` or one of its aliases names, or null.
 const BatchLanguage* find_language(const std::string& name);
 
-// "m2, pascal, lisp or text": the names, for messages.
+// The names in the order of the list, joined for messages ("m2, pascal
+// or text").
 std::string language_names();
 
 // The extensions of a language, with the dot.

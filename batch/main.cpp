@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "batch/batch_args.h"
@@ -21,6 +22,7 @@
 #include "batch/html_report.h"
 #include "batch/in_parallel.h"
 #include "batch/languages.h"
+#include "batch/member_dir.h"
 #include "batch/pair_merge.h"
 #include "batch/print_jobs.h"
 #include "batch/report_json.h"
@@ -39,6 +41,15 @@ void report_error(const std::string& message) {
     errors.push_back(message);
 }
 
+// A program's message about an archive member names the member file:
+// the reader wants the member's name.
+std::string shown_as_named(const BatchReport& r, const std::string& message) {
+    for (const BatchFile& f : r.br_files)
+        if (!f.bf_path.empty() && message.compare(0, f.bf_path.size(), f.bf_path) == 0)
+            return f.bf_name + message.substr(f.bf_path.size());
+    return message;
+}
+
 // Why a file cannot be read, in the system's words, or "" when it can be
 // opened.
 std::string system_reason(const std::string& path) {
@@ -50,11 +61,12 @@ std::string system_reason(const std::string& path) {
 }
 
 // A file the display could not open, unless it is named already.
-void name_unreadable(const std::string& name) {
+void name_unreadable(const BatchFile& file) {
+    const std::string& name = file.bf_name;
     for (const std::string& e : errors)
         if (e.rfind(name + ": ", 0) == 0)
             return;
-    std::string reason = system_reason(name);
+    std::string reason = system_reason(file_path(file));
     report_error(name + ": " + (reason.empty() ? "cannot be read" : reason));
 }
 
@@ -110,7 +122,7 @@ std::vector<FileTokens> read_tokens(const BatchPlan& plan, int parallel, bool pr
     auto command = [&](const std::vector<int>& group, std::vector<std::string>* names) {
         names->clear();
         for (int f : group)
-            names->push_back(pass_name(files[f].bf_name));
+            names->push_back(pass_name(file_path(files[f])));
         return display_command(plan.bp_program, plan.bp_report.br_options, *names);
     };
     std::vector<std::vector<std::string>> commands, names(groups.size());
@@ -147,8 +159,10 @@ std::vector<FileTokens> read_tokens(const BatchPlan& plan, int parallel, bool pr
                 std::fputs(r.cr_err.c_str(), stderr);
                 std::exit(1);
             }
-            std::string reason = system_reason(files[f].bf_name);
-            report_error(files[f].bf_name + ": " + (reason.empty() ? first_line(r.cr_err) : reason));
+            std::string reason = system_reason(file_path(files[f]));
+            report_error(files[f].bf_name + ": " +
+                         (reason.empty() ? shown_as_named(plan.bp_report, first_line(r.cr_err))
+                                         : reason));
         }
     }
     return tokens;
@@ -199,7 +213,11 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program) {
     r.br_language = args.ba_language;
     r.br_options = args.ba_program_options;
     std::vector<std::string> missing;
-    collect_files(args, &r, &missing);
+    std::string fatal;
+    if (!collect_files(args, &r, &missing, &fatal)) {
+        report_error(fatal);
+        std::exit(1);
+    }
     for (const std::string& m : missing)
         report_error(m);
     bool progress = isatty(2) == 1;
@@ -208,7 +226,7 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program) {
     for (size_t f = 0; f < r.br_files.size(); ++f) {
         BatchFile& b = r.br_files[f];
         if (tokens[f].ft_unreadable && !b.bf_unreadable)
-            name_unreadable(b.bf_name);
+            name_unreadable(b);
         b.bf_unreadable = b.bf_unreadable || tokens[f].ft_unreadable;
         b.bf_tokens = static_cast<uint32_t>(tokens[f].ft_tokens.size());
         b.bf_lines = tokens[f].ft_lines;
@@ -269,11 +287,13 @@ void merge_runs(BatchPlan* plan, std::vector<ParsedRun>& parsed,
         std::vector<std::string> args;
         std::vector<int> files;
         job_arguments(*plan, plan->bp_jobs[k], &args, &files);
+        // By the files' names, not the paths the run was given: a
+        // member's path is a number in the member directory.
         auto names = [&] {
             std::string list;
             for (size_t i = 0; i < args.size() && i < 6; ++i)
-                if (args[i] != "/")
-                    list += (list.empty() ? "" : ", ") + args[i];
+                if (files[i] >= 0)
+                    list += (list.empty() ? "" : ", ") + plan->bp_report.br_files[files[i]].bf_name;
             return list + (args.size() > 6 ? ", ..." : "");
         };
         if (!failures[k].empty()) {
@@ -283,7 +303,7 @@ void merge_runs(BatchPlan* plan, std::vector<ParsedRun>& parsed,
         }
         ParsedRun run = std::move(parsed[k]);   // freed once added
         for (const std::string& p : run.pr_problems)
-            report_error(p);
+            report_error(shown_as_named(plan->bp_report, p));
         if (!run.pr_ok) {
             report_error("run " + std::to_string(k + 1) + " (" + names() +
                          ") printed a report that cannot be read");
@@ -413,8 +433,12 @@ void print_summary(const BatchPlan& plan, long listed, const ScoreLimit& fail_ab
         line += " and " + counted(base_files, "base file", "base files");
     if (r.br_skipped != 0)
         line += " (" + counted(r.br_skipped, "file", "files") + " in directories skipped: no source)";
-    line += ", " + counted(r.br_submissions.size(), "submission", "submissions") + ", " +
-            counted(pairs_compared(plan), "pair", "pairs") + " compared, " +
+    line += ", " + counted(r.br_submissions.size(), "submission", "submissions");
+    if (r.br_empty_submissions != 0)
+        line += " (" + std::to_string(r.br_empty_submissions) + " more without any source file)";
+    if (!r.br_layout.empty())
+        line += ", layout: " + r.br_layout;
+    line += ", " + counted(pairs_compared(plan), "pair", "pairs") + " compared, " +
             std::to_string(listed) + " listed";
     if (fail_above.sl_given)
         line += ", " + std::to_string(above) + " above " + limit_text(fail_above);
@@ -468,6 +492,12 @@ int main(int argc, char** argv) {
         }
         if (args.ba_run_tokens > 0)
             run_token_limit = static_cast<uint32_t>(args.ba_run_tokens);
+        // The printed jobs run later, maybe elsewhere: the members they
+        // read stay beside them.
+        if (!args.ba_print_jobs.empty()) {
+            mkdir(args.ba_print_jobs.c_str(), 0777);
+            keep_members_in(args.ba_print_jobs + "/members");
+        }
         plan = make_plan(args, program);
         if (!args.ba_print_jobs.empty()) {
             std::string error;
@@ -491,7 +521,8 @@ int main(int argc, char** argv) {
     if (!args.ba_html.empty()) {
         // A page without a source it should show is no complete report.
         std::vector<std::string> unreadable;
-        if (!write_html_report(report, args.ba_html, &error, &unreadable))
+        if (!write_html_report(report, args.ba_html, &error, &unreadable,
+                               HtmlLimits{args.ba_min, args.ba_top}))
             report_error(error);
         for (const std::string& u : unreadable)
             report_error(u + " (the HTML view shows a note in its place)");

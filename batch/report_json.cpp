@@ -58,6 +58,8 @@ bool write_json_report(const BatchReport& r, const std::string& path, std::strin
                      json_string(b.bf_name).c_str());
         if (!valid_utf8(b.bf_name))
             std::fprintf(f, "\"name_hex\": \"%s\", ", hex_of(b.bf_name).c_str());
+        if (!b.bf_label.empty())
+            std::fprintf(f, "\"label\": %s, ", json_string(b.bf_label).c_str());
         std::fprintf(f, "\"role\": \"%s\", \"submission\": %d, \"tokens\": %u, "
                         "\"lines\": %u, \"unreadable\": %s}",
                      role_name(b.bf_role), b.bf_submission, b.bf_tokens, b.bf_lines,
@@ -66,6 +68,15 @@ bool write_json_report(const BatchReport& r, const std::string& path, std::strin
     std::fputs("\n],\n\"submissions\": [", f);
     for (size_t i = 0; i < r.br_submissions.size(); ++i)
         std::fprintf(f, "%s%s", i ? ", " : "", json_string(r.br_submissions[i].sb_name).c_str());
+    bool labelled = false;
+    for (const Submission& s : r.br_submissions)
+        labelled = labelled || !s.sb_label.empty();
+    if (labelled) {
+        std::fputs("],\n\"submission_labels\": [", f);
+        for (size_t i = 0; i < r.br_submissions.size(); ++i)
+            std::fprintf(f, "%s%s", i ? ", " : "",
+                         json_string(r.br_submissions[i].sb_label).c_str());
+    }
     std::fputs("],\n\"pairs\": [", f);
     for (size_t i = 0; i < r.br_pairs.size(); ++i) {
         const PairReport& p = r.br_pairs[i];

@@ -22,10 +22,12 @@ static void print_row(FILE* out, const char* indent, double sim, double cover,
                       unsigned long long ta, unsigned long long tb, unsigned long long ca,
                       unsigned long long cb, unsigned runs, unsigned longest,
                       unsigned long long la, unsigned long long lb, const std::string& a,
-                      const std::string& b) {
+                      const std::string& label_a, const std::string& b,
+                      const std::string& label_b) {
     std::fprintf(out, "%s%10.3f %8.3f%c%9llu %9llu %9llu %9llu %5u %7u %8llu %8llu  %s  %s\n",
                  indent, sim, cover, contained_copy(sim, cover) ? '*' : ' ', ta, tb, ca, cb,
-                 runs, longest, la, lb, shown_name(a).c_str(), shown_name(b).c_str());
+                 runs, longest, la, lb, shown_labelled(a, label_a).c_str(),
+                 shown_labelled(b, label_b).c_str());
 }
 
 static void print_pair(const BatchReport& r, const PairReport& p, FILE* out,
@@ -33,7 +35,8 @@ static void print_pair(const BatchReport& r, const PairReport& p, FILE* out,
     print_row(out, indent, p.pr_similarity, p.pr_coverage,
               r.br_files[p.pr_file[0]].bf_tokens, r.br_files[p.pr_file[1]].bf_tokens,
               p.pr_covered[0], p.pr_covered[1], p.pr_runs, p.pr_longest, p.pr_lines[0],
-              p.pr_lines[1], r.br_files[p.pr_file[0]].bf_name, r.br_files[p.pr_file[1]].bf_name);
+              p.pr_lines[1], r.br_files[p.pr_file[0]].bf_name, r.br_files[p.pr_file[0]].bf_label,
+              r.br_files[p.pr_file[1]].bf_name, r.br_files[p.pr_file[1]].bf_label);
 }
 
 long print_table(const BatchReport& r, const ScoreLimit& min, long top, bool all, FILE* out) {
@@ -62,7 +65,9 @@ long print_table(const BatchReport& r, const ScoreLimit& min, long top, bool all
             print_row(out, "", s.sp_similarity, s.sp_coverage, s.sp_tokens[0], s.sp_tokens[1],
                       s.sp_covered[0], s.sp_covered[1], s.sp_runs, s.sp_longest,
                       s.sp_lines[0], s.sp_lines[1], r.br_submissions[s.sp_submission[0]].sb_name,
-                      r.br_submissions[s.sp_submission[1]].sb_name);
+                      r.br_submissions[s.sp_submission[0]].sb_label,
+                      r.br_submissions[s.sp_submission[1]].sb_name,
+                      r.br_submissions[s.sp_submission[1]].sb_label);
             for (int i : s.sp_pairs)
                 if (r.br_pairs[i].pr_runs != 0)
                     print_pair(r, r.br_pairs[i], out, "  ");

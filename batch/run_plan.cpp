@@ -28,7 +28,7 @@ struct Size {
         lines += f.bf_lines;
         // The kernel counts each argument's bytes, its terminating NUL and
         // its pointer against the limit.
-        arg_bytes += f.bf_name.size() + 1 + sizeof(char*);
+        arg_bytes += file_path(f).size() + 1 + sizeof(char*);
     }
     void add(const Size& other) {
         tokens += other.tokens;

@@ -192,3 +192,9 @@ std::string shown_name(std::string_view bytes) {
     }
     return out;
 }
+
+std::string shown_labelled(std::string_view name, std::string_view label) {
+    if (label.empty())
+        return shown_name(name);
+    return shown_name(name) + " [" + shown_name(label) + "]";
+}

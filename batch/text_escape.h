@@ -47,3 +47,8 @@ bool invisible_character(char32_t c);
 // beyond U+FFFF); so that no name can pass for another or rearrange the
 // line it stands on.
 std::string shown_name(std::string_view bytes);
+
+// A name with its --labels label, as the table and the HTML view show
+// it: "class/s01 [group A]", both parts shown as shown_name shows them;
+// the name alone when there is no label.
+std::string shown_labelled(std::string_view name, std::string_view label);

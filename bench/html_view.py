@@ -1,19 +1,21 @@
 #!/usr/bin/env python3
-"""Size and speed of tokalike-batch's HTML view on a class of 200 files
-of about 3,000 tokens each (gen_class.py: planted copies of several
-sizes, a renamed copy, untouched files); then on the same class with a
-300-token template at the start of every file and no --base, so that
-every one of the 19,900 pairs is reported and every file embedded.
+"""Size and speed of tokalike-batch's HTML view on classes of 200 and of
+1,000 files of about 3,000 tokens each (gen_class.py: planted copies of
+several sizes, a renamed copy, untouched files); then on the same classes
+with a 300-token template at the start of every file and no --base, so
+that every pair is reported (19,900 and 499,500) and the page must choose
+the pairs it holds.
 
-Usage: html_view.py BUILD [--loads N] [--files N] [--tokens N]
+Usage: html_view.py BUILD [--loads N] [--files N ...] [--tokens N]
 
 Prints, for each class, the size of the page and, over N loads in
 headless Chromium (a new document each time), the median time from
 navigation start to the top pair's view drawn (the page sets
 window.tokalikeShown when it has built the pair and forced its layout;
 the page is opened at #pair-1) and to the overview drawn
-(window.tokalikeReady, opened without a fragment).  Targets for the
-first class: under 5 MB, under 1 s.  Nothing here passes or fails.
+(window.tokalikeReady, opened without a fragment).  Targets for every
+class: under 5 MB, the overview and a pair each under 300 ms.  Nothing
+here passes or fails.
 """
 
 import argparse
@@ -44,9 +46,9 @@ def load_times(browser, page, fragment, marker, loads):
     return times
 
 
-def measure(browser, batch, work, label, options, template):
+def measure(browser, batch, work, label, options, files, template):
     directory = os.path.join(work, label)
-    gen_class.generate(directory, lang="text", files=options.files, tokens=options.tokens, seed=11,
+    gen_class.generate(directory, lang="text", files=files, tokens=options.tokens, seed=11,
                        planted=10, planted_tokens=[1500, 600, 200, 60], renamed=True, untouched=5,
                        template=template, manifest=directory + "-manifest.json")
     page = directory + ".html"
@@ -61,7 +63,7 @@ def measure(browser, batch, work, label, options, template):
     pair = load_times(browser, page, "#pair-1", "tokalikeShown", options.loads)
     overview = load_times(browser, page, "", "tokalikeReady", options.loads)
     what = f"a {template}-token template in every file" if template else "planted copies"
-    print(f"{label}: {options.files} files of about {options.tokens} tokens, {what}: {pairs} pairs; "
+    print(f"{label}: {files} files of about {options.tokens} tokens, {what}: {pairs} pairs; "
           f"tokalike-batch with --html {elapsed:.2f} s")
     print(f"  page size: {size} bytes ({size / 1e6:.2f} MB)")
     print(f"  top pair shown: median {statistics.median(pair):.0f} ms "
@@ -74,16 +76,17 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
     parser.add_argument("--loads", type=int, default=7)
-    parser.add_argument("--files", type=int, default=200)
+    parser.add_argument("--files", type=int, nargs="+", default=[200, 1000])
     parser.add_argument("--tokens", type=int, default=3000)
     options = parser.parse_args()
     batch = os.path.join(os.path.abspath(options.build), "tokalike-batch")
-    print("targets for the planted class: under 5 MB, top pair under 1000 ms")
+    print("targets: under 5 MB, the overview and the top pair each under 300 ms")
     browser = Browser(width=1400, height=900)
     try:
         with tempfile.TemporaryDirectory(prefix="tokalike-html-bench-") as work:
-            measure(browser, batch, work, "planted", options, 0)
-            measure(browser, batch, work, "template", options, 300)
+            for files in options.files:
+                measure(browser, batch, work, f"planted-{files}", options, files, 0)
+                measure(browser, batch, work, f"template-{files}", options, files, 300)
     finally:
         browser.close()
     return 0

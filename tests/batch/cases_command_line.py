@@ -8,12 +8,16 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from batch_table import HEADER, row, summary  # noqa: E402
+from languages import NAMES  # noqa: E402
 from tokalike_case import Case  # noqa: E402
 
 PROGRAMS = ["tokalike-batch"]
 
 TRY = "Try 'tokalike-batch --help' for more information.\n"
+# The language names as messages list them, in the order of the list.
+LANGUAGE_NAMES = ", ".join(NAMES[:-1]) + " or " + NAMES[-1]
 A = "p q r s t\np q r s t\n"
 B = "p q r s t\nu v w\n"
 PAIR = {"A.txt": A, "B.txt": B}
@@ -74,7 +78,7 @@ CASES = [
          args=["text", "A.txt", "B.txt", "--", "--top"], files=PAIR,
          **refused("--top is a batch option: batch options go before --")),
     Case(name="the language missing", args=["A.txt", "B.txt"], files=PAIR,
-         **refused("unknown language A.txt (m2, pascal, lisp or text): the language comes first, "
+         **refused(f"unknown language A.txt ({LANGUAGE_NAMES}): the language comes first, "
                    "as in tokalike-batch pascal class")),
     Case(name="-r 0 is refused", args=["text", "-r", "0", "A.txt"], files=PAIR,
          **refused("a run size of 0 is refused: the programs read it as 0")),

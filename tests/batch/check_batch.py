@@ -533,7 +533,10 @@ def case_json_names_and_streams(d):
     with open(os.path.join(d, "names.html"), encoding="utf-8") as f:
         page = f.read()
     block = page.split('id="report-data">', 1)[1].split("</script>", 1)[0]
-    shown = [f["name"] for f in json.loads(block)["files"]]
+    data = json.loads(block)
+    # The page's records are arrays whose slots its schema names.
+    name_slot = data["schema"]["file"].index("name")
+    shown = [f[name_slot] for f in data["files"]]
     check("the page shows the JSON's names, backslashes doubled",
           shown == [f["name"].replace("\\", "\\\\") for f in report["files"]], shown)
     _, streamed, err = batch_run.run([os.path.join(BIN, "tokalike-batch"), "text", "--json", "-"]

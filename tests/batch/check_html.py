@@ -11,9 +11,13 @@ by hand (html_fixture) show what a generated class does not: submissions,
 base and shared passages, a file gone, control characters, CRLF, tabs
 and long lines.
 
-Usage: check_html.py --bin-dir DIR --fixture PATH [--screenshot PNG]
---screenshot also saves a view of one pair of a generated class, with a
-copied passage and a passage of the base file (docs/batch-view.png).
+Then a second hand-made report shows the pairs to review first, names
+that need escapes, the files, the palette and the passage numbers, copy,
+print and CSV; a class with a template given as --base, the passages that
+run on from it; and the same class with --top and --min, the pairs left
+out.  check_html_access.py looks at accessibility and phones.
+
+Usage: check_html.py --bin-dir DIR --fixture PATH
 """
 
 import argparse
@@ -39,13 +43,8 @@ from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
-failures = []
-
-
-def check(name, condition, detail=""):
-    if not condition:
-        failures.append(f"{name}: {detail}")
-    return condition
+from html_checks import (DEUTERANOPIA, PROTANOPIA, READ_MARKS, check, delta_e, outcome,  # noqa: E402
+                         rgb_of, seen, template_class)
 
 
 # What the page shows, read in one call each.
@@ -91,6 +90,8 @@ var out = {sides: [], list: [], names: document.getElementById('pair-names').tex
 });
 document.querySelectorAll('#passage-list button').forEach(function (b) {
   out.list.push({k: Number(b.getAttribute('data-passage')), text: b.textContent,
+                 number: b.querySelector('.swatch').textContent, size: b.querySelector('.size').textContent,
+                 where: b.querySelector('.where').textContent,
                  uncounted: !!b.closest('.uncounted'), current: b.classList.contains('current')});
 });
 return out;"""
@@ -119,6 +120,13 @@ def text_table(out):
         fields = line.split(None, 10)
         rows.append((fields[:10], fields[10]))
     return rows
+
+
+def common_folder(names):
+    """The folder all names lie in, with its final slash, as the page
+    shows it once and leaves out of every name."""
+    common = os.path.commonprefix(names)
+    return common[:common.rfind("/") + 1]
 
 
 def counted_pairs(report):
@@ -164,9 +172,11 @@ def check_passages(label, view, pair):
             first, last = p[s + "_first"], p[s + "_last"]
             return str(first) if first == last else f"{first}\u2013{last}"
         text = f"{p['tokens']} tokens" if p["tokens"] != 1 else "1 token"
+        if not (p["base"] or p["shared"]) and p["counted"] < p["tokens"]:
+            text = f"{p['counted']} of {text} counted"
         check(f"{label}: list entry {k}",
-              entry["text"].startswith(text) and f"a {span('a')} \u00b7 b {span('b')}" in entry["text"],
-              repr(entry["text"]))
+              entry["size"].startswith(text) and entry["where"] == f"A {span('a')} \u00b7 B {span('b')}",
+              repr(entry))
         check(f"{label}: list entry {k} counted or not", entry["uncounted"] == (p["base"] or p["shared"]),
               repr(entry))
 
@@ -181,7 +191,9 @@ def check_class(browser, bin_dir, work):
     with open(os.path.join(work, "report.json"), encoding="utf-8") as f:
         report = json.load(f)
     pairs = counted_pairs(report)
-    names = [f["name"] for f in report["files"]]
+    prefix = common_folder([f["name"] for f in report["files"]])
+    check("class: the common folder", prefix == "class/", repr(prefix))
+    names = [f["name"][len(prefix):] for f in report["files"]]
     page = os.path.join(work, "report.html")
     driver = browser.driver
     browser.open(page)
@@ -246,7 +258,7 @@ def check_class(browser, bin_dir, work):
     click_row(browser, 0)
     view = driver.execute_script(READ_PAIR)
     check("class: top pair shown", view["visible"] and view["hash"] == "#pair-1", repr(view["hash"]))
-    check("class: top pair's names", view["names"] == f"a{names[pairs[0]['a']]}\u2194b{names[pairs[0]['b']]}",
+    check("class: top pair's names", view["names"] == f"A{names[pairs[0]['a']]}\u2194B{names[pairs[0]['b']]}",
           repr(view["names"]))
     check_passages("class: top pair", view, pairs[0])
     shown = driver.execute_script("return window.tokalikeShown")
@@ -346,12 +358,13 @@ def check_class(browser, bin_dir, work):
     minimum.send_keys("0")
 
     # The source full of markup and bad bytes: its pair, as text.
-    hostile_index = names.index(hostile["name"])
+    hostile_index = names.index(hostile["name"][len(prefix):])
     rank = next(i for i, p in enumerate(pairs) if hostile_index in (p["a"], p["b"]))
     click_row(browser, rank)
     view = driver.execute_script(READ_PAIR)
     side = view["sides"][0 if pairs[rank]["a"] == hostile_index else 1]
-    check("class: hostile pair shown", view["visible"] and hostile["name"] in view["names"], view["names"])
+    check("class: hostile pair shown", view["visible"] and hostile["name"][len(prefix):] in view["names"],
+          view["names"])
     check("class: no script from a source ran", driver.execute_script("return window.pwned === undefined"))
     check("class: no element from a source",
           driver.execute_script("return document.querySelectorAll('.code img, .code b, .code script').length") == 0)
@@ -360,33 +373,337 @@ def check_class(browser, bin_dir, work):
     check("class: hostile lines visible", driver.execute_script(
         "return Array.from(document.querySelectorAll('.ln .tx')).some(function (t) {"
         " return t.textContent.indexOf('</pre>') >= 0 && t.getBoundingClientRect().height > 0; })"))
-    check("class: hostile name as text in the table", any(hostile["name"] in (r["a"], r["b"])
+    check("class: hostile name as text in the table", any(hostile["name"][len(prefix):] in (r["a"], r["b"])
                                                           for r in driver.execute_script(READ_TABLE)))
     check_passages("class: hostile pair", view, pairs[rank])
     errors = browser.errors()
     check("class: no error on the console at the end", not errors, errors)
 
 
-def save_screenshot(browser, bin_dir, work, path):
-    """A class whose files all begin with a template given as --base: the
-    view of the first pair that has both a counted and a base passage."""
-    gen_class.generate(os.path.join(work, "class"), lang="text", files=16, tokens=520, seed=3, planted=3,
-                       planted_tokens=[200, 120, 60], renamed=True, untouched=2, template=70,
-                       template_file=os.path.join(work, "template.txt"),
-                       manifest=os.path.join(work, "manifest.json"))
-    subprocess.run([os.path.join(bin_dir, "tokalike-batch"), "text", "--base", "template.txt",
-                    "--json", "report.json", "--html", "report.html", "class"],
-                   cwd=work, check=True, stdout=subprocess.DEVNULL, timeout=300)
+
+# ------------------------------------------------- template, review, limits
+
+def check_template(browser, bin_dir, work):
+    """Files that begin with a template given as --base: a passage that
+    runs on from the template into copied code counts only its copied
+    tokens, says so, and hatches the template's lines; the list adds up to
+    the tokens of the pair's runs."""
+    page, report = template_class(bin_dir, work)
+    pairs = counted_pairs(report)
+    base = {}
+    for run in report["base_runs"]:
+        base.setdefault(run["file"], set()).update(range(run["first"], run["last"] + 1))
+    ranks = [i for i, p in enumerate(pairs)
+             if any(not q["base"] and q["counted"] < q["tokens"] for q in p["passages"])]
+    if not check("template: a passage that runs on from the template", ranks, repr(pairs[:2])):
+        return
+    for rank in ranks[:3]:
+        p = pairs[rank]
+        browser.open(page, f"#pair-{rank + 1}")
+        view = browser.driver.execute_script(READ_PAIR)
+        check_passages(f"template: pair {rank + 1}", view, p)
+        counted = [q for q in p["passages"] if not (q["base"] or q["shared"])]
+        check(f"template: pair {rank + 1}: the list adds up to the runs' tokens",
+              sum(q["counted"] for q in counted) == p["run_tokens"] and
+              browser.driver.execute_script("return document.getElementById('passage-sum').textContent") ==
+              f"Together {p['run_tokens']} tokens counted, as the pair\u2019s runs add up.",
+              f"{[q['counted'] for q in counted]} against {p['run_tokens']}")
+        marks = browser.driver.execute_script(READ_MARKS)
+        for s, side in enumerate("ab"):
+            lines = set()
+            for q in counted:
+                lines.update(range(q[side + "_first"], q[side + "_last"] + 1))
+            want = sorted(lines & base.get(p[side], set()))
+            check(f"template: pair {rank + 1}: base lines hatched on side {side}", marks[s]["inBase"] == want,
+                  f"{marks[s]['inBase']} against {want}")
+        check(f"template: pair {rank + 1}: some lines hatched", marks[0]["inBase"] or marks[1]["inBase"])
+
+
+def check_limits(browser, bin_dir, work):
+    """--top and --min choose the pairs on the page; the page says how many
+    were left out, and the histogram still counts every pair."""
+    batch = os.path.join(bin_dir, "tokalike-batch")
     with open(os.path.join(work, "report.json"), encoding="utf-8") as f:
         pairs = counted_pairs(json.load(f))
-    rank = next(i for i, p in enumerate(pairs)
-                if any(q["base"] for q in p["passages"]) and not all(q["base"] for q in p["passages"]))
-    browser.driver.set_window_size(1400, 1000)
-    browser.open(os.path.join(work, "report.html"), f"#pair-{rank + 1}")
-    # From the files' first lines: the base passage and the copy in view.
-    browser.driver.execute_script("document.querySelectorAll('.code').forEach(function (pane) {"
-                                  " pane.scrollTop = 0; });")
-    browser.driver.save_screenshot(path)
+    least = round(pairs[2]["similarity"] - 0.0005, 3)
+    for options, kept, word in ((["--top", "2"], 2, "beyond --top 2"),
+                                (["--min", str(least)], sum(p["similarity"] >= least for p in pairs),
+                                 f"below --min {least:g} are left out"),
+                                (["--min", "coverage=0.5"], sum(p["coverage"] >= 0.5 for p in pairs),
+                                 "below --min coverage=0.5 are left out")):
+        done = subprocess.run([batch, "text"] + options + ["--html", "limited.html", "class"], cwd=work,
+                              capture_output=True, timeout=300)
+        if not check(f"limits {options}: tokalike-batch", done.returncode == 0, done.stderr):
+            continue
+        browser.open(os.path.join(work, "limited.html"))
+        shown = browser.driver.execute_script(
+            "return [document.querySelectorAll('#pairs-body tr').length,"
+            " document.getElementById('page-omitted').textContent,"
+            " Array.from(document.querySelectorAll('#histogram .bar')).reduce(function (s, b) {"
+            "   return s + Number(b.getAttribute('data-count')); }, 0)]")
+        check(f"limits {options}: the table's pairs only", shown[0] == kept, f"{shown[0]} against {kept}")
+        check(f"limits {options}: what was left out, and why",
+              f"the other {len(pairs) - kept} pairs {word}" in shown[1], repr(shown[1]))
+        check(f"limits {options}: the histogram counts every pair", shown[2] == len(pairs),
+              f"{shown[2]} against {len(pairs)}")
+
+
+# Pairs of the hand-made class: (a, b, runs, longest, matched, lines a,
+# lines b, similarity, coverage, passages), a passage as (first a, last a,
+# first b, last b, tokens).
+def second_class():
+    names = ["small.txt", "large.txt", "many runs-a.txt", "sub_dir/name.with-parts_x.txt",
+             "\u202eevil\tname.txt", "plain.txt", "lonely.txt"] + [f"star-{i:02}.txt" for i in range(12)]
+    lines = {0: 10, 1: 81}
+    texts = {}
+    for i, name in enumerate(names):
+        count = lines.get(i, 30)
+        body = [("" if n % 4 == 3 else f"line {n + 1} of {name} with words") for n in range(count)]
+        texts[i] = "\n".join(body) + "\n"
+    pairs = [
+        (0, 1, 1, 50, 50, 10, 10, 0.283, 0.742, [(1, 10, 40, 49, 50)]),
+        (2, 3, 12, 9, 80, 24, 24, 0.6, 0.6, [(2 * k + 1, 2 * k + 2, 2 * k + 1, 2 * k + 2, 9 if k == 0 else 6)
+                                             for k in range(12)]),
+        (1, 3, 9, 30, 150, 27, 27, 0.35, 0.4, [(8 * k + 2, 8 * k + 4, 3 * k + 1, 3 * k + 3, 30 - k)
+                                              for k in range(9)]),
+        (4, 5, 1, 8, 8, 2, 2, 0.1, 0.1, [(1, 2, 1, 2, 8)]),
+    ] + [(1, 7 + i, 1, 6, 6, 1, 1, 0.05, 0.05, [(60 + i, 60 + i, 5, 5, 6)]) for i in range(12)]
+    return names, lines, texts, pairs
+
+
+def check_second(browser, fixture, work):
+    names, lines, texts, pairs = second_class()
+    files = {"cls/" + name: texts[i].encode() for i, name in enumerate(names)}
+    records = [("language", "text")]
+    for i, name in enumerate(names):
+        records.append(("file", "cls/" + name.replace("\t", "\\t"), "new", i, 50 if i != 1 else 400, lines.get(i, 30), 0))
+    for a, b, runs, longest, matched, la, lb, sim, cov, passages in pairs:
+        records.append(("pair", a, b, runs, longest, matched, la, lb, f"{sim:.6f}", f"{cov:.6f}"))
+        for q in passages:
+            records.append(("passage",) + q + (0, 0))
+    write_fixture(work, records, files)
+    done = subprocess.run([fixture, "description", "page.html"], cwd=work, capture_output=True)
+    if not check("second: fixture", done.returncode == 0, done.stderr.decode(errors="replace")):
+        return
+    driver = browser.driver
+    page = os.path.join(work, "page.html")
+    browser.open(page)
+    shown = [escaped(n) for n in names]
+
+    # Review first: the contained copy and the many short runs, the
+    # higher of the two scores first.
+    review = driver.execute_script(
+        "return Array.from(document.querySelectorAll('#review-list button')).map(function (b) {"
+        " return [b.querySelector('.names').textContent, b.querySelector('.facts').textContent,"
+        "  Array.from(b.querySelectorAll('.why')).map(function (w) { return w.textContent; })]; })")
+    check("review first: the pairs hot in either score, highest first",
+          [r[0] for r in review] == [f"{shown[0]} \u2194 {shown[1]}", f"{shown[2]} \u2194 {shown[3]}"], repr(review))
+    if len(review) == 2:
+        check("review first: the contained copy",
+              review[0][1] == "similarity 0.283 \u00b7 coverage 0.742 \u00b7 lines covered A 100 % \u00b7 B 12 %"
+              and review[0][2] == ["one file nearly all in the other"], repr(review[0]))
+        check("review first: many short runs", review[1][2] == ["12 runs, longest 9"], repr(review[1]))
+    heat = driver.execute_script(
+        "var row = document.querySelector('#pairs-body tr[data-item=\"0\"]');"
+        "return [row.querySelector('.c-similarity .score').className, row.querySelector('.c-coverage .score').className]")
+    check("coverage coloured on the similarity's scale", heat == ["score ", "score hot"], repr(heat))
+
+    # Groups by coverage: at 0.7 only the contained copy links.
+    driver.execute_script(
+        "var s = document.getElementById('group-score'); s.value = 'coverage'; s.dispatchEvent(new Event('change'));"
+        "var r = document.getElementById('group-min'); r.value = '0.7'; r.dispatchEvent(new Event('input'));")
+    nodes = driver.execute_script(
+        "return Array.from(document.querySelectorAll('#groups .group')).map(function (g) {"
+        " return Array.from(g.querySelectorAll('.node')).map(function (n) { return Number(n.getAttribute('data-node')); }); })")
+    check("groups by coverage", [sorted(g) for g in nodes] == [[0, 1]], repr(nodes))
+
+    # Names: the folder once, escapes for bidirectional and format
+    # characters and tabs, each name isolated, and graph labels that
+    # neither overlap nor leave their frame.
+    folder = driver.execute_script("return document.getElementById('page-folder').textContent")
+    check("names: the common folder once", "cls/" in folder, repr(folder))
+    cells = driver.execute_script(
+        "return Array.from(document.querySelectorAll('td.name')).map(function (td) {"
+        " return [td.textContent, td.querySelector('bdi') !== null]; })")
+    check("names: every name in the tables isolated", cells and all(c[1] or c[0] == "no pair" for c in cells),
+          repr([c for c in cells if not c[1]][:3]))
+    check("names: escapes for format characters and tabs", "\\u202eevil\\tname.txt" in [c[0] for c in cells],
+          repr(sorted({c[0] for c in cells})))
+    check("names: no folder in the table", not any(c[0].startswith("cls/") for c in cells), repr(cells[:3]))
+    driver.execute_script(
+        "var s = document.getElementById('group-score'); s.value = 'similarity'; s.dispatchEvent(new Event('change'));"
+        "var r = document.getElementById('group-min'); r.value = '0'; r.dispatchEvent(new Event('input'));")
+    labels = driver.execute_script(LABEL_BOXES)
+    check("graph: every node labelled", len(labels["labels"]) == len(names) - 1,
+          f"{len(labels['labels'])} labels")
+    check("graph: labels within their frames", not labels["outside"], repr(labels["outside"][:3]))
+    check("graph: no label overlaps another", not labels["overlaps"], repr(labels["overlaps"][:3]))
+    check("graph: labels are the names", sorted(labels["labels"]) == sorted(s for i, s in enumerate(shown) if i != 6),
+          repr(sorted(labels["labels"])[:4]))
+
+    # The files: one row each, with no pair too; a click lists its pairs.
+    best = {}
+    for a, b, *rest in pairs:
+        sim = rest[5]
+        for node, partner in ((a, b), (b, a)):
+            count = best.get(node, (0, -1, 0))[2] + (sim >= 0.3)
+            if node not in best or sim > best[node][0]:
+                best[node] = (sim, partner, count)
+            else:
+                best[node] = (best[node][0], best[node][1], count)
+    rows = driver.execute_script(
+        "return Array.from(document.querySelectorAll('#files-body tr')).map(function (r) {"
+        " return [Number(r.getAttribute('data-node'))].concat(Array.from(r.cells).map(function (c) { return c.textContent; })); })")
+    want = []
+    for node in range(len(names)):
+        sim, partner, count = best.get(node, (0, -1, 0))
+        want.append([node, shown[node], f"{sim:.3f}", shown[partner] if partner >= 0 else "no pair", str(count)])
+    check("files: one row per file", sorted(rows) == sorted(want), f"{sorted(rows)[:3]} against {sorted(want)[:3]}")
+    driver.find_element(By.CSS_SELECTOR, '#files-body tr[data-node="3"]').click()
+    listed = [r["rank"] for r in driver.execute_script(READ_TABLE)]
+    check("files: a click lists the file's pairs", listed == [str(i + 1) for i, p in enumerate(pairs) if 3 in p[:2]],
+          repr(listed))
+    driver.execute_script("document.querySelector('#filter-node button').click()")
+
+    # The palette: neighbouring passages apart also under deuteranopia
+    # and protanopia, and each passage's number in gutter, ruler and list.
+    browser.open(page, "#pair-3")
+    marks = driver.execute_script(READ_MARKS)
+    view = driver.execute_script(READ_PAIR)
+    fills = [rgb_of(marks[0]["fill"][str(k)]) for k in range(9)]
+    for label, matrix in (("", None), (" under deuteranopia", DEUTERANOPIA), (" under protanopia", PROTANOPIA)):
+        seen_fills = [seen(c, matrix) for c in fills]
+        gaps = [delta_e(seen_fills[k], seen_fills[k + 1]) for k in range(8)]
+        check(f"palette: neighbouring passages apart{label}", min(gaps) >= 10, [round(g, 1) for g in gaps])
+    for s, side in enumerate("ab"):
+        want = {str(q[2 * s]): [str(k + 1)] for k, q in enumerate(pairs[2][9])}
+        check(f"passage numbers in the gutter of {side}", marks[s]["badges"] == want,
+              f"{marks[s]['badges']} against {want}")
+        check(f"passage numbers in the ruler of {side}", marks[s]["ruler"] == [[k, str(k + 1)] for k in range(9)],
+              repr(marks[s]["ruler"]))
+    check("passage numbers in the list", [e["number"] for e in view["list"]] == [str(k + 1) for k in range(9)],
+          repr(view["list"]))
+
+    # Copying 15 lines keeps the blank ones; a passage copies both sides.
+    copied = driver.execute_script(COPY_LINES, "#side-a", 1, 15)
+    check("copy: 15 lines with the blank ones", copied == "\n".join(texts[1].split("\n")[:15]), repr(copied))
+    driver.execute_script(
+        "window.copiedText = null; navigator.clipboard.writeText = function (t) {"
+        " window.copiedText = t; return Promise.resolve(); };")
+    driver.find_element(By.ID, "copy-passage").click()
+    text = driver.execute_script("return window.copiedText")
+    q = pairs[2][9][0]
+    a_lines = texts[1].split("\n")
+    b_lines = texts[3].split("\n")
+    want = ("Passage 1, 30 tokens\n\nA cls/large.txt, lines 2\u20134\n" +
+            "".join(f"{n:>4}  {a_lines[n - 1]}\n" for n in range(q[0], q[1] + 1)) +
+            f"\nB cls/sub_dir/name.with-parts_x.txt, lines 1\u20133\n" +
+            "".join(f"{n:>4}  {b_lines[n - 1]}\n" for n in range(q[2], q[3] + 1)))
+    check("copy passage: both sides with names and line numbers", text == want, f"{text!r} against {want!r}")
+
+    # Print: both files, only the passages with a few lines about them,
+    # long lines wrapped.
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+    printed = driver.execute_script(
+        "return ['side-a', 'side-b'].map(function (id) {"
+        " var rows = Array.from(document.querySelectorAll('#' + id + ' .ln'));"
+        " return [getComputedStyle(document.getElementById(id)).display,"
+        "  rows.filter(function (r) { return getComputedStyle(r).display !== 'none'; }).length,"
+        "  rows.length, rows.length ? getComputedStyle(rows[0]).whiteSpace : '']; })")
+    driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+    for s, side in enumerate("ab"):
+        near = set()
+        for q in pairs[2][9]:
+            near.update(range(max(1, q[2 * s] - 3), q[2 * s + 1] + 4))
+        total = lines.get(pairs[2][s], 30)
+        want = len([n for n in near if n <= total])
+        check(f"print: side {side} with the passages in context", printed[s][0] != "none" and
+              printed[s][1] == want and printed[s][2] == total and printed[s][3] == "pre-wrap",
+              f"{printed[s]} against {want} of {total}")
+
+    # The CSV of the filtered table, names in full.
+    browser.open(page)
+    box = driver.find_element(By.ID, "filter-name")
+    box.send_keys("star-0")
+    csv = driver.execute_script("return window.tokalikeView.csv()")
+    want = "rank,file a,file b,similarity,coverage,tokens a,tokens b,runs,longest,covered a,covered b\r\n" + \
+        "".join(f"{5 + i},cls/large.txt,cls/star-{i:02}.txt,0.050,0.050,400,50,1,6,6,6\r\n" for i in range(10))
+    check("CSV of the filtered table", csv == want, f"{csv!r}")
+
+    # The table's heading row sticks when the page scrolls.
+    box.clear()
+    box.send_keys(" ")
+    box.send_keys(Keys.BACKSPACE)
+    driver.set_window_size(1400, 420)
+    head = driver.execute_script(
+        "var table = document.getElementById('pairs');"
+        "window.scrollTo(0, table.getBoundingClientRect().top + window.scrollY + 120);"
+        "return [document.querySelector('#pairs th').getBoundingClientRect().top,"
+        " table.getBoundingClientRect().top]")
+    driver.set_window_size(1400, 860)
+    check("the table's heading row sticks", abs(head[0]) < 1 and head[1] < -100, repr(head))
+    errors = browser.errors()
+    check("second: no error on the console", not errors, errors)
+
+
+def escaped(name):
+    """A name as the page shows it: format characters, tabs and
+    backslashes as escapes."""
+    out = ""
+    for c in name:
+        code = ord(c)
+        if c == "\\":
+            out += "\\\\"
+        elif c == "\t":
+            out += "\\t"
+        elif c == "\n":
+            out += "\\n"
+        elif code < 0x20 or 0x7F <= code <= 0x9F:
+            out += f"\\x{code:02x}"
+        elif code in (0xAD, 0x61C, 0x180E, 0xFEFF) or 0x200B <= code <= 0x200F or 0x202A <= code <= 0x202E \
+                or 0x2060 <= code <= 0x2069:
+            out += f"\\u{code:04x}"
+        else:
+            out += c
+    return out
+
+
+# The labels of the groups drawn, whether each lies within its group's
+# frame, and every pair of labels whose boxes overlap.
+LABEL_BOXES = """
+var out = {labels: [], outside: [], overlaps: []}, boxes = [];
+document.querySelectorAll('#groups .group').forEach(function (g) {
+  var frame = g.querySelector('.frame').getBBox();
+  g.querySelectorAll('.node text').forEach(function (t) {
+    var b = t.getBBox();
+    out.labels.push(t.textContent);
+    if (b.x < frame.x || b.y < frame.y || b.x + b.width > frame.x + frame.width ||
+        b.y + b.height > frame.y + frame.height) out.outside.push(t.textContent);
+    boxes.push([t.textContent, b]);
+  });
+});
+for (var i = 0; i < boxes.length; i++) for (var j = i + 1; j < boxes.length; j++) {
+  var p = boxes[i][1], q = boxes[j][1];
+  if (p.x < q.x + q.width && q.x < p.x + p.width && p.y < q.y + q.height && q.y < p.y + p.height)
+    out.overlaps.push([boxes[i][0], boxes[j][0]]);
+}
+return out;"""
+
+# Selects lines first..last of a pane as a reader would and copies them:
+# the text the copy puts on the clipboard.
+COPY_LINES = """
+var rows = document.querySelectorAll(arguments[0] + ' .ln'), first = arguments[1], last = arguments[2];
+var range = document.createRange();
+range.setStart(rows[first - 1].querySelector('.tx'), 0);
+range.setEnd(rows[last - 1].querySelector('.tx'), rows[last - 1].querySelector('.tx').childNodes.length);
+var selection = document.getSelection();
+selection.removeAllRanges();
+selection.addRange(range);
+var transfer = new DataTransfer();
+var event = new ClipboardEvent('copy', {clipboardData: transfer, bubbles: true, cancelable: true});
+rows[first - 1].dispatchEvent(event);
+selection.removeAllRanges();
+return event.defaultPrevented ? transfer.getData('text/plain') : null;"""
 
 
 # ---------------------------------------------------------- hand-made report
@@ -455,7 +772,7 @@ def check_hand_made(browser, fixture, work):
           f"{a['uncounted']} {a['painted']}")
     check("CRLF: no return shown", a["text"][:3] == ["first", "second\tand a tab", "third"], repr(a["text"][:3]))
     check("line numbers", driver.execute_script(
-        "return Array.from(document.querySelectorAll('#side-a .ln .no')).map(function (n) {"
+        "return Array.from(document.querySelectorAll('#side-a .ln .no .num')).map(function (n) {"
         " return n.textContent; }).join(' ')") == "1 2 3 4 5")
     layout = driver.execute_script(
         "var pane = document.querySelector('#side-a .code'), rows = pane.querySelectorAll('.ln');"
@@ -474,7 +791,7 @@ def check_hand_made(browser, fixture, work):
           repr(a["text"]))
     check("a file gone: a note instead of its lines", b["lines"] == 0 and "could not be read" in b["note"]
           and "No such file or directory" in b["note"], repr(b["note"]))
-    check("a file gone: its passage still listed", len(view["list"]) == 1 and "b 1" in view["list"][0]["text"],
+    check("a file gone: its passage still listed", len(view["list"]) == 1 and view["list"][0]["where"].endswith("B 1"),
           repr(view["list"]))
     errors = browser.errors()
     check("hand-made: no error on the console", not errors, errors)
@@ -484,27 +801,20 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--bin-dir", required=True)
     parser.add_argument("--fixture", required=True)
-    parser.add_argument("--screenshot")
     options = parser.parse_args()
-    screenshot = os.path.abspath(options.screenshot) if options.screenshot else None
     browser = Browser(width=1400, height=860)
     try:
         with tempfile.TemporaryDirectory(prefix="tokalike-html-") as work:
-            for part in ("batch", "hand", "screenshot"):
+            for part in ("batch", "hand", "second", "template"):
                 os.makedirs(os.path.join(work, part))
             check_class(browser, os.path.abspath(options.bin_dir), os.path.join(work, "batch"))
+            check_limits(browser, os.path.abspath(options.bin_dir), os.path.join(work, "batch"))
             check_hand_made(browser, os.path.abspath(options.fixture), os.path.join(work, "hand"))
-            if screenshot:
-                save_screenshot(browser, os.path.abspath(options.bin_dir), os.path.join(work, "screenshot"),
-                                screenshot)
+            check_second(browser, os.path.abspath(options.fixture), os.path.join(work, "second"))
+            check_template(browser, os.path.abspath(options.bin_dir), os.path.join(work, "template"))
     finally:
         browser.close()
-    for failure in failures:
-        print("FAIL", failure)
-    if failures:
-        return 1
-    print("ok: the HTML view in Chromium")
-    return 0
+    return outcome("the HTML view in Chromium")
 
 
 if __name__ == "__main__":

@@ -7,9 +7,11 @@
 // The description has one record a line, its fields separated by tabs:
 //   language NAME | option TEXT | by-submission | submission NAME
 //   file NAME new|old|base SUBMISSION TOKENS LINES UNREADABLE(0|1)
+//     (a "\t" in NAME stands for a tab)
 //   pair A B RUNS LONGEST MATCHED LINES_A LINES_B SIMILARITY COVERAGE
-//   passage FIRST_A LAST_A FIRST_B LAST_B TOKENS BASE(0|1) SHARED(0|1)
-//     (a passage of the pair before it)
+//   passage FIRST_A LAST_A FIRST_B LAST_B TOKENS BASE(0|1) SHARED(0|1) [COUNTED]
+//     (a passage of the pair before it; COUNTED is TOKENS when not given)
+//   base FILE BASE FIRST LAST TOKENS (a run between FILE and base file BASE)
 //   subpair A B TOKENS_A TOKENS_B RUNS LONGEST MATCHED LINES_A LINES_B
 //           SIMILARITY COVERAGE PAIR,PAIR,...
 #include <cstdio>
@@ -78,8 +80,11 @@ void read_record(BatchReport& report, const std::string& line, int no) {
     } else if (kind == "submission" && f.size() == 2) {
         report.br_submissions.push_back(Submission{f[1]});
     } else if (kind == "file" && f.size() == 7) {
+        std::string name = f[1];
+        for (size_t at = name.find("\\t"); at != std::string::npos; at = name.find("\\t", at + 1))
+            name.replace(at, 2, "\t");
         report.br_files.push_back(BatchFile{
-            f[1], role_of(f[2], no, line), static_cast<int>(n(3)),
+            name, role_of(f[2], no, line), static_cast<int>(n(3)),
             static_cast<uint32_t>(n(4)), static_cast<uint32_t>(n(5)), n(6) != 0});
     } else if (kind == "pair" && f.size() == 10) {
         PairReport pair{};
@@ -88,12 +93,14 @@ void read_record(BatchReport& report, const std::string& line, int no) {
         pair.pr_runs = static_cast<uint32_t>(n(3));
         pair.pr_longest = static_cast<uint32_t>(n(4));
         pair.pr_covered[0] = pair.pr_covered[1] = static_cast<uint32_t>(n(5));
+        pair.pr_run_tokens = static_cast<uint64_t>(n(5));
         pair.pr_lines[0] = static_cast<uint32_t>(n(6));
         pair.pr_lines[1] = static_cast<uint32_t>(n(7));
         pair.pr_similarity = x(8);
         pair.pr_coverage = x(9);
         report.br_pairs.push_back(pair);
-    } else if (kind == "passage" && f.size() == 8 && !report.br_pairs.empty()) {
+    } else if (kind == "passage" && (f.size() == 8 || f.size() == 9) &&
+               !report.br_pairs.empty()) {
         Passage passage{};
         passage.pg_first[0] = static_cast<uint16_t>(n(1));
         passage.pg_last[0] = static_cast<uint16_t>(n(2));
@@ -102,7 +109,12 @@ void read_record(BatchReport& report, const std::string& line, int no) {
         passage.pg_tokens = static_cast<uint32_t>(n(5));
         passage.pg_base = n(6) != 0;
         passage.pg_shared = n(7) != 0;
+        passage.pg_counted = f.size() == 9 ? static_cast<uint32_t>(n(8)) : passage.pg_tokens;
         report.br_pairs.back().pr_passages.push_back(passage);
+    } else if (kind == "base" && f.size() == 6) {
+        report.br_base_runs.push_back(BaseRun{
+            static_cast<int>(n(1)), static_cast<int>(n(2)), static_cast<uint16_t>(n(3)),
+            static_cast<uint16_t>(n(4)), 0, 0, static_cast<uint32_t>(n(5)), 0});
     } else if (kind == "subpair" && f.size() == 13) {
         SubmissionPair pair{};
         pair.sp_submission[0] = static_cast<int>(n(1));
@@ -112,6 +124,7 @@ void read_record(BatchReport& report, const std::string& line, int no) {
         pair.sp_runs = static_cast<uint32_t>(n(5));
         pair.sp_longest = static_cast<uint32_t>(n(6));
         pair.sp_covered[0] = pair.sp_covered[1] = static_cast<uint64_t>(n(7));
+        pair.sp_run_tokens = static_cast<uint64_t>(n(7));
         pair.sp_lines[0] = static_cast<uint64_t>(n(8));
         pair.sp_lines[1] = static_cast<uint64_t>(n(9));
         pair.sp_similarity = x(10);

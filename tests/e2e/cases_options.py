@@ -38,6 +38,10 @@ FIXTURES = {
     "tokalike-m2": Fixture(ten="BEGIN a := b + c * d END\n",
                            two="VAR x\n", two_shown=" v @",
                            one="BEGIN\n"),
+    "tokalike-cpp": Fixture(ten="{ a += (c * d) }\n", two="alpha beta\n",
+                            two_shown=" @ @", one="gamma\n"),
+    "tokalike-java": Fixture(ten="{ x = -y * (z) }\n", two="alpha beta\n",
+                             two_shown=" @ @", one="gamma\n"),
 }
 
 # Option -x does without the hash tables and says so after pass 1.

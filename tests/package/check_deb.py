@@ -59,6 +59,23 @@ def check_fields(deb, options):
           all(re.fullmatch(r"[a-z0-9.+-]+ \(>= [^)]+\)", d) for d in depends), depends)
     names = [d.split(" ")[0] for d in depends]
     check("Depends: libc6 and libstdc++6", "libc6" in names and "libstdc++6" in names, depends)
+    # tokalike-batch reads archives with libarchive.
+    check("Depends: libarchive13", "libarchive13" in names, depends)
+
+
+def check_links(root, programs):
+    """The four programs need nothing beyond the C and C++ runtimes;
+    tokalike-batch alone links libarchive."""
+    for program in programs + ["tokalike-batch"]:
+        path = os.path.join(root, "usr/bin", program)
+        dynamic = subprocess.run(["readelf", "-d", "-W", path], stdout=subprocess.PIPE,
+                                 check=True).stdout.decode()
+        needed = set(re.findall(r"\(NEEDED\).*\[(.+?)\]", dynamic))
+        runtime = {n for n in needed if re.match(r"lib(c|m|stdc\+\+|gcc_s)\.so", n)}
+        extra = needed - runtime
+        wanted = {"libarchive.so.13"} if program == "tokalike-batch" else set()
+        check(f"{program}: links {sorted(wanted) or 'only the runtimes'}", extra == wanted,
+              sorted(needed))
 
 
 def check_stripped(root, programs):
@@ -121,6 +138,7 @@ def main():
         problems.extend(installed_tree.tree_problems(root, "/usr", options.programs,
                                                      installed_tree.changelog(options.maintainer)))
         check_stripped(root, options.programs)
+        check_links(root, options.programs)
         check_examples(root, options)
     for problem in problems:
         print("FAIL " + problem)

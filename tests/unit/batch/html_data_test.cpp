@@ -82,7 +82,7 @@ void remove_class(const Class& c) {
 
 TEST(HtmlData, NothingCanEndTheBlock) {
     Class c = make_class();
-    std::string data = html_report_data(c.report);
+    std::string data = html_report_data(c.report, NO_HTML_LIMITS);
     remove_class(c);
     EXPECT_EQ(data.find_first_of("<>&"), std::string::npos) << data;
     EXPECT_EQ(utf8_repair(data), data);
@@ -92,21 +92,25 @@ TEST(HtmlData, NothingCanEndTheBlock) {
 
 TEST(HtmlData, PairsWithoutRunsAreLeftOut) {
     Class c = make_class();
-    std::string data = html_report_data(c.report);
+    std::string data = html_report_data(c.report, NO_HTML_LIMITS);
     remove_class(c);
     // Each kept pair ends in its one passage; the submission pair lists
     // the third pair as the second kept.
     EXPECT_EQ(count(data, "[[1,3,2,4,30,"), 2u);
     // Scores with six decimals at most, trailing zeros dropped.
-    EXPECT_NE(data.find("\"pairs\":[[0,1,0.25,1,1,"), std::string::npos) << data;
-    EXPECT_NE(data.find("[0,2,0.123457,0,2,"), std::string::npos) << data;
-    EXPECT_NE(data.find("\"submissionPairs\":[[0,1,0,0,0,0,3,0,0,0,0,0,[0,1]]]"), std::string::npos)
+    // The slots follow html_schema.h: a, b, similarity, coverage,
+    // covered a and b, runs.
+    EXPECT_NE(data.find("\"pairs\":[[0,1,0.25,1,0,0,1,"), std::string::npos) << data;
+    EXPECT_NE(data.find("[0,2,0.123457,0,0,0,2,"), std::string::npos) << data;
+    EXPECT_NE(data.find("\"submissionPairs\":[[0,1,0,0,0,0,0,0,3,0,0,0,0,[0,1]]]"), std::string::npos)
         << data;
     // Texts: embedded for files of kept pairs, the reason for a file gone,
     // nothing for a file only a left-out pair names.
-    EXPECT_EQ(count(data, "\"text\":"), 2u);
-    EXPECT_EQ(count(data, "\"missing\":\"No such file or directory\""), 1u);
-    EXPECT_NE(data.find("\"text\":\"just words\\n\""), std::string::npos);
+    // A file record holds its text, then the reason it is missing.
+    EXPECT_NE(data.find(",false,\"just words\\n\",null,[],"), std::string::npos) << data;
+    EXPECT_EQ(count(data, ",false,null,\"No such file or directory\",[],"), 1u) << data;
+    EXPECT_EQ(count(data, ",false,null,null,[],"), 1u) << data;
+    EXPECT_EQ(count(data, "\\u003cscript\\u003ealert(1)"), 1u) << data;
 }
 
 TEST(HtmlReport, WritesOnePageOrNamesThePath) {

@@ -1,0 +1,24 @@
+// Where the members of archives are handed to the language programs: a
+// private temporary directory (mode 0700, made on first use), one file
+// per member under a number (1, 2, ...), removed when the batch exits,
+// also on SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGPIPE.  Files rather
+// than pipes, because a program opens each file more than once (the
+// token display, each comparison run, the re-scan of a long line, the
+// HTML view) and one run holds thousands of files, more than a process
+// has descriptors.  With --print-jobs the members go into DIR/members
+// instead and stay there, since the jobs run later.
+#pragma once
+
+#include <string>
+
+// Members go into dir (made if missing) and are kept; call before the
+// first member is made.
+void keep_members_in(const std::string& dir);
+
+// A new empty member file opened for writing: *path is its name, the
+// return value its descriptor, or -1 with *error set.
+int create_member(std::string* path, std::string* error);
+
+// Removes the directory and its members, unless they are kept.  Also run
+// at exit; safe to call more than once.
+void remove_members();

@@ -1,0 +1,21 @@
+#!/bin/sh
+# The Debian libraries tokalike-batch is built with, installed when
+# missing: make runs this before every build, so that `make demo` and
+# `make test` work on a fresh machine with nothing installed by hand.  It
+# installs only as root with apt, and says what and why; otherwise it
+# names the packages and stops.  (The tools that only some tests need are
+# not installed: those tests are skipped and named.)
+set -eu
+missing=""
+[ -f /usr/include/archive.h ] || missing="$missing libarchive-dev"
+[ -z "$missing" ] && exit 0
+why="tokalike-batch reads zip and tar archives with libarchive"
+if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
+    echo "Installing$missing: $why" >&2
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get install -y -q $missing >/dev/null 2>&1 ||
+        { apt-get update -q >/dev/null 2>&1 && apt-get install -y -q $missing >/dev/null; }
+    exit 0
+fi
+echo "make: install$missing to build tokalike ($why)" >&2
+exit 1

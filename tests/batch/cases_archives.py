@@ -1,0 +1,183 @@
+"""tokalike-batch reading archives as the folders they hold: each format,
+archives in folders and in archives, the same table as the same files in
+folders (apart from the names), and every hostile archive: members that
+lead out of it, links out of it, members and archives over the size
+limits, nesting over the limit, damaged and encrypted members.  Every
+archive is built here, in memory (archive_build.py)."""
+
+import os
+import sys
+import zipfile
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from archive_build import Link, Tar, Zip, damaged, encrypted, tar_bytes, zip_bytes  # noqa: E402
+from batch_table import HEADER, row, summary  # noqa: E402
+from tokalike_case import Case  # noqa: E402
+
+PROGRAMS = ["tokalike-batch"]
+
+A = "p q r s t\np q r s t\n"
+B = "p q r s t\nu v w\n"
+C = "k l m n o\n"
+CLASS = {"s01/A.txt": A, "s02/B.txt": B, "s03/C.txt": C}
+
+
+def listed(a, b, files=3, compared=3, extra=""):
+    """The table and summary of A against B (C shares nothing)."""
+    return dict(stdout=HEADER + row((10, 8), (10, 5), 2, 5, (2, 1), (a, b)),
+                stderr=summary(files, files, compared, 1, (15 / 18, a, b), extra=extra))
+
+
+def hostile(name, members, message, a="s01/A.txt", b="s02/B.txt", args=(), files=3,
+            archive=None):
+    """A class archive with something hostile in it: the message, then the
+    rest compared as usual, status 1."""
+    data = archive if archive is not None else zip_bytes({**CLASS, **members})
+    out = listed(f"class.zip/{a}", f"class.zip/{b}", files=files,
+                 compared=files * (files - 1) // 2)
+    return Case(name=name, args=["text", "-r", "4", *args, "class.zip"],
+                files={"class.zip": data}, stdout=out["stdout"],
+                stderr="".join(f"tokalike-batch: {m}\n" for m in message) + out["stderr"],
+                status=1)
+
+
+def same_as_folders(extension, data):
+    return Case(name=f"a {extension} archive gives the folders' table, names aside",
+                args=["text", "-r", "4", f"class{extension}"], files={f"class{extension}": data},
+                **listed(f"class{extension}/s01/A.txt", f"class{extension}/s02/B.txt"))
+
+
+# A member stored, so that its bytes can be damaged where they lie.
+STORED = zip_bytes(CLASS, zipfile.ZIP_STORED)
+BAD_CRC = zlib.crc32(b"K l m n o\n")
+GOOD_CRC = zlib.crc32(C.encode())
+
+
+def nested(levels):
+    """The class inside levels archives inside the class archive."""
+    members = CLASS
+    for k in range(levels):
+        members = {f"l{k}.zip": Zip(members)}
+    return members
+
+
+DEEP5 = "/".join(f"l{k}.zip" for k in range(4, -1, -1))
+
+CASES = [
+    Case(name="the class in folders", args=["text", "-r", "4", "class"],
+         files={f"class/{n}": t for n, t in CLASS.items()},
+         **listed("class/s01/A.txt", "class/s02/B.txt")),
+    same_as_folders(".zip", zip_bytes(CLASS)),
+    same_as_folders(".tar", tar_bytes(CLASS, "w")),
+    same_as_folders(".tar.gz", tar_bytes(CLASS, "w:gz")),
+    same_as_folders(".tgz", tar_bytes(CLASS, "w:gz")),
+    same_as_folders(".tar.xz", tar_bytes(CLASS, "w:xz")),
+    same_as_folders(".tar.bz2", tar_bytes(CLASS, "w:bz2")),
+    Case(name="by submissions, an archive gives the folders' submissions",
+         args=["text", "-r", "4", "--submissions", "class.zip"],
+         files={"class.zip": zip_bytes(CLASS)},
+         stdout=HEADER + row((10, 8), (10, 5), 2, 5, (2, 1), ("class.zip/s01", "class.zip/s02"))
+         + row((10, 8), (10, 5), 2, 5, (2, 1), ("class.zip/s01/A.txt", "class.zip/s02/B.txt"),
+               "  "),
+         stderr=summary(3, 3, 3, 1, (15 / 18, "class.zip/s01", "class.zip/s02"))),
+    Case(name="members in the order a folder's walk gives, whatever the archive's order",
+         args=["text", "-r", "4", "class.zip"],
+         files={"class.zip": zip_bytes({"s.txt": B, "s/x.txt": A})},
+         stdout=HEADER + row((10, 8), (10, 5), 2, 5, (2, 1), ("class.zip/s/x.txt",
+                                                            "class.zip/s.txt")),
+         stderr=summary(2, 2, 1, 1, (15 / 18, "class.zip/s/x.txt", "class.zip/s.txt"))),
+    Case(name="students' own archives in a class folder, each a submission",
+         args=["text", "-r", "4", "--submissions", "class"],
+         files={"class/s01.zip": zip_bytes({"src/A.txt": A}),
+                "class/s02.tar.gz": tar_bytes({"B.txt": B, "doc/notes.md": "x"}),
+                "class/s03/C.txt": C},
+         stdout=HEADER + row((10, 8), (10, 5), 2, 5, (2, 1), ("class/s01.zip", "class/s02.tar.gz"))
+         + row((10, 8), (10, 5), 2, 5, (2, 1), ("class/s01.zip/src/A.txt",
+                                               "class/s02.tar.gz/B.txt"), "  "),
+         stderr=summary(3, 3, 3, 1, (15 / 18, "class/s01.zip", "class/s02.tar.gz"))),
+    Case(name="a student's zip and tarball inside the class zip",
+         args=["text", "-r", "4", "--submissions", "class.zip"],
+         files={"class.zip": zip_bytes({"s01/work.zip": Zip({"src/A.txt": A}),
+                                        "s02/work.tar.xz": Tar({"B.txt": B}, "w:xz"),
+                                        "s03/C.txt": C})},
+         stdout=HEADER + row((10, 8), (10, 5), 2, 5, (2, 1), ("class.zip/s01", "class.zip/s02"))
+         + row((10, 8), (10, 5), 2, 5, (2, 1), ("class.zip/s01/work.zip/src/A.txt",
+                                               "class.zip/s02/work.tar.xz/B.txt"), "  "),
+         stderr=summary(3, 3, 3, 1, (15 / 18, "class.zip/s01", "class.zip/s02"))),
+    Case(name="an archive named twice is read once",
+         args=["text", "-r", "4", "class.zip", "./class.zip"],
+         files={"class.zip": zip_bytes(CLASS)},
+         **listed("class.zip/s01/A.txt", "class.zip/s02/B.txt")),
+    Case(name="hidden members stay skipped, as in folders",
+         args=["text", "-r", "4", "class.zip"],
+         files={"class.zip": zip_bytes({**CLASS, ".hidden/A.txt": A, "s03/.A.txt": A})},
+         **listed("class.zip/s01/A.txt", "class.zip/s02/B.txt")),
+    Case(name="a member named with .. is skipped and named; a .. that stays inside is read",
+         args=["text", "-r", "4", "class.zip"],
+         files={"class.zip": zip_bytes({"../evil.txt": A, "s04/../../evil.txt": A,
+                                        "s01/A.txt": A, "s02/x/../B.txt": B})},
+         stdout=HEADER + row((10, 8), (10, 5), 2, 5, (2, 1), ("class.zip/s01/A.txt",
+                                                            "class.zip/s02/B.txt")),
+         stderr="tokalike-batch: class.zip: member ../evil.txt leads out of the archive; skipped\n"
+         "tokalike-batch: class.zip: member s04/../../evil.txt leads out of the archive; skipped\n"
+         + summary(2, 2, 1, 1, (15 / 18, "class.zip/s01/A.txt", "class.zip/s02/B.txt")),
+         status=1),
+    hostile("a member with an absolute name is skipped and named", {"/etc/evil.txt": A},
+            ["class.zip: member /etc/evil.txt leads out of the archive; skipped"]),
+    Case(name="links out of a tar are named and not followed; a link inside is not read twice",
+         args=["text", "-r", "4", "class.tar"],
+         files={"class.tar": tar_bytes({**CLASS, "s02/in.txt": Link("B.txt"),
+                                        "s02/up.txt": Link("../../../etc/passwd"),
+                                        "s03/abs.txt": Link("/etc/passwd")}, "w")},
+         stdout=listed("class.tar/s01/A.txt", "class.tar/s02/B.txt")["stdout"],
+         stderr="tokalike-batch: class.tar/s02/up.txt: a link to ../../../etc/passwd, outside "
+         "the archive; not followed\n"
+         "tokalike-batch: class.tar/s03/abs.txt: a link to /etc/passwd, outside the archive; "
+         "not followed\n" + listed("class.tar/s01/A.txt", "class.tar/s02/B.txt")["stderr"],
+         status=1),
+    hostile("a link out of a zip is named and not followed", {"s02/out.txt": Link("/etc/passwd")},
+            ["class.zip/s02/out.txt: a link to /etc/passwd, outside the archive; not followed"]),
+    hostile("a member over --max-member-size is named and skipped",
+            {"s04/big.txt": "a " * 1000}, ["class.zip/s04/big.txt: more than 1 KiB uncompressed "
+                                            "(--max-member-size); skipped"], args=["--max-member-size", "1K"]),
+    hostile("a zip bomb over the default member limit is stopped",
+            {"s04/bomb.txt": b"\x20" * ((256 << 20) + 1)},
+            ["class.zip/s04/bomb.txt: more than 256 MiB uncompressed (--max-member-size); "
+             "skipped"]),
+    Case(name="--max-archive-size stops the archive where its unpacked bytes pass it",
+         args=["text", "-r", "4", "--max-archive-size", "100", "class.tgz"],
+         files={"class.tgz": tar_bytes({"s01/A.txt": A, "s02/B.txt": B,
+                                        "s02/video.bin": b"\0" * 200, "s03/C.txt": C})},
+         stdout=listed("class.tgz/s01/A.txt", "class.tgz/s02/B.txt", 2, 1)["stdout"],
+         stderr="tokalike-batch: class.tgz: more than 100 bytes uncompressed in all "
+         "(--max-archive-size); the rest of it is skipped\n"
+         + listed("class.tgz/s01/A.txt", "class.tgz/s02/B.txt", 2, 1)["stderr"], status=1),
+    Case(name="archives nested more than 4 deep are named and skipped",
+         args=["text", "-r", "4", "class.zip", "other.txt"],
+         files={"class.zip": zip_bytes(nested(5)), "other.txt": C},
+         stdout=HEADER,
+         stderr=f"tokalike-batch: class.zip/{DEEP5}: an archive nested more than 4 deep "
+         "(--max-nesting); skipped\n" + summary(1, 1, 0, 0), status=1),
+    Case(name="--max-nesting 5 reads them",
+         args=["text", "-r", "4", "--max-nesting", "5", "class.zip"],
+         files={"class.zip": zip_bytes(nested(5))},
+         **listed(f"class.zip/{DEEP5}/s01/A.txt", f"class.zip/{DEEP5}/s02/B.txt")),
+    hostile("a damaged member is named and skipped, the rest compared", {},
+            [f"class.zip/s03/C.txt: damaged member (ZIP bad CRC: 0x{BAD_CRC:x} should be "
+             f"0x{GOOD_CRC:x}); skipped"], files=2, archive=damaged(STORED, "k l m")),
+    hostile("an encrypted member is named and skipped, the rest compared", {},
+            ["class.zip/s03/C.txt: encrypted; skipped"], files=2,
+            archive=encrypted(STORED, "s03/C.txt")),
+    Case(name="a file named .zip that is no archive is named",
+         args=["text", "-r", "4", "class", "notes.zip"],
+         files={**{f"class/{n}": t for n, t in CLASS.items()}, "notes.zip": "hello\n"},
+         stdout=listed("class/s01/A.txt", "class/s02/B.txt")["stdout"],
+         stderr="tokalike-batch: notes.zip: cannot be read as an archive (Unrecognized archive "
+         "format)\n" + listed("class/s01/A.txt", "class/s02/B.txt")["stderr"], status=1),
+    Case(name="a cut tarball is named",
+         args=["text", "-r", "4", "class.tgz"],
+         files={"class.tgz": tar_bytes(CLASS)[:60]}, stdout=HEADER,
+         stderr="tokalike-batch: class.tgz: cannot be read as an archive (truncated gzip input)\n"
+         + summary(0, 0, 0, 0), status=1),
+]

@@ -1,0 +1,166 @@
+"""tokalike-batch on a class as it comes from a course platform: the
+layout seen from the names (a folder per student, a file-name prefix per
+student, a repository per student, plain folders) or given by --layout,
+each student one submission whatever lies below; --exclude; labels and
+pseudonyms in the table; a student without any file of the language
+named and counted.  Archives are built here (archive_build.py)."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from archive_build import Zip, tar_bytes, zip_bytes  # noqa: E402
+from batch_table import HEADER, row, summary  # noqa: E402
+from tokalike_case import Case  # noqa: E402
+
+PROGRAMS = ["tokalike-batch"]
+TRY = "Try 'tokalike-batch --help' for more information.\n"
+
+A = "p q r s t\np q r s t\n"
+B = "p q r s t\nu v w\n"
+C = "k l m n o\n"
+ADA = "Ada Lovelace_123456_assignsubmission_file_"
+BOB = "Bob Byron_234567_assignsubmission_file_"
+CARL = "Carl Carter_345678_assignsubmission_file_"
+W = "export.zip/Assignment 1/"
+# What a platform exports: the assignment's folder, a folder per student.
+EXPORT = zip_bytes({f"Assignment 1/{ADA}/A.txt": A,
+                    f"Assignment 1/{BOB}/work.zip": Zip({"src/B.txt": B, "src/B2.txt": A}),
+                    f"Assignment 1/{CARL}/notes.doc": "not a text\n"})
+FLAT = {"class/lovelaceada_123456_7890123_A.txt": A,
+        "class/lovelaceada_123456_7890124_A2.txt": A,
+        "class/byronbob_234567_7890125_work.zip": zip_bytes({"B.txt": B}),
+        "class/grades.csv": "name,grade\n"}
+LABELS = "name,group\nAda Lovelace,Group A\n234567,\"Group B, late\"\nNobody,Group C\n"
+
+
+def rows(pairs):
+    """Rows of (A, B) pairs: (indent, name a, name b, copy) where copy
+    says B is a whole copy of A rather than the half one."""
+    out = HEADER
+    for indent, a, b, kind in pairs:
+        if kind == "copy":
+            out += row((10, 10), (10, 10), 1, 10, (2, 2), (a, b), indent)
+        elif kind == "both":   # A against B and a copy of A, as one submission
+            out += row((10, 18), (10, 15), 3, 10, (2, 3), (a, b), indent)
+        else:
+            out += row((10, 8), (10, 5), 2, 5, (2, 1), (a, b), indent)
+    return out
+
+
+def by_folder(names, labels=("", "")):
+    """The export by submissions; names: (Ada's, Bob's) as shown."""
+    a, b = names
+    la, lb = labels
+    return rows([("", a + la, b + lb, "both"),
+                 ("  ", f"{a}/A.txt{la}", f"{b}/work.zip/src/B2.txt{lb}", "copy"),
+                 ("  ", f"{a}/A.txt{la}", f"{b}/work.zip/src/B.txt{lb}", "half")])
+
+
+def folder_summary(names, carl):
+    """Carl's folder holds no text: named, and counted in the summary."""
+    return (f"tokalike-batch: {carl}: a submission without any file ending in .txt or .text\n"
+            + summary(3, 2, 2, 1, (25 / 28, names[0], names[1])).replace(
+                "2 submissions,", "2 submissions (1 more without any source file), layout: "
+                "per-student folders,"))
+
+
+CASES = [
+    Case(name="a platform's export: a folder per student below the assignment's folder",
+         args=["text", "-r", "4", "--submissions", "export.zip"], files={"export.zip": EXPORT},
+         stdout=by_folder((W + ADA, W + BOB)),
+         stderr=folder_summary((W + ADA, W + BOB), W + CARL), status=1),
+    Case(name="a file-name prefix per student: one submission each, whatever the upload",
+         args=["text", "-r", "4", "--submissions", "class"], files=FLAT,
+         stdout=HEADER + row((8, 20), (5, 10), 2, 5, (1, 2), ("class/byronbob_234567",
+                                                            "class/lovelaceada_123456"))
+         + row((8, 10), (5, 5), 1, 5, (1, 1), ("class/byronbob_234567_7890125_work.zip/B.txt",
+                                              "class/lovelaceada_123456_7890123_A.txt"), "  ")
+         + row((8, 10), (5, 5), 1, 5, (1, 1), ("class/byronbob_234567_7890125_work.zip/B.txt",
+                                              "class/lovelaceada_123456_7890124_A2.txt"), "  "),
+         stderr=summary(3, 2, 2, 1, (15 / 28, "class/byronbob_234567", "class/lovelaceada_123456"))
+         .replace("2 submissions,", "2 submissions, layout: per-student file-name prefixes,")),
+    Case(name="a repository per student: .git is skipped, and shows the layout",
+         args=["text", "-r", "4", "--submissions", "class.tar"],
+         files={"class.tar": tar_bytes({"s01/.git/HEAD": "ref\n", "s01/A.txt": A,
+                                        "s02/.git/B.txt": A, "s02/B.txt": B}, "w")},
+         stdout=rows([("", "class.tar/s01", "class.tar/s02", "half"),
+                      ("  ", "class.tar/s01/A.txt", "class.tar/s02/B.txt", "half")]),
+         stderr=summary(2, 2, 1, 1, (15 / 18, "class.tar/s01", "class.tar/s02"))
+         .replace("2 submissions,", "2 submissions, layout: per-student repositories,")),
+    Case(name="plain folders: no layout shown, a folder without a source named",
+         args=["text", "-r", "4", "--submissions", "class"],
+         files={"class/s01/A.txt": A, "class/s02/B.txt": B, "class/s03/notes.doc": "x\n"},
+         stdout=rows([("", "class/s01", "class/s02", "half"),
+                      ("  ", "class/s01/A.txt", "class/s02/B.txt", "half")]),
+         stderr="tokalike-batch: class/s03: a submission without any file ending in .txt or "
+         ".text\n" + summary(2, 2, 1, 1, (15 / 18, "class/s01", "class/s02"))
+         .replace("2 submissions,", "2 submissions (1 more without any source file),"),
+         status=1),
+    Case(name="--layout plain takes the platform's folders as plain ones, and says so",
+         args=["text", "-r", "4", "--layout", "plain", "--submissions", "export.zip"],
+         files={"export.zip": EXPORT},
+         stdout=HEADER,
+         stderr=summary(3, 1, 0, 0).replace("1 submission,", "1 submission, layout: plain folders,")),
+    Case(name="an unknown --layout is refused", args=["text", "--layout", "moodle", "class"],
+         files={"class/a.txt": A},
+         stderr="tokalike-batch: unknown layout moodle (plain, folders, prefixes or "
+         "repositories)\n" + TRY, status=1),
+    Case(name="--max-member-size takes a size, not a word",
+         args=["text", "--max-member-size", "big", "class"], files={"class/a.txt": A},
+         stderr="tokalike-batch: option --max-member-size needs a size of at least 1, as 256M "
+         "or 2G, not 'big'\n" + TRY, status=1),
+    Case(name="--exclude, repeated, leaves out files and folders in folders and archives",
+         args=["text", "-r", "4", "--exclude", "*/test/*", "--exclude", "*_test.txt", "class",
+               "more.zip"],
+         files={"class/s01/A.txt": A, "class/s01/test/A.txt": A, "class/s02/B.txt": B,
+                "class/s02/B_test.txt": A,
+                "more.zip": zip_bytes({"s03/test/A.txt": A, "s03/x_test.txt": A, "s03/C.txt": C})},
+         stdout=rows([("", "class/s01/A.txt", "class/s02/B.txt", "half")]),
+         stderr=summary(3, 3, 3, 1, (15 / 18, "class/s01/A.txt", "class/s02/B.txt"))),
+    Case(name="labels by the person's name and number, shown in the table; an unknown one named",
+         args=["text", "-r", "4", "--submissions", "--labels", "labels.csv", "export.zip"],
+         files={"export.zip": EXPORT, "labels.csv": LABELS},
+         stdout=by_folder((W + ADA, W + BOB), (" [Group A]", " [Group B, late]")),
+         stderr="tokalike-batch: labels.csv:4: no submission is named Nobody; its label is not "
+         "shown\n" + folder_summary((W + ADA, W + BOB), W + CARL), status=1),
+    Case(name="--anonymize: students as S001.. in the order of the class, messages too",
+         args=["text", "-r", "4", "--submissions", "--anonymize", "export.zip"],
+         files={"export.zip": EXPORT},
+         stdout=by_folder((W + "S001", W + "S002")),
+         stderr=folder_summary((W + "S001", W + "S002"), W + "S003"), status=1),
+    Case(name="--anonymize leaves the list's names out of the notice of an unknown one",
+         args=["text", "-r", "4", "--submissions", "--anonymize", "--labels", "labels.csv",
+               "export.zip"],
+         files={"export.zip": EXPORT, "labels.csv": LABELS},
+         stdout=by_folder((W + "S001", W + "S002"), (" [Group A]", " [Group B, late]")),
+         stderr="tokalike-batch: labels.csv:4: names no submission; its label is not shown\n"
+         + folder_summary((W + "S001", W + "S002"), W + "S003"), status=1),
+    Case(name="a Mac's __MACOSX folder in a zip is no student",
+         args=["text", "-r", "4", "--submissions", "class.zip"],
+         files={"class.zip": zip_bytes({"s01/A.txt": A, "s02/B.txt": B,
+                                        "__MACOSX/s01/._A.txt": "\0\0"})},
+         stdout=rows([("", "class.zip/s01", "class.zip/s02", "half"),
+                      ("  ", "class.zip/s01/A.txt", "class.zip/s02/B.txt", "half")]),
+         stderr=summary(2, 2, 1, 1, (15 / 18, "class.zip/s01", "class.zip/s02"))),
+    Case(name="a __MACOSX folder left by unpacking such a zip is no student either",
+         args=["text", "-r", "4", "--submissions", "class"],
+         files={"class/s01/A.txt": A, "class/s02/B.txt": B, "class/__MACOSX/s01/._A.txt": "\0\0"},
+         stdout=rows([("", "class/s01", "class/s02", "half"),
+                      ("  ", "class/s01/A.txt", "class/s02/B.txt", "half")]),
+         stderr=summary(2, 2, 1, 1, (15 / 18, "class/s01", "class/s02"))),
+    Case(name="--anonymize with prefixes keeps what follows the prefix",
+         args=["text", "-r", "4", "--anonymize", "--top", "1", "class"], files=FLAT,
+         stdout=HEADER + row((10, 10), (10, 10), 1, 10, (2, 2), ("class/S002_A.txt",
+                                                                "class/S002_A2.txt")),
+         stderr=summary(3, 3, 3, 1, (1, "class/S002_A.txt", "class/S002_A2.txt"))
+         .replace("3 submissions,", "3 submissions, layout: per-student file-name prefixes,")),
+    Case(name="--anonymize with files named on the command line",
+         args=["text", "-r", "4", "--anonymize", "ada.txt", "bob.txt"],
+         files={"ada.txt": A, "bob.txt": B},
+         stdout=rows([("", "S001.txt", "S002.txt", "half")]),
+         stderr=summary(2, 2, 1, 1, (15 / 18, "S001.txt", "S002.txt"))),
+    Case(name="a labels file that cannot be read stops the batch before anything runs",
+         args=["text", "--labels", "none.csv", "class"], files={"class/a.txt": A},
+         stderr="tokalike-batch: none.csv: No such file or directory\n", status=1),
+]

@@ -1,0 +1,217 @@
+"""The token display of option "--" in tokalike-cpp: what each rule of the
+C and C++ scanner makes of a few bytes.
+
+Each case gives the source and, per source line, the tokens the display
+prints for it.  A line's tokens are written with tk(): one character per
+token whose display is a blank and that character (" @" for "@", " i"
+for if), and the two characters of the display itself for the rest
+("#a" for alignas, "$D" for #define).  The helper adds the headers: line
+number, tokens before the line and the byte offset of the line, counted
+from the source itself, up to its first NUL.
+"""
+
+from cases_pascal_display import hashed
+from tokalike_case import Case
+
+PROGRAMS = ["tokalike-cpp"]
+
+HEAD = "File f.cpp:nl_cnt, tk_cnt, fs_pos: tokens\n"
+
+
+def tk(*parts):
+    """The display of tokens: each str part of one character per token,
+    or a two-character display given as a tuple ("#a",)."""
+    out = ""
+    for part in parts:
+        if isinstance(part, tuple):
+            out += "".join(part)
+        else:
+            out += "".join(" " + c for c in part)
+    return out
+
+
+def show(name, source, *lines, args=()):
+    """source: the file (str or bytes); lines: the shown tokens of each of
+    its lines, the empty line after a last line end included."""
+    if isinstance(source, str):
+        source = source.encode()
+    data = source.split(b"\0", 1)[0]
+    pieces = data.split(b"\n")
+    assert len(pieces) == len(lines), (name, pieces, lines)
+    out, tokens, pos = HEAD + "1,0,0:", 0, 0
+    for number, shown in enumerate(lines, start=1):
+        out += shown
+        tokens += len(shown) // 2
+        if number < len(pieces):
+            pos += len(pieces[number - 1]) + 1
+            out += "\n%d,%d,%d:" % (number + 1, tokens, pos)
+    return Case(name, args=list(args) + ["--", "f.cpp"], files={"f.cpp": source},
+                stdout=out + "\n")
+
+
+# Every keyword of C23 and C++23 with the tokens it gives: the C spellings
+# share the token of their C++ word; the alternative spellings give the
+# characters they stand for.
+KEYWORDS = [
+    ("_Alignas", "#a"), ("_Alignof", "#b"), ("_Atomic", "#A"), ("_BitInt", "#B"),
+    ("_Bool", " B"), ("_Complex", "#C"), ("_Decimal128", "#F"), ("_Decimal32", "#D"),
+    ("_Decimal64", "#E"), ("_Generic", "#G"), ("_Imaginary", "#I"), ("_Noreturn", "#N"),
+    ("_Static_assert", " 9"), ("_Thread_local", "#t"), ("alignas", "#a"),
+    ("alignof", "#b"), ("and", " & &"), ("and_eq", " & ="), ("asm", "#s"),
+    ("auto", " a"), ("bitand", " &"), ("bitor", " |"), ("bool", " B"),
+    ("break", " b"), ("case", " c"), ("catch", " H"), ("char", " h"),
+    ("char16_t", "#f"), ("char32_t", "#g"), ("char8_t", "#e"), ("class", " K"),
+    ("co_await", "#w"), ("co_return", "#r"), ("co_yield", "#y"), ("compl", " ~"),
+    ("concept", "#c"), ("const", " k"), ("const_cast", "#k"), ("consteval", "#v"),
+    ("constexpr", " 1"), ("constinit", "#i"), ("continue", " C"), ("decltype", " 7"),
+    ("default", " d"), ("delete", " Z"), ("do", " D"), ("double", " o"),
+    ("dynamic_cast", "#d"), ("else", " e"), ("enum", " E"), ("explicit", " 3"),
+    ("export", "#x"), ("extern", " x"), ("false", " n"), ("float", " F"),
+    ("for", " f"), ("friend", " 2"), ("goto", " g"), ("if", " i"), ("inline", " Q"),
+    ("int", " I"), ("long", " l"), ("mutable", " 4"), ("namespace", " A"),
+    ("new", " W"), ("noexcept", " 5"), ("not", " !"), ("not_eq", " ! ="),
+    ("nullptr", " 0"), ("operator", " O"), ("or", " | |"), ("or_eq", " | ="),
+    ("private", " p"), ("protected", " q"), ("public", " P"), ("register", " R"),
+    ("reinterpret_cast", "#R"), ("requires", "#q"), ("restrict", "#z"),
+    ("return", " r"), ("short", " S"), ("signed", " U"), ("sizeof", " z"),
+    ("static", " X"), ("static_assert", " 9"), ("static_cast", " 6"),
+    ("struct", " T"), ("switch", " s"), ("template", " m"), ("this", " L"),
+    ("thread_local", "#t"), ("throw", " G"), ("true", " y"), ("try", " Y"),
+    ("typedef", " t"), ("typeid", "#T"), ("typename", " M"), ("typeof", "#o"),
+    ("typeof_unqual", "#u"), ("union", " N"), ("unsigned", " u"), ("using", " j"),
+    ("virtual", " J"), ("void", " v"), ("volatile", " V"), ("wchar_t", " 8"),
+    ("while", " w"), ("xor", " ^"), ("xor_eq", " ^ ="),
+]
+assert len(KEYWORDS) == 109
+
+DIRECTIVES = [
+    ("define", "$D"), ("undef", "$U"), ("if", "$I"), ("ifdef", "$F"),
+    ("ifndef", "$N"), ("elif", "$L"), ("elifdef", "$G"), ("elifndef", "$H"),
+    ("else", "$E"), ("endif", "$Z"), ("line", "$K"), ("error", "$R"),
+    ("warning", "$W"), ("pragma", "$P"), ("embed", "$B"),
+]
+
+CASES = [
+    # Names, numbers and keywords.
+    show("every keyword of C and C++", " ".join(w for w, _ in KEYWORDS) + "\n",
+         "".join(t for _, t in KEYWORDS), ""),
+    show("keywords need their exact case", "If IF if NULL\n", tk("@@i@"), ""),
+    show("a keyword with more after it is a name", "iff int8_t classes\n", tk("@@@"), ""),
+    show("names hold dollars, digits and UTF-8 bytes",
+         b"caf\xc3\xa9 a$b _x9 \xff\n", tk("@@@@"), ""),
+    show("the alternative spellings are their operators",
+         "a and b or not c bitand d\n", tk("@&&@||!@&@"), ""),
+    show("an alternative spelling at the end of the file gives both characters",
+         "a and", tk("@&&")),
+    show("a number with digit separators", "1'000'000 0b1010'1010\n", tk("@@"), ""),
+    show("numbers with signed exponents", "1.5e+3f 2E-5 0x1p-3 0x1.8P+4\n", tk("@@@@"), ""),
+    show("numbers with suffixes and a leading dot", "10ULL 0xFFu .5 3.14L 1.\n",
+         tk("@@@@@"), ""),
+    show("a sign after no exponent letter is an operator", "1-2 0x1-2 n+1\n",
+         tk("@-@@-@@+@"), ""),
+    show("a hexadecimal e takes a sign, as the preprocessor reads it", "0xe+1\n",
+         tk("@"), ""),
+    show("a dot alone and a range of dots", "a.b ... x\n", tk("@.@...@"), ""),
+
+    # Option -F and the semicolon of -f.
+    show("without -F a call gives the name token", "f(x) f (x) if(x)\n",
+         tk("@(@)@(@)i(@)"), ""),
+    show("with -F a name right before ( gets its hash", "f(x) f (x) if(x)\n",
+         tk((hashed("f"),), "(@)@(@)i(@)"), "", args=["-F"]),
+    show("with -F the hash keeps letter case", "ab(x) Ab(y)\n",
+         tk((hashed("ab"),), "(@)", (hashed("Ab"),), "(@)"), "", args=["-F"]),
+    show("with -F a keyword before ( stays a keyword", "sizeof(x) and(y)\n",
+         tk("z(@)&&(@)"), "", args=["-F"]),
+    show("a semicolon gives nothing without -f", "a; b;\n", tk("@@"), ""),
+    show("a semicolon is a token with -f", "a; b;\n", tk("@;@;"), "", args=["-f"]),
+
+    # Operators and other characters.
+    show("every operator character is a token of its own", "a->b :: c <<= d ? e : f\n",
+         tk("@->@::@<<=@?@:@"), ""),
+    show("brackets and braces", "{ x[1] = (y); }\n", tk("{@[@]=(@)}"), ""),
+    show("a backslash before a line end joins the lines", "a \\\nb\n", tk("@"), tk("@"), ""),
+    show("a backslash elsewhere is a token", "a \\ b\n", tk("@\\@"), ""),
+    show("form feed, vertical tab and a lone carriage return are blanks",
+         "a\fb\vc\rd\n", tk("@@@@"), ""),
+    show("a backquote is a token", "a`b\n", tk("@`@"), ""),
+    show("a NUL byte ends the input", b"a b\0c d\n", tk("@@")),
+
+    # Comments.
+    show("a line comment takes the rest of its line", "a // b c\nd\n", tk("@"), tk("@"), ""),
+    show("a block opener inside a line comment is comment text",
+         "a // x /* y\nb */ c\n", tk("@"), tk("@*/@"), ""),
+    show("a line comment inside a block comment is comment text",
+         "/* a // b */ c\n", tk("@"), ""),
+    show("a block comment keeps the line ends inside it", "a /* x\ny\n*/ b\n",
+         tk("@"), "", tk("@"), ""),
+    show("block comments do not nest", "/* /* */ x */\n", tk("@*/"), ""),
+    show("a line comment that ends in a backslash goes on in the next line",
+         "a // b \\\nc d\ne\n", tk("@"), "", tk("@"), ""),
+    show("a continued line comment ends at a line without a backslash",
+         "// a\\\n b\\\n\nc\n", "", "", "", tk("@"), ""),
+    show("a backslash before a blank does not continue a line comment",
+         "// a \\ \nb\n", "", tk("@"), ""),
+    show("a line comment before a CR LF line end", "a // x\r\nb\r\n", tk("@"), tk("@"), ""),
+    show("a backslash before a CR LF line end continues a line comment",
+         "// a \\\r\nb\r\nc\r\n", "", "", tk("@"), ""),
+    show("a backslash before a CR LF line end joins code lines", "a \\\r\nb\r\n",
+         tk("@"), tk("@"), ""),
+    show("a block comment open at the end of the file ends there", "a /* b\nc",
+         tk("@"), ""),
+    show("a line comment on a last line without a line end", "a // b", tk("@")),
+
+    # Strings.
+    show("a string with escapes is one token", 'x = "a\\"b\\\\" y\n', tk('@="@'), ""),
+    show("strings with every prefix", 'L"a" u"b" U"c" u8"d"\n', tk('""""'), ""),
+    show("adjacent strings are one token each", '"a" "b"\n', tk('""'), ""),
+    show("a name before a quote that is no prefix", 'Lx"a" u16"b"\n', tk('@"@"'), ""),
+    show("comment openers inside a string are text", '"/* // */" x\n', tk('"@'), ""),
+    show("bytes 128 to 255 inside a string", b'"\xff\xc3\xa9" x\n', tk('"@'), ""),
+    show("a string continued by a backslash line end", 'x = "ab\\\ncd" y\n',
+         tk('@="'), tk("@"), ""),
+    show("a string left open ends at its line end", 'x "ab\ncd\n', tk('@"'), tk("@"), ""),
+    show("a string left open at the end of the file", 'x "ab', tk('@"')),
+
+    # Raw strings.
+    show("a raw string", 'R"(a\\n)" x\n', tk('"@'), ""),
+    show("a raw string with )\" inside, closed by its delimiter",
+         'R"xy(a)"b)xy" c\n', tk('"@'), ""),
+    show("a closer with another delimiter is raw text", 'R"ab(x)a" y)ab" z\n',
+         tk('"@'), ""),
+    show("a raw string over several lines", 'a = R"(x\n"y\n)" b\n', tk('@="'), "",
+         tk("@"), ""),
+    show("a backslash in a raw string escapes nothing", 'R"(a\\)" x\n', tk('"@'), ""),
+    show("a backslash line end in a raw string stays in it", 'R"(a\\\n)" x\n',
+         tk('"'), tk("@"), ""),
+    show("raw strings with every prefix", 'LR"(a)" uR"(b)" UR"(c)" u8R"(d)"\n',
+         tk('""""'), ""),
+    show("R and a string without ( is a name and a string", 'R"x" y\n', tk('@"@'), ""),
+    show("a raw string open at the end of the file", 'x R"(a\nb', tk('@"'), ""),
+
+    # Character literals.
+    show("character literals", "'a' '\\n' '\\'' '\"'\n", tk("''''"), ""),
+    show("character literals with every prefix", "L'a' u'b' U'c' u8'd'\n",
+         tk("''''"), ""),
+    show("a character literal left open runs to the end of its line",
+         "don't stop; x\ny\n", tk("@'"), tk("@"), ""),
+    show("an open character literal at the end of the file", "a 'b", tk("@'")),
+
+    # The preprocessor.
+    show("include lines give nothing", '#include <stdio.h>\n#include "a/b.h"\n'
+         "#  include MACRO\n\t#include <sys/types.h>\nx\n", "", "", "", "", tk("@"), ""),
+    show("a comment after an include line", '#include "a.h" /* x\ny */ z\n'
+         "#include <b.h> // c\nw\n", "", tk("@"), "", tk("@"), ""),
+    show("every directive gives its token",
+         "".join("#%s X\n" % w for w, _ in DIRECTIVES),
+         *[tk((t,), "@") for _, t in DIRECTIVES], ""),
+    show("blanks after the number sign", "# define A\n#\tifdef B\n", tk(("$D",), "@"),
+         tk(("$F",), "@"), ""),
+    show("a directive word is exact", "#Define A\n#ident \"v\"\n", tk('#@'), tk('#"'), ""),
+    show("the rest of a directive line is code", "#if defined(A) && B > 1\n",
+         tk(("$I",), "@(@)&&@>@"), ""),
+    show("a directive continued by a backslash", "#define M(a) \\\n  ((a) + 1)\n",
+         tk(("$D",), "@(@)"), tk("((@)+@)"), ""),
+    show("a number sign alone", "#\n# 1\n", tk("#"), tk("#@"), ""),
+    show("a name after # in a macro body goes with it", "#define S(x) #x a ## b\n",
+         tk(("$D",), "@(@)#@##"), ""),
+]
