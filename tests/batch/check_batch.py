@@ -470,6 +470,32 @@ def case_parallel_round_trip(d):
     check("a missing output is named", b"run 1 (" in err and b"no report" in err, err)
 
 
+def case_covering_sets(d):
+    """Files that share passages in groups spread over the blocks of a
+    large part are run as sets of files that cover their pairs, some pairs
+    in two sets: the report is the --all-pairs one, each pair once, in
+    fewer runs than the blocks would take."""
+    rng = random.Random(8)
+    groups = [list(range(0, 40, 5)), list(range(2, 40, 7)), [1, 13, 26, 38]]
+    passages = [words(rng, 40) for _ in groups]
+    names = [f"g{k:02d}.txt" for k in range(40)]
+    for k, name in enumerate(names):
+        text = words(rng, 60)
+        for group, passage in zip(groups, passages):
+            if k in group:
+                text += passage + words(rng, 10)
+        write(f"{d}/{name}", text, rng)
+    args = ["--run-tokens", "700", "--max-shared", "0", "--stats"] + names
+    covered, out, err = batch(d, ["text"] + args)
+    every, every_out, _ = batch(d, ["text", "--all-pairs"] + args)
+    check("covering sets: the --all-pairs report", out == every_out and
+          covered["pairs"] == every["pairs"] and len(pair_names(covered)) == 28 + 15 + 6,
+          (len(pair_names(covered)), err))
+    # Blocks of half a run (350 tokens) would take 14 runs here.
+    runs = int(re.search(rb"runs (\d+)", err).group(1))
+    check("covering sets: fewer runs than groups of blocks", runs < 14, err)
+
+
 def case_slurm_scripts(d):
     """--print-jobs also writes a Slurm job array and its merge: read back
     and run here task by task (no cluster is needed for that), the merge
@@ -612,6 +638,7 @@ def main():
              case_submissions_and_max_shared, case_errors, case_blocks_of_one_file, case_large_file,
              case_long_command_lines, case_progress_on_a_terminal, case_submission_scores,
              case_one_file_by_other_names, case_files_before_the_table, case_parallel_round_trip, case_slurm_scripts,
+             case_covering_sets,
              case_json_names_and_streams, case_plan_round_trip]
     for case in cases:
         with tempfile.TemporaryDirectory() as d:
