@@ -17,6 +17,7 @@
 // pair) without a counted run is left out, and the indices in a
 // submission pair count only the pairs kept.
 #include "batch/html_data.h"
+#include "batch/notebook.h"
 
 #include <algorithm>
 #include <cassert>
@@ -193,10 +194,23 @@ void append_file(std::string& out, const BatchFile& file, bool embed,
     r.rc_slots[html_field(FILE_FIELDS, "tokens")] = number(uint64_t{file.bf_tokens});
     r.rc_slots[html_field(FILE_FIELDS, "lines")] = number(uint64_t{file.bf_lines});
     r.rc_slots[html_field(FILE_FIELDS, "unreadable")] = std::string(file.bf_unreadable ? "true" : "false");
-    std::string text = "null", missing = "null";
+    std::string text = "null", missing = "null", cells = "null";
+    // A notebook shows its joined code cells, and where each line is.
+    const Notebook* notebook = find_notebook(file_path(file));
+    if (notebook != nullptr) {
+        cells = "[";
+        for (size_t i = 0; i < notebook->nb_lines.size(); ++i) {
+            if (i > 0)
+                cells += ',';
+            cells += number(uint64_t{notebook->nb_lines[i].cl_cell}) + ',' +
+                     number(uint64_t{notebook->nb_lines[i].cl_line});
+        }
+        cells += ']';
+    }
     if (embed) {
         std::string bytes, error;
-        if (read_source_text(file_path(file), &bytes, &error)) {
+        if (read_source_text(notebook != nullptr ? notebook->nb_script : file_path(file), &bytes,
+                             &error)) {
             text = json_text(bytes);
         } else {
             missing = json_text(error);
@@ -206,6 +220,7 @@ void append_file(std::string& out, const BatchFile& file, bool embed,
     }
     r.rc_slots[html_field(FILE_FIELDS, "text")] = std::move(text);
     r.rc_slots[html_field(FILE_FIELDS, "missing")] = std::move(missing);
+    r.rc_slots[html_field(FILE_FIELDS, "cells")] = std::move(cells);
     std::string ranges = "[";
     for (size_t i = 0; i < base.size(); ++i) {
         if (i > 0)

@@ -22,10 +22,12 @@
 // [first, last] it shares with a base file, sorted), and over every pair
 // of the class, the page's or not: "best" (highest similarity, 0 for
 // none), "partner" (the file of that pair, -1 for none) and "partners"
-// (how many pairs of at least HTML_WARM it is in).
+// (how many pairs of at least HTML_WARM it is in); "cells": for a
+// notebook, whose text is its joined code cells, the cell and the line
+// within it of each line, flat ([cell, line, cell, line, ...]); else null.
 constexpr std::string_view FILE_FIELDS[] = {
     "name", "role", "submission", "tokens", "lines", "unreadable", "text",
-    "missing", "base", "best", "partner", "partners"};
+    "missing", "base", "best", "partner", "partners", "cells"};
 
 // One pair of files "a" < "b" (file indices), ranked: "similarity",
 // "coverage", "coveredA", "coveredB" (tokens of a and of b in a counted

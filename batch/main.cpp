@@ -23,6 +23,7 @@
 #include "batch/in_parallel.h"
 #include "batch/languages.h"
 #include "batch/member_dir.h"
+#include "batch/notebook.h"
 #include "batch/pair_merge.h"
 #include "batch/print_jobs.h"
 #include "batch/report_json.h"
@@ -35,6 +36,17 @@
 namespace {
 
 std::vector<std::string> errors;
+
+// Whether the language reads notebooks: it lists their extension.
+bool reads_notebooks(const std::string& language) {
+    const BatchLanguage* found = find_language(language);
+    if (found == nullptr)
+        return false;
+    for (const std::string& ext : language_extensions(*found))
+        if (is_notebook_name(ext))
+            return true;
+    return false;
+}
 
 void report_error(const std::string& message) {
     std::fprintf(stderr, "tokalike-batch: %s\n", shown_name(message).c_str());
@@ -218,6 +230,8 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program) {
         report_error(fatal);
         std::exit(1);
     }
+    if (reads_notebooks(r.br_language))
+        prepare_notebooks(&r.br_files, args.ba_print_jobs, &missing);
     for (const std::string& m : missing)
         report_error(m);
     bool progress = isatty(2) == 1;
@@ -476,6 +490,11 @@ int main(int argc, char** argv) {
             report_error(e);
         if (plan.bp_max_shared > 0)
             index_plan(&plan, args.ba_jobs);
+        // The notebooks' scripts again, where the printed jobs read them;
+        // what was wrong with one is among the plan's errors already.
+        std::vector<std::string> repeated;
+        if (reads_notebooks(plan.bp_report.br_language))
+            prepare_notebooks(&plan.bp_report.br_files, args.ba_merge, &repeated);
         read_merged_runs(&plan, args.ba_merge, args.ba_jobs);
     } else {
         std::string program = args.ba_program_path.empty() ? find_program(args.ba_language)

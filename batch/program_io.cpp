@@ -12,6 +12,7 @@
 // then an empty line; pass 2 may name a changed file; each run is then
 // one heading line and an empty line.
 #include "batch/program_io.h"
+#include "batch/notebook.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -99,7 +100,10 @@ uint16_t run_size_of(const std::vector<std::string>& words) {
 }
 
 std::string pass_name(const std::string& name) {
-    return !name.empty() && name[0] == '-' ? "./" + name : name;
+    // A notebook is read as the script of its code cells.
+    const Notebook* notebook = find_notebook(name);
+    const std::string& passed = notebook != nullptr ? notebook->nb_script : name;
+    return !passed.empty() && passed[0] == '-' ? "./" + passed : passed;
 }
 
 std::vector<std::string> display_command(const std::string& program,

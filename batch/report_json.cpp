@@ -3,6 +3,7 @@
 // the HTML view shows it, and exactly, as hexadecimal bytes, in
 // "name_hex".  "-" for a path is standard output.
 #include "batch/report_json.h"
+#include "batch/notebook.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -31,12 +32,27 @@ static const char* role_name(FileRole r) {
     return r == ROLE_NEW ? "new" : r == ROLE_OLD ? "old" : "base";
 }
 
-static void passage(FILE* f, const Passage& p) {
-    std::fprintf(f,
-                 "{\"a_first\": %u, \"a_last\": %u, \"b_first\": %u, \"b_last\": %u, "
-                 "\"tokens\": %u, \"counted\": %u, \"base\": %s, \"shared\": %s}",
-                 p.pg_first[0], p.pg_last[0], p.pg_first[1], p.pg_last[1], p.pg_tokens,
-                 p.pg_base || p.pg_shared ? 0 : p.pg_counted,
+// The lines of one side of a passage: in a notebook the line in its cell
+// and the cell, instead of the line of the joined script.
+static void passage_lines(FILE* f, const char* side, const std::string& name,
+                          uint16_t first, uint16_t last) {
+    const Notebook* notebook = find_notebook(name);
+    if (notebook == nullptr) {
+        std::fprintf(f, "\"%s_first\": %u, \"%s_last\": %u, ", side, first, side, last);
+        return;
+    }
+    CellLine a = cell_line(*notebook, first), b = cell_line(*notebook, last);
+    std::fprintf(f, "\"%s_first\": %u, \"%s_first_cell\": %u, \"%s_last\": %u, "
+                    "\"%s_last_cell\": %u, ",
+                 side, a.cl_line, side, a.cl_cell, side, b.cl_line, side, b.cl_cell);
+}
+
+static void passage(FILE* f, const BatchReport& r, const PairReport& pair, const Passage& p) {
+    std::fputc('{', f);
+    passage_lines(f, "a", file_path(r.br_files[pair.pr_file[0]]), p.pg_first[0], p.pg_last[0]);
+    passage_lines(f, "b", file_path(r.br_files[pair.pr_file[1]]), p.pg_first[1], p.pg_last[1]);
+    std::fprintf(f, "\"tokens\": %u, \"counted\": %u, \"base\": %s, \"shared\": %s}",
+                 p.pg_tokens, p.pg_base || p.pg_shared ? 0 : p.pg_counted,
                  p.pg_base ? "true" : "false", p.pg_shared ? "true" : "false");
 }
 
@@ -90,7 +106,7 @@ bool write_json_report(const BatchReport& r, const std::string& path, std::strin
                      p.pr_lines[1]);
         for (size_t k = 0; k < p.pr_passages.size(); ++k) {
             std::fputs(k ? ",\n    " : "\n    ", f);
-            passage(f, p.pr_passages[k]);
+            passage(f, r, p, p.pr_passages[k]);
         }
         std::fputs("]}", f);
     }

@@ -7,9 +7,16 @@
 # not installed: those tests are skipped and named.)
 set -eu
 missing=""
-[ -f /usr/include/archive.h ] || missing="$missing libarchive-dev"
+why=""
+if [ ! -f /usr/include/archive.h ]; then
+    missing="$missing libarchive-dev"
+    why="tokalike-batch reads zip and tar archives with libarchive"
+fi
+if [ ! -f /usr/include/nlohmann/json.hpp ]; then
+    missing="$missing nlohmann-json3-dev"
+    why="${why:+$why; }tokalike-batch reads Jupyter notebooks with nlohmann::json"
+fi
 [ -z "$missing" ] && exit 0
-why="tokalike-batch reads zip and tar archives with libarchive"
 if [ "$(id -u)" = 0 ] && command -v apt-get >/dev/null; then
     echo "Installing$missing: $why" >&2
     export DEBIAN_FRONTEND=noninteractive

@@ -31,7 +31,7 @@ function reader(kind, needed) {
   };
 }
 var readFile = reader('file', ['name', 'role', 'submission', 'tokens', 'lines', 'text', 'missing', 'base',
-                               'best', 'partner', 'partners']);
+                               'best', 'partner', 'partners', 'cells']);
 var readPair = reader('pair', ['a', 'b', 'similarity', 'coverage', 'coveredA', 'coveredB', 'runs', 'longest',
                                'runTokens', 'linesA',
                                'linesB', 'passages']);
@@ -844,8 +844,10 @@ function stepPair(direction) {
 
 // ------------------------------------------------------------- pair view
 
+// cells: per side, a notebook's [cell, line, cell, line, ...] for each
+// line of its joined code cells, or null.
 var view = { pair: -1, submission: -1, passages: [], order: [], current: -1, rows: [[], []], panes: [],
-             rulers: [], lines: [[], []], names: ['', ''], shown: 0 };
+             rulers: [], lines: [[], []], names: ['', ''], shown: 0, cells: [null, null] };
 
 function passageColours(rank) {
   var k = rank % PALETTE;
@@ -876,9 +878,20 @@ function visible(line) {
   });
 }
 
+// A line as its file counts it: in a notebook the cell and the line in it.
+function lineLabel(n, side) {
+  var cells = view.cells[side];
+  if (!cells || n < 1 || 2 * n > cells.length) return String(n);
+  return 'cell ' + cells[2 * n - 2] + ' line ' + cells[2 * n - 1];
+}
+
 function lineRange(passage, side) {
-  return passage.first[side] === passage.last[side] ? String(passage.first[side])
-    : passage.first[side] + '\u2013' + passage.last[side];
+  var first = passage.first[side], last = passage.last[side];
+  var cells = view.cells[side];
+  if (cells && first !== last && 2 * last <= cells.length && first >= 1 &&
+      cells[2 * first - 2] === cells[2 * last - 2])
+    return 'cell ' + cells[2 * first - 2] + ' lines ' + cells[2 * first - 1] + '\u2013' + cells[2 * last - 1];
+  return first === last ? lineLabel(first, side) : lineLabel(first, side) + '\u2013' + lineLabel(last, side);
 }
 
 function sizeText(p) {
@@ -927,6 +940,7 @@ function inRanges(ranges, line) {
 function buildSide(side, pair) {
   var fileIndex = pair.files[side];
   var file = data.files[fileIndex] || { name: '?', tokens: 0, lines: 0, role: 'new', base: [] };
+  view.cells[side] = Array.isArray(file.cells) ? file.cells : null;
   var section = byId(side === 0 ? 'side-a' : 'side-b');
   var head = section.firstElementChild;
   var pane = section.querySelector('.code');
@@ -985,7 +999,13 @@ function buildSide(side, pair) {
     for (var line = from; line <= to; line++) near[line] = true;
   });
   var box = make('div', 'lines');
-  box.style.setProperty('--digits', String(lines.length).length + 'ch');
+  var digits = String(lines.length).length;
+  if (view.cells[side]) {
+    var widest = 0;
+    view.cells[side].forEach(function (n) { widest = Math.max(widest, n); });
+    digits = String(widest).length * 2 + 1;
+  }
+  box.style.setProperty('--digits', digits + 'ch');
   var all = document.createDocumentFragment();
   var base = file.base || [];
   for (var i = 1; i <= lines.length; i++) {
@@ -1001,7 +1021,8 @@ function buildSide(side, pair) {
         number.append(tag);
       });
     }
-    number.append(make('span', 'num', i));
+    number.append(make('span', 'num', view.cells[side] && 2 * i <= view.cells[side].length
+      ? view.cells[side][2 * i - 2] + ':' + view.cells[side][2 * i - 1] : i));
     var text = document.createElement('span');
     text.className = 'tx';
     text.textContent = visible(lines[i - 1]);

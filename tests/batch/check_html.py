@@ -797,6 +797,37 @@ def check_hand_made(browser, fixture, work):
     check("hand-made: no error on the console", not errors, errors)
 
 
+def check_notebook(browser, bin_dir, work):
+    """A notebook against a script: the notebook's side shows its joined
+    code cells, each line labelled cell:line, and the passage names its
+    cell and the lines within it."""
+    cells = [{"cell_type": "markdown", "metadata": {}, "source": "# Sums"},
+             {"cell_type": "code", "metadata": {}, "source": ["%time\n", "import math"]},
+             {"cell_type": "code", "metadata": {},
+              "source": "def total(xs):\n    s = 0\n    for x in xs:\n        s += x\n    return s"}]
+    with open(os.path.join(work, "a.ipynb"), "w") as f:
+        json.dump({"cells": cells, "metadata": {}, "nbformat": 4, "nbformat_minor": 5}, f)
+    with open(os.path.join(work, "b.py"), "w") as f:
+        f.write("def add_up(values):\n  acc = 0\n  for v in values:\n    acc += v\n  return acc\n")
+    page = os.path.join(work, "notebook.html")
+    subprocess.run([os.path.join(bin_dir, "tokalike-batch"), "python", "--html", page, "--",
+                    "-r", "4", "a.ipynb", "b.py"], cwd=work, capture_output=True, check=True)
+    browser.open(page, "#pair-1")
+    driver = browser.driver
+    view = driver.execute_script(READ_PAIR)
+    labels = driver.execute_script(
+        "return Array.from(document.querySelectorAll('#side-a .ln .no .num')).map(function (n) {"
+        " return n.textContent; }).join(' ')")
+    check("notebook: its side shows the code cells", view["sides"][0]["text"] ==
+          ["", "import math", "def total(xs):", "    s = 0", "    for x in xs:", "        s += x",
+           "    return s"], repr(view["sides"][0]["text"]))
+    check("notebook: lines labelled cell:line", labels == "2:1 2:2 3:1 3:2 3:3 3:4 3:5", labels)
+    check("notebook: the passage names the cell and its lines",
+          [e["where"] for e in view["list"]] == ["A cell 3 lines 1\u20135 \u00b7 B 1\u20135"],
+          repr(view["list"]))
+    check("notebook: no errors on the page", not browser.errors(), repr(browser.errors()))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--bin-dir", required=True)
@@ -805,13 +836,14 @@ def main():
     browser = Browser(width=1400, height=860)
     try:
         with tempfile.TemporaryDirectory(prefix="tokalike-html-") as work:
-            for part in ("batch", "hand", "second", "template"):
+            for part in ("batch", "hand", "second", "template", "notebook"):
                 os.makedirs(os.path.join(work, part))
             check_class(browser, os.path.abspath(options.bin_dir), os.path.join(work, "batch"))
             check_limits(browser, os.path.abspath(options.bin_dir), os.path.join(work, "batch"))
             check_hand_made(browser, os.path.abspath(options.fixture), os.path.join(work, "hand"))
             check_second(browser, os.path.abspath(options.fixture), os.path.join(work, "second"))
             check_template(browser, os.path.abspath(options.bin_dir), os.path.join(work, "template"))
+            check_notebook(browser, os.path.abspath(options.bin_dir), os.path.join(work, "notebook"))
     finally:
         browser.close()
     return outcome("the HTML view in Chromium")

@@ -25,6 +25,8 @@ class Fixture:
     two: str         # a file of two tokens on one line
     two_shown: str   # the tokens of `two` as the token display shows them
     one: str         # a file of one token
+    two_f_more: str = ""  # what -f adds to the display of `two` (Python's
+                          # logical line end), shown
 
 
 FIXTURES = {
@@ -35,6 +37,8 @@ FIXTURES = {
                              two_shown=" h @", one="nil\n"),
     "tokalike-pascal": Fixture(ten="begin x := y * (z) end\n", two="alpha beta\n",
                                two_shown=" @ @", one="gamma\n"),
+    "tokalike-python": Fixture(ten="x = a * b(c + d)\n", two="x y\n",
+                               two_shown=" @ @", one="x\n", two_f_more=" ;"),
     "tokalike-m2": Fixture(ten="BEGIN a := b + c * d END\n",
                            two="VAR x\n", two_shown=" v @",
                            one="BEGIN\n"),
@@ -51,8 +55,9 @@ ONE_PASS1 = "File a.txt: 2 tokens\nTotal: 2 tokens\n\n"
 # The run of the ten tokens, as headings only (-d -n).
 HEADINGS = PASS1 + "a.txt: line 1-1\nb.txt: line 1-1\n\n"
 
-# Set by cases_for() for the program whose cases are being built.
-TEN = PAIR = ONE = ONE_SHOWN = None
+# Set by cases_for() for the program whose cases are being built; the
+# _F forms are those under -f.
+TEN = PAIR = ONE = ONE_SHOWN = ONE_F_SHOWN = ONE_F_PASS1 = None
 
 
 def side_by_side_heading(width):
@@ -122,13 +127,17 @@ def refused(name, args, stderr, files=None):
 
 
 def cases_for(program):
-    global TEN, PAIR, ONE, ONE_SHOWN
+    global TEN, PAIR, ONE, ONE_SHOWN, ONE_F_SHOWN, ONE_F_PASS1
     fixture = FIXTURES[program]
     TEN = fixture.ten
     PAIR = {"a.txt": TEN, "b.txt": TEN}
     ONE = {"a.txt": fixture.two}
     ONE_SHOWN = ("File a.txt:nl_cnt, tk_cnt, fs_pos: tokens\n1,0,0:" + fixture.two_shown
                  + "\n2,2,%d:\n" % len(fixture.two.encode()))
+    f_count = 2 + len(fixture.two_f_more) // 2
+    ONE_F_SHOWN = ("File a.txt:nl_cnt, tk_cnt, fs_pos: tokens\n1,0,0:" + fixture.two_shown
+                   + fixture.two_f_more + "\n2,%d,%d:\n" % (f_count, len(fixture.two.encode())))
+    ONE_F_PASS1 = "File a.txt: %d tokens\nTotal: %d tokens\n\n" % (f_count, f_count)
     return cases(fixture)
 
 
@@ -180,12 +189,12 @@ def cases(fixture):
 
         # Every letter of the table is accepted in every program.
         Case("every letter at once", args=["-fdesSFnx", "-r", "24", "-w", "80", "a.txt"],
-             files=ONE, stdout=ONE_PASS1 + NOTICE),
+             files=ONE, stdout=ONE_F_PASS1 + NOTICE),
         Case("every letter one by one",
              args=["-f", "-d", "-e", "-s", "-S", "-F", "-n", "-x", "a.txt"],
-             files=ONE, stdout=ONE_PASS1 + NOTICE),
+             files=ONE, stdout=ONE_F_PASS1 + NOTICE),
         Case("a repeated letter acts once", args=["-ff", "-xx", "a.txt"], files=ONE,
-             stdout=ONE_PASS1 + NOTICE),
+             stdout=ONE_F_PASS1 + NOTICE),
         Case("a lone - is consumed and ignored", args=["-", "a.txt"], files=ONE,
              stdout=ONE_PASS1),
         Case("a lone - before --", args=["-", "--", "a.txt"], files=ONE,
@@ -193,7 +202,7 @@ def cases(fixture):
         Case("-- selects the token display", args=["--", "a.txt"], files=ONE,
              stdout=ONE_SHOWN),
         Case("- grouped with other letters", args=["-f-", "a.txt"], files=ONE,
-             stdout=ONE_SHOWN),
+             stdout=ONE_F_SHOWN),
         Case("--- is -- repeated", args=["---", "a.txt"], files=ONE, stdout=ONE_SHOWN),
         Case("-- with a numeric option behind it", args=["--r", "5", "a.txt"], files=ONE,
              stdout=ONE_SHOWN),

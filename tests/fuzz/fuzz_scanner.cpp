@@ -9,7 +9,10 @@
 //     fs_pos is the start of a line: just past a newline, with exactly one
 //     newline (the one just taken) since the previous line start;
 //   - the final line end of a last line without newline lies at the end
-//     of the input (the end of the data, or its first NUL byte).
+//     of the input (the end of the data, or its first NUL byte);
+//   - a second scan gives the same tokens and line ends, as pass 2 needs
+//     when it scans a file again (front-end state kept across lines, such
+//     as Python's blocks, must be reset by scan_start).
 // The first byte of the input selects the options -f and -F, which some
 // front ends consult; the rest is the file.
 #include <sys/mman.h>
@@ -67,7 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     uint16_t tokens = 0;
     uint16_t lines = 1;
     size_t line_start = 0;
+    uint64_t stream = 0;  // a hash of the tokens and line ends in order
     while (read_token() == 1) {
+        stream = stream * 1000003 + current_token;
         if (current_token != EOL) {
             ++tokens;
             if (tk_cnt != tokens)
@@ -90,5 +95,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (static_cast<size_t>(fs_pos) != input_end || tk_cnt == 0))
         broken("the final line end is not at the end of the input");
     close_input();
+    if (open_input(memory_path) != 1)
+        broken("the input did not open again");
+    uint64_t again = 0;
+    while (read_token() == 1)
+        again = again * 1000003 + current_token;
+    close_input();
+    if (again != stream)
+        broken("a second scan gave other tokens");
     return 0;
 }

@@ -98,10 +98,16 @@ def check_examples(root, options):
     with tempfile.TemporaryDirectory(prefix="tokalike-deb-out-") as out:
         for language in languages.LANGUAGES:
             args = language.demo + language.examples
-            mine = run([os.path.join(packaged, language.program)] + args, EXAMPLES, no_path)
-            theirs = run([os.path.join(built, language.program)] + args, EXAMPLES)
-            check(f"packaged {language.program} {' '.join(args)}: status 0 and a run",
-                  mine[0] == 0 and b"[" in mine[1], mine)
+            program, first = [language.program], b"["
+            if any(e.endswith(".ipynb") for e in language.examples):
+                # The program reads no notebook: tokalike-batch joins its
+                # code cells, and the JSON shows the run's cells.
+                program, first = ["tokalike-batch", language.name, "--json", "-", "--"], b"_cell"
+            mine = run([os.path.join(packaged, program[0])] + program[1:] + args, EXAMPLES,
+                       no_path)
+            theirs = run([os.path.join(built, program[0])] + program[1:] + args, EXAMPLES)
+            check(f"packaged {' '.join(program)} {' '.join(args)}: status 0 and a run",
+                  mine[0] == 0 and first in mine[1], mine)
             check(f"packaged {language.program}: the build's report", mine == theirs)
             outputs = {}
             for name, bin_dir in (("packaged", packaged), ("built", built)):

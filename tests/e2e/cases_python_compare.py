@@ -1,0 +1,125 @@
+"""Whole comparisons of Python files with tokalike-python: a copy with
+other names, comments, docstrings, spacing, line breaks and order of its
+functions is found in every pairing option and layout, under -f and -F;
+a function moved into a class (indented one level deeper as a whole) is
+found but for its edges; a body written on its header's line gives the
+tokens of one written below it.
+"""
+
+from report_text import pass1, heading
+from tokalike_case import Case
+
+PROGRAMS = ["tokalike-python"]
+
+ORIGINAL = (
+    "import math\n"                                   # 1  I @
+    "\n"
+    "\n"
+    "def mean(values):\n"                             # 4  d @ ( @ ) :
+    '    """Arithmetic mean."""\n'                    # 5  (docstring)
+    "    total = 0\n"                                 # 6  > @ = @
+    "    for v in values:\n"                          # 7  f @ n @ :
+    "        total += v\n"                            # 8  > @ + = @
+    "    return total / len(values)\n"                # 9  < r @ / @ ( @ )
+    "\n"
+    "\n"
+    "def spread(values):\n"                           # 12 < d @ ( @ ) :
+    "    m = mean(values)\n"                          # 13 > @ = @ ( @ )
+    "    return math.sqrt(sum((v - m) ** 2 for v in values) / len(values))\n"
+)
+# Renamed, re-commented, re-spaced, the docstring in other quotes, a long
+# line broken inside its brackets, a loop body on the loop's line, and
+# the two functions in the other order.
+COPY = (
+    "# helpers for the marks table\n"
+    "import math\n"
+    "\n"
+    "def dev(xs):   # how far from the middle\n"
+    "  mu = avg(xs)\n"
+    "  return math.sqrt(\n"
+    "      sum((x - mu)**2 for x in xs) / len(xs))\n"
+    "\n"
+    "def avg(xs):\n"
+    "  '''The mean of xs.'''\n"
+    "  acc = 0\n"
+    "  for x in xs: acc += x\n"
+    "  return acc / len(xs)\n"
+)
+# The mean as a method: one level deeper, and a parameter more.
+METHOD = (
+    "class Marks:\n"
+    '    """Marks of one class."""\n'
+    "\n"
+    "    def average(self, marks):\n"
+    "        s = 0\n"
+    "        for k in marks:\n"
+    "            s += k\n"
+    "        return s / len(marks)\n"
+    "\n"
+    "    def best(self, marks):\n"
+    "        return max(marks)\n"
+)
+FILES = {"a.py": ORIGINAL, "b.py": COPY, "c.py": METHOD}
+COUNTS = [("a.py", 70), ("b.py", 70)]
+F_COUNTS = [("a.py", 79), ("b.py", 79)]
+# The runs between the original and the copy, largest first: spread, the
+# body of mean, and the import with the def line after it (which the run
+# search reaches first from the start of both files).
+RUNS = [("a.py: line 12-14", "b.py: line 4-7", 39),
+        ("a.py: line 6-9", "b.py: line 11-13", 19),
+        ("a.py: line 1-6", "b.py: line 2-5", 11)]
+SELF_RUN = ("b.py: line 4-5", "b.py: line 9-11", 9)
+
+
+def headings(name, args, files, counts, runs):
+    """A case printing headings with run sizes (-n) at the default width."""
+    return Case(name, args=["-n", "-r", "8"] + args + list(files), files=FILES,
+                stdout=pass1(*counts) + "".join(heading(*r) + "\n" for r in runs))
+
+
+def diff_headings(name, args, files, counts, runs):
+    """A case printing headings in the diff layout (-d -n)."""
+    return Case(name, args=["-d", "-n", "-r", "8"] + args + list(files), files=FILES,
+                stdout=pass1(*counts) + "".join(f"{a}\n{b}\n\n" for a, b, _ in runs))
+
+
+CASES = [
+    headings("a renamed, re-commented, re-spaced and reordered copy is found",
+             [], ["a.py", "b.py"], COUNTS, RUNS + [SELF_RUN]),
+    headings("-s: no file against itself", ["-s"], ["a.py", "b.py"], COUNTS, RUNS),
+    headings("-S: the new file against the old one only", ["-S"], ["a.py", "/", "b.py"],
+             [COUNTS[0], "/", COUNTS[1]], RUNS),
+    headings("-e: each pair of files on its own", ["-e", "-s"], ["a.py", "b.py"], COUNTS,
+             RUNS),
+    headings("-S with the copy as the new file", ["-S"], ["b.py", "/", "a.py"],
+             [COUNTS[1], "/", COUNTS[0]],
+             [("b.py: line 5-7", "a.py: line 13-14", 30),
+              ("b.py: line 9-13", "a.py: line 4-9", 28),
+              ("b.py: line 2-5", "a.py: line 1-6", 11)]),
+    diff_headings("the diff layout", ["-s"], ["a.py", "b.py"], COUNTS, RUNS),
+    Case("the side-by-side layout shows both copies",
+         args=["-s", "-r", "30", "a.py", "b.py"], files=FILES,
+         stdout=pass1(*COUNTS) + heading(*RUNS[0])
+         + "def spread(values):                    |def dev(xs):   # how far from the midd\n"
+         + "m = mean(values)                       |mu = avg(xs)\n"
+         + "return math.sqrt(sum((v - m) ** 2 for  |return math.sqrt(\n"
+         + "                                       |sum((x - mu)**2 for x in xs) / len(xs)\n"
+         + "\n"),
+    # -f: logical line ends are tokens, and a run is cut back to where
+    # brackets and blocks balance.
+    headings("-f: the copy is found in balanced stretches", ["-f", "-s"], ["a.py", "b.py"],
+             F_COUNTS, [("a.py: line 13-14", "b.py: line 5-7", 33),
+                        ("a.py: line 6-9", "b.py: line 11-13", 24),
+                        ("a.py: line 1-4", "b.py: line 2-4", 8)]),
+    # -F: the names before "(" keep their hash: mean( and avg( differ, and
+    # so do the calls of them, while len( and sum( stay alike.
+    headings("-F: the renamed functions and their calls differ", ["-F", "-s"],
+             ["a.py", "b.py"], COUNTS,
+             [("a.py: line 13-14", "b.py: line 5-7", 29),
+              ("a.py: line 4-9", "b.py: line 9-13", 26)]),
+    # Its tokens inside are those of the original; only its def line
+    # (self) and the INDENT and DEDENT at its edges differ.
+    headings("a function moved into a class is found from its parameter on", ["-s"],
+             ["a.py", "c.py"], [("a.py", 70), ("c.py", 49)],
+             [("a.py: line 4-9", "c.py: line 4-8", 25)]),
+]
