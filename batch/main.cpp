@@ -3,7 +3,6 @@
 // file's tokens from the program's token display, find the pairs that
 // share a window, pack them into runs, run them (or print them as jobs),
 // merge the headings per pair, and report.
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +27,7 @@
 #include "batch/print_jobs.h"
 #include "batch/report_json.h"
 #include "batch/report_table.h"
+#include "batch/run_summary.h"
 #include "batch/program_io.h"
 #include "batch/spawn.h"
 #include "batch/text_escape.h"
@@ -390,82 +390,6 @@ uint64_t pairs_compared(const BatchPlan& plan) {
     return count;
 }
 
-// A row of the table as the summary names it.
-struct Ranked {
-    double rk_score;
-    std::string rk_a, rk_b;
-};
-
-// The rows of the table (pairs of submissions with --submissions) with a
-// counted run, scored by the score `limit` names.
-std::vector<Ranked> ranked_rows(const BatchReport& r, const ScoreLimit& limit) {
-    std::vector<Ranked> rows;
-    if (r.br_by_submission) {
-        for (const SubmissionPair& s : r.br_submission_pairs)
-            if (s.sp_runs != 0)
-                rows.push_back(Ranked{limited_score(limit, s.sp_similarity, s.sp_coverage),
-                                      r.br_submissions[s.sp_submission[0]].sb_name,
-                                      r.br_submissions[s.sp_submission[1]].sb_name});
-    } else {
-        for (const PairReport& p : r.br_pairs)
-            if (p.pr_runs != 0)
-                rows.push_back(Ranked{limited_score(limit, p.pr_similarity, p.pr_coverage),
-                                      r.br_files[p.pr_file[0]].bf_name,
-                                      r.br_files[p.pr_file[1]].bf_name});
-    }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const Ranked& x, const Ranked& y) { return x.rk_score > y.rk_score; });
-    return rows;
-}
-
-std::string score_text(double score) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.3f", score);
-    return text;
-}
-
-std::string limit_text(const ScoreLimit& limit) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%s %g", limit.sl_coverage ? "coverage" : "similarity",
-                  limit.sl_value);
-    return text;
-}
-
-std::string counted(uint64_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-// The last line on standard error: what was read, compared and listed.
-void print_summary(const BatchPlan& plan, long listed, const ScoreLimit& fail_above,
-                   size_t above) {
-    const BatchReport& r = plan.bp_report;
-    size_t class_files = 0, base_files = 0;
-    for (const BatchFile& b : r.br_files)
-        (b.bf_role == ROLE_BASE ? base_files : class_files) += 1;
-    std::string line = counted(class_files, "file", "files");
-    if (base_files != 0)
-        line += " and " + counted(base_files, "base file", "base files");
-    if (r.br_skipped != 0)
-        line += " (" + counted(r.br_skipped, "file", "files") + " in directories skipped: no source)";
-    line += ", " + counted(r.br_submissions.size(), "submission", "submissions");
-    if (r.br_empty_submissions != 0)
-        line += " (" + std::to_string(r.br_empty_submissions) + " more without any source file)";
-    if (!r.br_layout.empty())
-        line += ", layout: " + r.br_layout;
-    line += ", " + counted(pairs_compared(plan), "pair", "pairs") + " compared, " +
-            std::to_string(listed) + " listed";
-    if (fail_above.sl_given)
-        line += ", " + std::to_string(above) + " above " + limit_text(fail_above);
-    ScoreLimit similarity{};
-    std::vector<Ranked> rows = ranked_rows(r, fail_above.sl_given ? fail_above : similarity);
-    if (rows.empty())
-        line += "; no pair has a passage in common";
-    else
-        line += "; highest " + score_text(rows[0].rk_score) + ": " + rows[0].rk_a + " and " +
-                rows[0].rk_b;
-    std::fprintf(stderr, "tokalike-batch: %s\n", shown_name(line).c_str());
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -563,23 +487,8 @@ int main(int argc, char** argv) {
         std::fputs("tokalike-batch: write error\n", stderr);
         return 1;
     }
-    // By submissions the table ranks pairs of submissions: their scores
-    // are the ones a reader sees, and the ones --fail-above looks at.
-    size_t above = 0;
-    std::vector<Ranked> rows;
-    if (args.ba_fail_above.sl_given) {
-        rows = ranked_rows(report, args.ba_fail_above);
-        for (const Ranked& row : rows)
-            above += row.rk_score > args.ba_fail_above.sl_value;
-        if (above != 0)
-            std::fprintf(stderr, "tokalike-batch: %s\n",
-                         shown_name(counted(above, "pair", "pairs") + " above " +
-                                    limit_text(args.ba_fail_above) + ", the highest " +
-                                    score_text(rows[0].rk_score) + ": " + rows[0].rk_a +
-                                    " and " + rows[0].rk_b)
-                             .c_str());
-    }
-    print_summary(plan, listed, args.ba_fail_above, above);
+    size_t above = report_fail_above(report, args.ba_fail_above);
+    print_summary(report, pairs_compared(plan), listed, args.ba_fail_above, above);
     // Something not compared outweighs "too similar": a CI job must not
     // read a failure as a verdict on the class.
     if (!errors.empty())

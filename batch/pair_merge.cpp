@@ -2,9 +2,11 @@
 // that some counted passage holds, each token once.  A run's heading gives
 // only its lines and its size, so each run is first located in the two
 // files' token lists (the display's tokens, line by line): the first
-// start on its first line whose run of that size ends on its last line
-// and reads the same in both files.  A passage that one file holds twice
-// then covers the partner's tokens once, and no score can pass 1.
+// start on its first line whose run of that size ends on its last line,
+// reads the same in both files and holds no token of the scanned file
+// that a larger run of the pair holds (the programs never give two runs
+// those).  A passage that one file holds twice then covers the partner's
+// tokens once, and no score can pass 1.
 //
 // A run between two files that both begin with the handed-out template
 // often goes on a token or two past it, where the files agree by chance.
@@ -129,46 +131,115 @@ struct Roller {
     }
 };
 
-// Where a run of n tokens from line xf to xl of x and from line yf to yl
-// of y lies; false when no start fits (the file changed since its tokens
-// were read), with the starts of its first lines instead.
-bool locate(const FileTokens& x, uint16_t xf, uint16_t xl, const FileTokens& y, uint16_t yf,
-            uint16_t yl, uint32_t n, uint32_t* at_x, uint32_t* at_y) {
-    uint32_t x_lo, x_hi, y_lo, y_hi;
-    run_starts(x, xf, xl, n, &x_lo, &x_hi);
-    run_starts(y, yf, yl, n, &y_lo, &y_hi);
-    *at_x = x_lo;
-    *at_y = y_lo;
-    if (x_lo == x_hi || y_lo == y_hi || n == 0)
-        return false;
-    // Lines hold a few tokens in code, but a paragraph of prose can be one
-    // line of thousands: the starts of one side are hashed.
-    std::unordered_map<uint64_t, uint32_t> starts;
-    Roller rx{x.ft_tokens, n};
-    rx.start(x_lo);
-    for (uint32_t i = x_lo;; ++i) {
-        starts.emplace(rx.hash, i);
-        if (i + 1 == x_hi)
-            break;
-        rx.step(i);
-    }
-    Roller ry{y.ft_tokens, n};
-    ry.start(y_lo);
-    for (uint32_t j = y_lo;; ++j) {
-        auto found = starts.find(ry.hash);
-        if (found != starts.end() &&
-            std::equal(x.ft_tokens.begin() + found->second,
-                       x.ft_tokens.begin() + found->second + n, y.ft_tokens.begin() + j)) {
-            *at_x = found->second;
-            *at_y = j;
-            return true;
+// Locates the runs between one pair of files, x the scanned one.  The
+// programs never give two runs of a pair the same tokens of the scanned
+// file, so a run is placed at the first start that reads the same in both
+// files and holds no token already given to a run of the pair; runs are
+// placed largest first.  Lines of code hold a few tokens, and every pair
+// of starts is tried; a paragraph of prose can be one line of thousands,
+// and then the starts are found through an index of the partner's windows.
+struct PairLocator {
+    const FileTokens& pl_x;
+    const FileTokens& pl_y;
+    uint32_t pl_window;                  // the smallest run of the pair
+    std::vector<Span> pl_taken;          // tokens of x given to a run, merged
+    bool pl_indexed = false;
+    std::unordered_map<uint64_t, std::vector<uint32_t>> pl_y_starts;   // by window hash
+    std::vector<std::pair<uint32_t, uint64_t>> pl_x_hits;   // starts in x whose window y has
+
+    // The first start from i on whose n tokens hold no taken token.
+    uint32_t free_from(uint32_t i, uint32_t n) const {
+        auto it = std::upper_bound(pl_taken.begin(), pl_taken.end(), i,
+                                   [](uint32_t v, const Span& s) { return v < s.to; });
+        while (it != pl_taken.end() && it->from < i + n) {
+            i = it->to;
+            ++it;
         }
-        if (j + 1 == y_hi)
-            break;
-        ry.step(j);
+        return i;
     }
-    return false;
-}
+
+    void take(Span s) {
+        pl_taken.push_back(s);
+        pl_taken = merged(std::move(pl_taken));
+    }
+
+    bool same(uint32_t i, uint32_t j, uint32_t n) const {
+        return std::equal(pl_x.ft_tokens.begin() + i, pl_x.ft_tokens.begin() + i + n,
+                          pl_y.ft_tokens.begin() + j);
+    }
+
+    void build_index() {
+        pl_indexed = true;
+        uint32_t w = pl_window;
+        if (pl_y.ft_tokens.size() < w || pl_x.ft_tokens.size() < w)
+            return;
+        Roller ry{pl_y.ft_tokens, w};
+        ry.start(0);
+        for (uint32_t j = 0;; ++j) {
+            pl_y_starts[ry.hash].push_back(j);
+            if (j + w == pl_y.ft_tokens.size())
+                break;
+            ry.step(j);
+        }
+        Roller rx{pl_x.ft_tokens, w};
+        rx.start(0);
+        for (uint32_t i = 0;; ++i) {
+            if (pl_y_starts.count(rx.hash))
+                pl_x_hits.emplace_back(i, rx.hash);
+            if (i + w == pl_x.ft_tokens.size())
+                break;
+            rx.step(i);
+        }
+    }
+
+    // Where a run of n tokens from line xf to xl of x and from line yf to
+    // yl of y lies; false when no start fits (a file changed since its
+    // tokens were read), with the starts of its first lines instead.
+    bool locate(uint16_t xf, uint16_t xl, uint16_t yf, uint16_t yl, uint32_t n,
+                uint32_t* at_x, uint32_t* at_y) {
+        uint32_t x_lo, x_hi, y_lo, y_hi;
+        run_starts(pl_x, xf, xl, n, &x_lo, &x_hi);
+        run_starts(pl_y, yf, yl, n, &y_lo, &y_hi);
+        *at_x = x_lo;
+        *at_y = y_lo;
+        if (x_lo == x_hi || y_lo == y_hi || n == 0)
+            return false;
+        bool found = false;
+        if (uint64_t{x_hi - x_lo} * (y_hi - y_lo) <= 4096) {
+            for (uint32_t i = free_from(x_lo, n); !found && i < x_hi; i = free_from(i + 1, n))
+                for (uint32_t j = y_lo; !found && j < y_hi; ++j)
+                    if (same(i, j, n)) {
+                        *at_x = i;
+                        *at_y = j;
+                        found = true;
+                    }
+        } else {
+            if (!pl_indexed)
+                build_index();
+            auto hit = std::lower_bound(pl_x_hits.begin(), pl_x_hits.end(),
+                                        std::make_pair(x_lo, uint64_t{0}));
+            while (!found && hit != pl_x_hits.end() && hit->first < x_hi) {
+                uint32_t i = free_from(hit->first, n);
+                if (i != hit->first) {   // taken: on past what is taken
+                    hit = std::lower_bound(hit, pl_x_hits.end(), std::make_pair(i, uint64_t{0}));
+                    continue;
+                }
+                const std::vector<uint32_t>& starts = pl_y_starts[hit->second];
+                for (auto j = std::lower_bound(starts.begin(), starts.end(), y_lo);
+                     !found && j != starts.end() && *j < y_hi; ++j)
+                    if (same(i, *j, n)) {
+                        *at_x = i;
+                        *at_y = *j;
+                        found = true;
+                    }
+                ++hit;
+            }
+        }
+        if (found)
+            take(Span{*at_x, *at_x + n});
+        return found;
+    }
+};
 
 // The tokens [at, at + n) of a file of `size` tokens, kept inside it.
 Span tokens_at(uint32_t at, uint32_t n, size_t size) {
@@ -222,12 +293,25 @@ void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens,
     };
     // Each file's tokens shared with a base file.
     std::vector<std::vector<Span>> base(n);
-    for (BaseRun& b : report->br_base_runs) {
-        uint32_t at_base;
-        locate(tokens_of(b.bs_file), b.bs_first, b.bs_last, tokens_of(b.bs_base),
-               b.bs_base_first, b.bs_base_last, b.bs_tokens, &b.bs_at, &at_base);
-        base[b.bs_file].push_back(
-            tokens_at(b.bs_at, b.bs_tokens, tokens_of(b.bs_file).ft_tokens.size()));
+    {
+        // Each file's runs with each base file, largest first.
+        std::map<std::pair<int, int>, std::vector<BaseRun*>> by_pair;
+        for (BaseRun& b : report->br_base_runs)
+            by_pair[{b.bs_file, b.bs_base}].push_back(&b);
+        for (auto& [key, runs] : by_pair) {
+            std::stable_sort(runs.begin(), runs.end(), [](const BaseRun* p, const BaseRun* q) {
+                return p->bs_tokens > q->bs_tokens;
+            });
+            PairLocator locator{tokens_of(key.first), tokens_of(key.second), runs.back()->bs_tokens,
+                                {}, false, {}, {}};
+            for (BaseRun* b : runs) {
+                uint32_t at_base;
+                locator.locate(b->bs_first, b->bs_last, b->bs_base_first, b->bs_base_last,
+                               b->bs_tokens, &b->bs_at, &at_base);
+                base[b->bs_file].push_back(
+                    tokens_at(b->bs_at, b->bs_tokens, tokens_of(b->bs_file).ft_tokens.size()));
+            }
+        }
     }
     for (std::vector<Span>& spans : base)
         spans = merged(std::move(spans));
@@ -236,15 +320,26 @@ void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens,
     auto span_of = [&](int file, const Passage& p, int side) {
         return tokens_at(p.pg_at[side], p.pg_tokens, tokens_of(file).ft_tokens.size());
     };
-    // On all threads: 3,000 real files, 46,268 pairs, 0.3 s on one.
+    // On all threads, a pair at a time: 3,000 real files, 46,268 pairs,
+    // 0.3 s on one.
     std::vector<std::pair<const std::pair<int, int>, PendingPair>*> located;
     for (auto& entry : pending)
         located.push_back(&entry);
     in_parallel(located.size(), jobs, [&](size_t i) {
         const std::pair<int, int>& key = located[i]->first;
+        std::vector<Passage*> order;
         for (Passage& p : located[i]->second.pp_passages)
-            locate(tokens_of(key.first), p.pg_first[0], p.pg_last[0], tokens_of(key.second),
-                   p.pg_first[1], p.pg_last[1], p.pg_tokens, &p.pg_at[0], &p.pg_at[1]);
+            order.push_back(&p);
+        if (order.empty())
+            return;
+        std::stable_sort(order.begin(), order.end(), [](const Passage* p, const Passage* q) {
+            return p->pg_tokens > q->pg_tokens;
+        });
+        PairLocator locator{tokens_of(key.first), tokens_of(key.second), order.back()->pg_tokens,
+                            {}, false, {}, {}};
+        for (Passage* p : order)
+            locator.locate(p->pg_first[0], p->pg_last[0], p->pg_first[1], p->pg_last[1],
+                           p->pg_tokens, &p->pg_at[0], &p->pg_at[1]);
     });
 
     // The tokens under windows that many submissions hold, and those of

@@ -256,7 +256,7 @@ ParsedRun parse_headings(const std::string& out, const std::vector<std::string>&
         if (!c.take("File " + a + ": "))
             return r;
         if (c.take(">>>cannot open<<< "))
-            r.pr_problems.push_back("cannot open " + a);
+            r.pr_problems.push_back(a + ": its run could not open it");
         if (!c.skip_line())
             return r;
     }
@@ -281,7 +281,7 @@ ParsedRun parse_headings(const std::string& out, const std::vector<std::string>&
                 for (const char* what : {" disappeared\n", " modified\n"}) {
                     if (!known && c.take(args[k] + what)) {
                         std::string w = what;
-                        r.pr_problems.push_back(args[k] + w.substr(0, w.size() - 1) +
+                        r.pr_problems.push_back(args[k] + ":" + w.substr(0, w.size() - 1) +
                                                 " while it was compared");
                         known = true;
                     }

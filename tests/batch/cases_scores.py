@@ -31,15 +31,57 @@ def based(run_letters):
     return {"base.txt": "a b c d e f\n", "A.txt": run + "\nx y z\n", "B.txt": run + "\nu v w\n"}
 
 
+# The whole JSON report of based(9): twelve tokens and three lines (the
+# line feeds and one) a file; one passage of nine tokens, base, nothing of
+# it counted; each file's base run of six tokens.
+BASED_JSON = """{
+"language": "text",
+"program_options": ["-r", "4"],
+"files": [
+  {"index": 0, "name": "A.txt", "role": "new", "submission": 0, "tokens": 12, "lines": 3, \
+"unreadable": false},
+  {"index": 1, "name": "B.txt", "role": "new", "submission": 1, "tokens": 12, "lines": 3, \
+"unreadable": false},
+  {"index": 2, "name": "base.txt", "role": "base", "submission": -1, "tokens": 6, "lines": 2, \
+"unreadable": false}
+],
+"submissions": ["A.txt", "B.txt"],
+"pairs": [
+  {"a": 0, "b": 1, "similarity": 0.000000, "coverage": 0.000000, "covered_a": 0, "covered_b": 0, \
+"runs": 0, "longest": 0, "run_tokens": 0, "lines_a": 0, "lines_b": 0,
+   "passages": [
+    {"a_first": 1, "a_last": 1, "b_first": 1, "b_last": 1, "tokens": 9, "counted": 0, \
+"base": true, "shared": false}]}
+],
+"submission_pairs": [
+],
+"base_runs": [
+  {"file": 0, "base": 2, "first": 1, "last": 1, "base_first": 1, "base_last": 1, "tokens": 6},
+  {"file": 1, "base": 2, "first": 1, "last": 1, "base_first": 1, "base_last": 1, "tokens": 6}
+]
+}
+"""
+
 CASES = [
     Case(name="a passage held twice on one side covers the partner once",
          args=["text", "-r", "4", "A.txt", "B.txt"], files=TWICE,
          stdout=HEADER + row((10, 8), (10, 5), 2, 5, (2, 1), ("A.txt", "B.txt")),
          stderr=summary(2, 2, 1, 1, (15 / 18, "A.txt", "B.txt"))),
+    Case(name="two passages of one size on one line cover both",
+         args=["text", "-r", "4", "A.txt", "B.txt"],
+         files={"A.txt": "a b c d e p f g h i j\n", "B.txt": "a b c d e q f g h i j\n"},
+         stdout=HEADER + row((11, 11), (10, 10), 2, 5, (1, 1), ("A.txt", "B.txt")),
+         stderr=summary(2, 2, 1, 1, (20 / 22, "A.txt", "B.txt"))),
     Case(name="a contained copy: low similarity, coverage 1, marked",
          args=["text", "-r", "4", "big.txt", "small.txt"], files=CONTAINED,
          stdout=HEADER + row((24, 6), (6, 6), 1, 6, (1, 1), ("big.txt", "small.txt")),
          stderr=summary(2, 2, 1, 1, (0.4, "big.txt", "small.txt"))),
+    Case(name="coverage exactly 0.25 above similarity is marked",
+         args=["text", "-r", "4", "A.txt", "B.txt"],
+         files={"A.txt": "a b c d e f g h i j\n",
+                "B.txt": "A B C D E F G H I J\nK L M N O P Q R S T\nf g h i j\nU V W X Y\n"},
+         stdout=HEADER + row((10, 30), (5, 5), 1, 5, (1, 1), ("A.txt", "B.txt")),
+         stderr=summary(2, 2, 1, 1, (0.25, "A.txt", "B.txt"))),
     Case(name="a half copy scores what its sizes allow",
          args=["text", "-r", "4", "A.txt", "B.txt"], files=HALF,
          stdout=HEADER + row((20, 10), (8, 8), 1, 8, (1, 1), ("A.txt", "B.txt")),
@@ -51,6 +93,9 @@ CASES = [
     Case(name="a run that is base but for fewer than -r tokens is base",
          args=["text", "-r", "4", "--base", "base.txt", "A.txt", "B.txt"], files=based(9),
          stdout=HEADER, stderr=summary(2, 2, 1, 0, extra=" and 1 base file")),
+    Case(name="--json -: the JSON alone on standard output; a base passage counts nothing",
+         args=["text", "-r", "4", "--json", "-", "--base", "base.txt", "A.txt", "B.txt"],
+         files=based(9), stdout=BASED_JSON, stderr=summary(2, 2, 1, 0, extra=" and 1 base file")),
     Case(name="a submission holding one passage in two files covers the partner once",
          args=["text", "-r", "4", "--submissions", "s1", "s2"],
          files={"s1/f1.txt": "a b c d e\n", "s1/f2.txt": "a b c d e\n",

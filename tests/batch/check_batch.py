@@ -136,6 +136,9 @@ def case_planted_ranking(d):
     p = report["pairs"][0]
     check("a passage held twice", p["run_tokens"] == 600 and p["covered_a"] == 600 and
           p["covered_b"] == 300 and p["similarity"] == 1 and p["coverage"] == 1, p)
+    firsts = [x["a_first"] for x in p["passages"]]
+    check("passages of one size by their first line", len(set(firsts)) == 2 and
+          firsts == sorted(firsts), firsts)
 
 
 def case_base(d):
@@ -161,6 +164,8 @@ def case_base(d):
     check("base passage kept, marked", any(x["base"] for x in top["passages"]) and
           sum(x["tokens"] for x in top["passages"] if not x["base"]) == top["run_tokens"], top)
     check("table without base pairs", len(batch_run.table_rows(out)) == 1, out)
+    check("a base passage counts nothing", all(x["counted"] == 0 for pair in report["pairs"]
+                                                for x in pair["passages"] if x["base"]), report["pairs"])
     check("all passages as without base",
           batch_run.json_runs(report) == batch_run.json_runs(plain))
 
@@ -598,35 +603,99 @@ def case_plan_round_trip(d):
     _, merged_out, _ = batch(d, ["text", "--merge", "jobs"])
     check("a backslash in a name: the merged table is the direct one", merged_out == direct_out,
           (merged_out, direct_out))
-    # A run's report that names a file as modified: the batch says so.
-    out_path = os.path.join(d, "jobs", "run-000001.out")
-    with open(out_path, "rb") as f:
-        run_out = f.read()
-    head, body = run_out.split(b"\n\n", 1)
-    with open(out_path, "wb") as f:
-        f.write(head + b"\n\n*** File plain.txt modified\n" + body)
-    _, _, err = batch_run.run([tool, "text", "--merge", "jobs"], d, check_status=1)
-    check("a run's notice of a modified file is named",
-          err.startswith(b"tokalike-batch: plain.txt modified while it was compared\n"), err)
-    with open(out_path, "wb") as f:
-        f.write(run_out)
-    plan_path = os.path.join(d, "jobs", "plan")
-    with open(plan_path) as f:
-        plan = f.read()
-    with open(plan_path, "w") as f:
-        f.write(re.sub(r"^job 0 0 .*$", "job 0 0 0 1 7 /", plan, count=1, flags=re.M))
-    _, _, err = batch_run.run([tool, "text", "--merge", "jobs"], d, check_status=1)
-    check("a job index out of range is a damaged plan",
-          err == f"tokalike-batch: damaged plan jobs/plan: job 0 0 0 1 7 /\n".encode(), err)
-    with open(plan_path, "w") as f:
-        f.write(plan)
-    tokens_path = os.path.join(d, "jobs", "tokens")
-    with open(tokens_path, "rb") as f:
-        tokens = f.read()
-    with open(tokens_path, "wb") as f:
-        f.write(tokens[:-3])
-    _, _, err = batch_run.run([tool, "text", "--merge", "jobs"], d, check_status=1)
-    check("a cut token file is named", err == b"tokalike-batch: damaged or missing jobs/tokens\n", err)
+    # Damaged outputs and plans, one row each: what the merge must say.
+    def merged_from(path, change):
+        with open(path, "rb") as f:
+            original = f.read()
+        with open(path, "wb") as f:
+            f.write(change(original))
+        try:
+            return batch_run.run([tool, "text", "--merge", "jobs"], d, check_status=1)[2]
+        finally:
+            with open(path, "wb") as f:
+                f.write(original)
+
+    run_1, plan, tokens = (os.path.join(d, "jobs", n) for n in ("run-000001.out", "plan", "tokens"))
+    rows = [
+        ("a run's notice of a modified file is named", run_1,
+         lambda b: b.replace(b"\n\n", b"\n\n*** File plain.txt modified\n", 1),
+         b"tokalike-batch: plain.txt: modified while it was compared\n"),
+        ("a file a run could not open is named", run_1,
+         lambda b: b.replace(b"File plain.txt: ", b"File plain.txt: >>>cannot open<<< ", 1),
+         b"tokalike-batch: plain.txt: its run could not open it\n"),
+        ("a job index out of range is a damaged plan", plan,
+         lambda b: re.sub(rb"^job 0 0 .*$", b"job 0 0 0 1 7 /", b, count=1, flags=re.M),
+         b"tokalike-batch: damaged plan jobs/plan: job 0 0 0 1 7 /\n"),
+        ("a submission index out of range is a damaged plan", plan,
+         lambda b: re.sub(rb"^file new 0 ", b"file new 7 ", b, count=1, flags=re.M),
+         b"tokalike-batch: damaged plan jobs/plan: file new 7 "),
+        ("a cut token file is named", tokens, lambda b: b[:-3],
+         b"tokalike-batch: damaged or missing jobs/tokens\n"),
+    ]
+    for name, path, change, expected in rows:
+        err = merged_from(path, change)
+        check(name, err.startswith(expected), err)
+
+
+def case_parts_by_lines(d):
+    """Parts of the class that fit one run by tokens but not together by
+    lines go into runs of their own."""
+    rng = random.Random(17)
+    names = []
+    for k in range(3):
+        shared = words(rng, 40)
+        for side in "ab":
+            names.append(f"tall{k}{side}.txt")
+            with open(os.path.join(d, names[-1]), "w") as f:
+                f.write("\n" * 22000 + " ".join(words(rng, 10) + shared) + "\n")
+    report, _, err = batch(d, ["text", "--stats"] + names)
+    check("tall parts: each pair found", sorted(pair_names(report)) ==
+          [(names[k], names[k + 1]) for k in (0, 2, 4)], pair_names(report))
+    check("tall parts: a run each", b"candidate pairs 3, runs 3," in err, err)
+
+
+def case_one_line_files(d):
+    """Files that are one line of thousands of words (prose without line
+    breaks): each passage is placed apart, however many share the line."""
+    rng = random.Random(18)
+    a, b, planted = [], [], 0
+    for _ in range(60):
+        passage = words(rng, 40)
+        a += words(rng, 30) + passage
+        b += words(rng, 30) + passage
+        planted += 40
+    for name, text in (("a.txt", a), ("b.txt", b)):
+        with open(os.path.join(d, name), "w") as f:
+            f.write(" ".join(text) + "\n")
+    report, _, _ = batch(d, ["text", "a.txt", "b.txt"])
+    p = report["pairs"][0]
+    check("one line: every passage covered", p["runs"] == 60 and
+          p["covered_a"] == p["covered_b"] == p["run_tokens"] >= planted, p)
+
+
+def case_base_runs_split(d):
+    """Files too many to share one run with the base file: each run of
+    them against it starts afresh, so every file has its base run and
+    no run is given more than the programs take."""
+    rng = random.Random(16)
+    template = words(rng, 100)
+    write(f"{d}/template.txt", template, rng)
+    names = []
+    for k in range(5):
+        names.append(f"big{k}.txt")
+        write(f"{d}/{names[-1]}", template + words(rng, 14000), rng)
+    report, out, err = batch(d, ["text", "--stats", "--base", "template.txt"] + names)
+    based = sorted(report["files"][b["file"]]["name"] for b in report["base_runs"])
+    check("every file has its base run", based == names, based)
+    batch_run.run([os.path.join(BIN, "tokalike-batch"), "text", "--print-jobs", "jobs", "--base",
+                   "template.txt"] + names, d, check_status=0)
+    with open(os.path.join(d, "jobs", "jobs")) as f:
+        base_jobs = [line.split("'-S' ", 1)[1].split(" >")[0].replace("'", "")
+                     for line in f if "template.txt" in line]
+    check("the base runs split, each with files of its own",
+          base_jobs == [" ".join(names[:4]) + " / template.txt", names[4] + " / template.txt"],
+          base_jobs)
+    check("nothing but the template shared: no pair listed", batch_run.table_rows(out) == [], out)
 
 
 def main():
@@ -637,9 +706,10 @@ def main():
     cases = [case_directories_and_names, case_planted_ranking, case_base,
              case_submissions_and_max_shared, case_errors, case_blocks_of_one_file, case_large_file,
              case_long_command_lines, case_progress_on_a_terminal, case_submission_scores,
-             case_one_file_by_other_names, case_files_before_the_table, case_parallel_round_trip, case_slurm_scripts,
-             case_covering_sets,
-             case_json_names_and_streams, case_plan_round_trip]
+             case_one_file_by_other_names, case_files_before_the_table, case_parallel_round_trip,
+             case_slurm_scripts, case_covering_sets,
+             case_json_names_and_streams, case_plan_round_trip, case_base_runs_split,
+             case_parts_by_lines, case_one_line_files]
     for case in cases:
         with tempfile.TemporaryDirectory() as d:
             before = len(failures)

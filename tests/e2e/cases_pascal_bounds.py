@@ -7,7 +7,7 @@ something, and never begins on ")", "end" or, under -f, ";"; the run
 size in the heading shows whether the token was cut off.
 """
 
-from tokalike_case import Case
+from bounds_table import Side, boundary_cases, starting
 
 PROGRAMS = ["tokalike-pascal"]
 
@@ -22,37 +22,11 @@ MAY_END = ["and", "do", "downto", "else", "end", "in", "mod", "nil", "not",
 MAY_NOT_START = [")", "end", "End"]
 MAY_START = ["]", "(", "begin", "x", "'s'", "var", "+"]
 
+# begin a := (b) WORD, then + or -: 9 tokens, 8 shared; + or -, then
+# WORD a := (b): 8 tokens, 7 shared.
+END_SIDE = Side("begin a := (b) {}", (" +", " -"), (9, 9), 8)
+START_SIDE = Side("{} a := (b)", ("+ ", "- "), (8, 8), 7)
 
-def report(tokens, size):
-    """Pass 1 of a.pas and b.pas of `tokens` tokens each and the heading
-    of their run (-n, default width)."""
-    out = (f"File a.pas: {tokens} tokens\nFile b.pas: {tokens} tokens\n"
-           f"Total: {2 * tokens} tokens\n\n")
-    heading = "a.pas: line 1-1".ljust(39) + "|b.pas: line 1-1"
-    return out + heading.ljust(76 - len(str(size))) + f"[{size}]\n\n"
-
-
-def ending(word, cut):
-    # begin a := (b) WORD, then + or -: 9 tokens, 8 shared.
-    line = "begin a := (b) " + word
-    return Case(f"a run {'may not' if cut else 'may'} end on {word}",
-                args=["-n", "-r", "3", "a.pas", "b.pas"],
-                files={"a.pas": line + " +\n", "b.pas": line + " -\n"},
-                stdout=report(9, 7 if cut else 8))
-
-
-def starting(word, cut, options=()):
-    # + or -, then WORD a := (b): 8 tokens, 7 shared.
-    line = word + " a := (b)\n"
-    return Case(f"a run {'may not' if cut else 'may'} begin on {word}"
-                + (" with " + " ".join(options) if options else ""),
-                args=list(options) + ["-n", "-r", "3", "a.pas", "b.pas"],
-                files={"a.pas": "+ " + line, "b.pas": "- " + line},
-                stdout=report(8, 6 if cut else 7))
-
-
-CASES = ([ending(word, True) for word in MAY_NOT_END]
-         + [ending(word, False) for word in MAY_END]
-         + [starting(word, True) for word in MAY_NOT_START]
-         + [starting(word, False) for word in MAY_START]
-         + [starting(";", True, ["-f"]), starting(",", False, ["-f"])])
+CASES = (boundary_cases("pas", END_SIDE, START_SIDE, MAY_NOT_END, MAY_END, MAY_NOT_START, MAY_START)
+         + [starting("pas", START_SIDE, ";", True, ["-f"]),
+            starting("pas", START_SIDE, ",", False, ["-f"])])
