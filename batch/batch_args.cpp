@@ -37,9 +37,12 @@ static const char usage_text[] =
     "  --base FILE|DIR    handed to everyone: what is shared with it does not count\n"
     "  --submissions      each directory or archive argument (or each student of a single one)\n"
     "                     is one submission\n"
-    "  --max-shared N     a passage that more than N other submissions share does not count\n"
+    "  --max-shared N     code that more than N submissions hold (boilerplate) pairs no\n"
+    "                     files and counts in no score (default %ld; 0: everything counts)\n"
     "  --min [coverage=]SCORE   list only pairs of at least this similarity (or coverage)\n"
     "  --top N            list only the N most similar pairs\n"
+    "  --all              list every pair (default: the top 50, and every pair of\n"
+    "                     similarity 0.5 or more)\n"
     "  --fail-above [coverage=]SCORE   exit with status 2 when a pair's score is above SCORE\n"
     "  --json FILE        write every pair and run as JSON (\"-\": to standard output, no table)\n"
     "  --html FILE        write a side-by-side view as one HTML file\n"
@@ -64,7 +67,7 @@ static const char usage_text[] =
 
 // The usage text, with the languages of the build.
 static void print_usage(FILE* out) {
-    std::fprintf(out, usage_text, language_names().c_str(), layout_words());
+    std::fprintf(out, usage_text, language_names().c_str(), DEFAULT_MAX_SHARED, layout_words());
 }
 
 [[noreturn]] static void usage_error(const std::string& message) {
@@ -82,12 +85,12 @@ struct LongOption {
 };
 
 const LongOption long_options[] = {
-    {"base", true, true},        {"submissions", false, true}, {"max-shared", true, false},
+    {"base", true, true},        {"submissions", false, true}, {"max-shared", true, true},
     {"min", true, false},        {"top", true, false},         {"fail-above", true, false},
     {"json", true, false},       {"html", true, false},        {"ext", true, true},
     {"print-jobs", true, false}, {"merge", true, false},       {"program", true, true},
     {"all-pairs", false, true},  {"run-tokens", true, true},   {"stats", false, false},
-    {"help", false, false},      {"version", false, false},
+    {"help", false, false},      {"version", false, false},     {"all", false, false},
     {"exclude", true, true},     {"layout", true, true},       {"labels", true, true},
     {"anonymize", false, true},  {"anonymize-key", true, true},
     {"max-member-size", true, true}, {"max-archive-size", true, true},
@@ -225,11 +228,14 @@ struct Parser {
             a->ba_submissions = true;
         } else if (n == "max-shared") {
             a->ba_max_shared = parse_count(name, v);
-            // Every passage of a pair is shared by the partner at least.
-            if (a->ba_max_shared < 1)
-                usage_error("option --max-shared needs a number of at least 1");
+            // Two submissions hold every window that a pair shares.
+            if (a->ba_max_shared == 1)
+                usage_error("option --max-shared needs 0 (no limit) or a number of at least 2: "
+                            "every window a pair shares is held by two submissions");
         } else if (n == "min") {
             a->ba_min = parse_limit(name, v);
+        } else if (n == "all") {
+            a->ba_all = true;
         } else if (n == "top") {
             a->ba_top = parse_count(name, v);
         } else if (n == "fail-above") {
@@ -340,7 +346,7 @@ struct Parser {
 BatchArgs parse_batch_args(int argc, char** argv) {
     BatchArgs a{};
     a.ba_program = default_program_options();
-    a.ba_max_shared = -1;
+    a.ba_max_shared = DEFAULT_MAX_SHARED;
     a.ba_top = -1;
     a.ba_run_tokens = -1;
     a.ba_layout = LAYOUT_DETECT;

@@ -15,6 +15,11 @@
 #include "batch/class_layout.h"
 #include "batch/program_io.h"
 
+// The most submissions that may hold a window before it is taken for
+// boilerplate (--max-shared).  Measured on classes of 100 to 3,000 real
+// files (bench/real_scale.py): see bench/README.md.
+inline constexpr long DEFAULT_MAX_SHARED = 10;
+
 struct BatchArgs {
     std::string ba_language;                 // a name of lang/languages.txt
     ProgramOptions ba_program;               // what every run is given
@@ -25,9 +30,10 @@ struct BatchArgs {
     std::vector<std::string> ba_extensions;  // --ext, or the language's own
     int ba_jobs;                             // -j, 0: the number of processors
     bool ba_submissions;
-    long ba_max_shared;                      // -1: not given
+    long ba_max_shared;                      // 0: no limit
     ScoreLimit ba_min;                       // --min
     long ba_top;                             // --top, -1: not given
+    bool ba_all;                             // --all: the table lists every pair
     ScoreLimit ba_fail_above;                // --fail-above
     std::string ba_json, ba_html, ba_print_jobs, ba_merge, ba_program_path;
     bool ba_all_pairs;                       // run every pair: no window index

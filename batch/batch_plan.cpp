@@ -84,6 +84,7 @@ bool write_plan(const BatchPlan& plan, const std::string& path, std::string* err
     out << "new-old-only " << (plan.bp_new_old_only ? 1 : 0) << "\n";
     out << "by-submission " << (r.br_by_submission ? 1 : 0) << "\n";
     out << "skipped " << r.br_skipped << "\n";
+    out << "max-shared " << plan.bp_max_shared << "\n";
     if (!r.br_layout.empty())
         out << "layout " << escaped(r.br_layout) << "\n";
     out << "empty-submissions " << r.br_empty_submissions << "\n";
@@ -152,6 +153,8 @@ bool read_plan(const std::string& path, BatchPlan* plan, std::string* error) {
             plan->bp_new_old_only = rest == "1";
         } else if (key == "by-submission") {
             r.br_by_submission = rest == "1";
+        } else if (key == "max-shared") {
+            plan->bp_max_shared = std::strtol(rest.c_str(), nullptr, 10);
         } else if (key == "skipped") {
             r.br_skipped = static_cast<uint32_t>(std::strtoul(rest.c_str(), nullptr, 10));
         } else if (key == "layout") {

@@ -9,6 +9,7 @@
 #include "batch/batch_report.h"
 #include "batch/program_io.h"
 #include "batch/run_plan.h"
+#include "batch/token_index.h"
 
 struct BatchPlan {
     BatchReport bp_report;                 // files, submissions, language, options
@@ -17,6 +18,10 @@ struct BatchPlan {
     bool bp_new_old_only;
     std::string bp_program;
     std::vector<FileTokens> bp_tokens;     // each file's tokens; not in the plan file
+    long bp_max_shared;                    // --max-shared; 0: no limit
+    // With a limit: each file's tokens under windows held too widely.
+    // Not in the plan file: --merge indexes the tokens again.
+    std::vector<std::vector<TokenSpan>> bp_common;
 };
 
 // The file arguments of a job ("/" between its sides when it has an old

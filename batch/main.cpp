@@ -19,6 +19,7 @@
 #include "batch/batch_plan.h"
 #include "batch/file_set.h"
 #include "batch/html_report.h"
+#include "batch/in_parallel.h"
 #include "batch/languages.h"
 #include "batch/member_dir.h"
 #include "batch/notebook.h"
@@ -140,16 +141,21 @@ std::vector<FileTokens> read_tokens(const BatchPlan& plan, int parallel, bool pr
     for (size_t g = 0; g < groups.size(); ++g)
         commands.push_back(command(groups[g], &names[g]));
     std::vector<CommandResult> results = run_commands(commands, parallel, progress);
-    std::vector<int> retry;
-    for (size_t g = 0; g < groups.size(); ++g) {
+    // Read on all threads: the displays of 3,000 files are 30 MB of text.
+    std::vector<char> read(groups.size(), 0);
+    in_parallel(groups.size(), parallel, [&](size_t g) {
         std::vector<FileTokens> got;
         if (results[g].cr_status == 0 && parse_display(results[g].cr_out, names[g], &got)) {
             for (size_t k = 0; k < groups[g].size(); ++k)
                 tokens[groups[g][k]] = std::move(got[k]);
-        } else {
-            retry.insert(retry.end(), groups[g].begin(), groups[g].end());
+            read[g] = 1;
         }
-    }
+        std::string().swap(results[g].cr_out);
+    });
+    std::vector<int> retry;
+    for (size_t g = 0; g < groups.size(); ++g)
+        if (!read[g])
+            retry.insert(retry.end(), groups[g].begin(), groups[g].end());
     for (int f : retry) {
         std::vector<std::string> one;
         CommandResult r = run_command(command({f}, &one));
@@ -195,6 +201,22 @@ bool pair_allowed(int a, int b, const void* context) {
     return x.bf_submission != y.bf_submission;
 }
 
+// The window index of the plan's files: the pairs that share a window;
+// with a limit on sharing, the tokens that no score counts are kept in
+// the plan.
+std::vector<std::pair<int, int>> index_plan(BatchPlan* plan, int jobs) {
+    const BatchReport& r = plan->bp_report;
+    PairRule rule{&r, plan->bp_new_old_only};
+    std::vector<int> submission_of;
+    for (const BatchFile& f : r.br_files)
+        submission_of.push_back(f.bf_role == ROLE_BASE ? -1 : f.bf_submission);
+    WindowIndex index = index_windows(plan->bp_tokens, submission_of, run_size_of(r.br_options),
+                                      plan->bp_max_shared, pair_allowed, &rule, jobs);
+    if (plan->bp_max_shared > 0)
+        plan->bp_common = std::move(index.wi_common);
+    return std::move(index.wi_pairs);
+}
+
 BatchPlan make_plan(const BatchArgs& args, const std::string& program) {
     BatchPlan plan{};
     plan.bp_program = program;
@@ -224,16 +246,17 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program) {
         b.bf_lines = tokens[f].ft_lines;
     }
     PairRule rule{&r, args.ba_program.po_new_old_only};
+    plan.bp_max_shared = args.ba_max_shared;
     std::vector<std::pair<int, int>> pairs;
+    if (!args.ba_all_pairs || plan.bp_max_shared > 0)
+        pairs = index_plan(&plan, args.ba_jobs);
     if (args.ba_all_pairs) {
+        pairs.clear();
         for (size_t a = 0; a < r.br_files.size(); ++a)
             for (size_t b = a + 1; b < r.br_files.size(); ++b)
                 if (!r.br_files[a].bf_unreadable && !r.br_files[b].bf_unreadable &&
                     pair_allowed(static_cast<int>(a), static_cast<int>(b), &rule))
                     pairs.emplace_back(a, b);
-    } else {
-        pairs = sharing_pairs(tokens, args.ba_program.po_run_size, pair_allowed, &rule,
-                              args.ba_jobs);
     }
     std::vector<std::pair<int, int>> too_large;
     plan.bp_jobs = plan_jobs(r, pairs, args.ba_program.po_new_old_only, &too_large);
@@ -269,15 +292,15 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program) {
     return plan;
 }
 
-// Every run's headings into the report.  outputs[k] is job k's report, or
-// empty with missing[k] set when there is none.
-void merge_runs(BatchPlan* plan, const std::vector<std::string>& outputs,
+// Every run's headings into the report, in the order of the runs.
+// parsed[k] is job k's report, read, or failures[k] says why there is
+// none.
+void merge_runs(BatchPlan* plan, std::vector<ParsedRun>& parsed,
                 const std::vector<std::string>& failures) {
     for (size_t k = 0; k < plan->bp_jobs.size(); ++k) {
-        const Job& job = plan->bp_jobs[k];
         std::vector<std::string> args;
         std::vector<int> files;
-        job_arguments(*plan, job, &args, &files);
+        job_arguments(*plan, plan->bp_jobs[k], &args, &files);
         // By the files' names, not the paths the run was given: a
         // member's path is a number in the member directory.
         auto names = [&] {
@@ -292,7 +315,7 @@ void merge_runs(BatchPlan* plan, const std::vector<std::string>& outputs,
                          failures[k]);
             continue;
         }
-        ParsedRun run = parse_headings(outputs[k], args);
+        ParsedRun run = std::move(parsed[k]);   // freed once added
         for (const std::string& p : run.pr_problems)
             report_error(shown_as_named(plan->bp_report, p));
         if (!run.pr_ok) {
@@ -300,28 +323,40 @@ void merge_runs(BatchPlan* plan, const std::vector<std::string>& outputs,
                          ") printed a report that cannot be read");
             continue;
         }
-        add_run_headings(&plan->bp_report, files, run, plan->bp_new_old_only);
+        add_run_headings(&plan->bp_report, files, run, plan->bp_new_old_only,
+                         static_cast<int>(k));
     }
+}
+
+// Job k's report read as its run ends, on the thread that ran it, and
+// let go: the reports of a class are never all held at once.
+ParsedRun parse_job_output(const BatchPlan& plan, size_t k, const std::string& out) {
+    std::vector<std::string> args;
+    std::vector<int> files;
+    job_arguments(plan, plan.bp_jobs[k], &args, &files);
+    return parse_headings(out, args);
 }
 
 void run_jobs(BatchPlan* plan, int parallel) {
     std::vector<std::vector<std::string>> commands;
     for (const Job& job : plan->bp_jobs)
         commands.push_back(job_command(*plan, job));
-    std::vector<CommandResult> results = run_commands(commands, parallel, isatty(2) == 1);
-    std::vector<std::string> outputs(results.size()), failures(results.size());
-    for (size_t k = 0; k < results.size(); ++k) {
-        if (results[k].cr_status == 0)
-            outputs[k] = std::move(results[k].cr_out);
+    std::vector<ParsedRun> parsed(commands.size());
+    std::vector<std::string> failures(commands.size());
+    run_commands(commands, parallel, isatty(2) == 1, [&](size_t k, CommandResult& r) {
+        if (r.cr_status == 0)
+            parsed[k] = parse_job_output(*plan, k, r.cr_out);
         else
-            failures[k] = first_line(results[k].cr_err);
-    }
-    merge_runs(plan, outputs, failures);
+            failures[k] = first_line(r.cr_err);
+        r = CommandResult{};
+    });
+    merge_runs(plan, parsed, failures);
 }
 
-void read_merged_runs(BatchPlan* plan, const std::string& dir) {
-    std::vector<std::string> outputs(plan->bp_jobs.size()), failures(plan->bp_jobs.size());
-    for (size_t k = 0; k < plan->bp_jobs.size(); ++k) {
+void read_merged_runs(BatchPlan* plan, const std::string& dir, int jobs) {
+    std::vector<ParsedRun> parsed(plan->bp_jobs.size());
+    std::vector<std::string> failures(plan->bp_jobs.size());
+    in_parallel(plan->bp_jobs.size(), jobs, [&](size_t k) {
         std::string path = job_output_path(dir, k);
         std::ifstream in(path, std::ios::binary);
         if (!in) {
@@ -330,11 +365,12 @@ void read_merged_runs(BatchPlan* plan, const std::string& dir) {
             std::string text((std::istreambuf_iterator<char>(err)), {});
             failures[k] = "no report " + path +
                           (text.empty() ? std::string() : ": " + first_line(text));
-            continue;
+            return;
         }
-        outputs[k].assign(std::istreambuf_iterator<char>(in), {});
-    }
-    merge_runs(plan, outputs, failures);
+        std::string out((std::istreambuf_iterator<char>(in)), {});
+        parsed[k] = parse_job_output(*plan, k, out);
+    });
+    merge_runs(plan, parsed, failures);
 }
 
 // The pairs the report answers for: every pair of readable class files
@@ -376,12 +412,14 @@ int main(int argc, char** argv) {
         }
         for (const std::string& e : plan.bp_errors)
             report_error(e);
+        if (plan.bp_max_shared > 0)
+            index_plan(&plan, args.ba_jobs);
         // The notebooks' scripts again, where the printed jobs read them;
         // what was wrong with one is among the plan's errors already.
         std::vector<std::string> repeated;
         if (reads_notebooks(plan.bp_report.br_language))
             prepare_notebooks(&plan.bp_report.br_files, args.ba_merge, &repeated);
-        read_merged_runs(&plan, args.ba_merge);
+        read_merged_runs(&plan, args.ba_merge, args.ba_jobs);
     } else {
         std::string program = args.ba_program_path.empty() ? find_program(args.ba_language)
                                                             : args.ba_program_path;
@@ -415,7 +453,8 @@ int main(int argc, char** argv) {
         run_jobs(&plan, args.ba_jobs);
     }
     BatchReport& report = plan.bp_report;
-    finish_report(&report, plan.bp_tokens, args.ba_max_shared, run_size_of(report.br_options));
+    finish_report(&report, plan.bp_tokens, plan.bp_common, plan.bp_max_shared > 0,
+                  run_size_of(report.br_options), args.ba_jobs);
     // The files first: a reader of the table that stops early (| head)
     // must not cost them.
     std::string error;
@@ -435,11 +474,11 @@ int main(int argc, char** argv) {
     // document there, which a reader can parse.
     long listed = 0;
     if (!json_to_stdout) {
-        listed = print_table(report, args.ba_min, args.ba_top, stdout);
+        listed = print_table(report, args.ba_min, args.ba_top, args.ba_all, stdout);
     } else {
         FILE* none = std::fopen("/dev/null", "w");
         if (none != nullptr) {
-            listed = print_table(report, args.ba_min, args.ba_top, none);
+            listed = print_table(report, args.ba_min, args.ba_top, args.ba_all, none);
             std::fclose(none);
         }
     }

@@ -13,8 +13,9 @@
 // So the tokens that a base run covers are taken out of every passage: a
 // passage is base where base tokens cover it, and when what is left of it
 // on either side is less than a run (-r), it is base as a whole.
-// Likewise a passage is shared with a submission when that submission's
-// runs with the file cover at least half of its tokens.
+// Likewise the tokens under windows that more than --max-shared
+// submissions hold (the window index finds them) are taken out: a passage
+// that is left with less than a run is shared as a whole.
 #include "batch/pair_merge.h"
 
 #include <algorithm>
@@ -22,10 +23,19 @@
 #include <unordered_map>
 #include <utility>
 
+#include "batch/in_parallel.h"
+
 namespace {
 
 // Pairs are collected here while runs come in, then moved to br_pairs.
-std::map<std::pair<int, int>, std::vector<Passage>> pending;
+// A pair that two runs compare (the plan may cover pairs by overlapping
+// sets of files) is compared alike in both: the first run's passages are
+// its passages.
+struct PendingPair {
+    int pp_run;
+    std::vector<Passage> pp_passages;
+};
+std::map<std::pair<int, int>, PendingPair> pending;
 
 bool compared(const BatchReport& r, int a, int b, bool new_old_only) {
     const BatchFile& x = r.br_files[a];
@@ -244,7 +254,7 @@ double score(uint64_t part, uint64_t whole) {
 }  // namespace
 
 void add_run_headings(BatchReport* report, const std::vector<int>& pass_files,
-                      const ParsedRun& run, bool new_old_only) {
+                      const ParsedRun& run, bool new_old_only, int run_index) {
     for (const Heading& h : run.pr_headings) {
         int a = pass_files[h.hd_file[0]], b = pass_files[h.hd_file[1]];
         if (a < 0 || b < 0)
@@ -267,12 +277,15 @@ void add_run_headings(BatchReport* report, const std::vector<int>& pass_files,
             std::swap(p.pg_first[0], p.pg_first[1]);
             std::swap(p.pg_last[0], p.pg_last[1]);
         }
-        pending[{a, b}].push_back(p);
+        auto at = pending.try_emplace({a, b}, PendingPair{run_index, {}}).first;
+        if (at->second.pp_run == run_index)
+            at->second.pp_passages.push_back(p);
     }
 }
 
-void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens, long max_shared,
-                   uint16_t run_size) {
+void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens,
+                   const std::vector<std::vector<TokenSpan>>& shared_windows,
+                   bool drop_boilerplate, uint16_t run_size, int jobs) {
     size_t n = report->br_files.size();
     static const FileTokens no_tokens{};
     auto tokens_of = [&](int file) -> const FileTokens& {
@@ -307,10 +320,18 @@ void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens, l
     auto span_of = [&](int file, const Passage& p, int side) {
         return tokens_at(p.pg_at[side], p.pg_tokens, tokens_of(file).ft_tokens.size());
     };
-    for (auto& [key, passages] : pending) {
+    // On all threads, a pair at a time: 3,000 real files, 46,268 pairs,
+    // 0.3 s on one.
+    std::vector<std::pair<const std::pair<int, int>, PendingPair>*> located;
+    for (auto& entry : pending)
+        located.push_back(&entry);
+    in_parallel(located.size(), jobs, [&](size_t i) {
+        const std::pair<int, int>& key = located[i]->first;
         std::vector<Passage*> order;
-        for (Passage& p : passages)
+        for (Passage& p : located[i]->second.pp_passages)
             order.push_back(&p);
+        if (order.empty())
+            return;
         std::stable_sort(order.begin(), order.end(), [](const Passage* p, const Passage* q) {
             return p->pg_tokens > q->pg_tokens;
         });
@@ -319,44 +340,36 @@ void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens, l
         for (Passage* p : order)
             locator.locate(p->pg_first[0], p->pg_last[0], p->pg_first[1], p->pg_last[1],
                            p->pg_tokens, &p->pg_at[0], &p->pg_at[1]);
+    });
+
+    // The tokens under windows that many submissions hold, and those of
+    // base passages that are not among them.
+    std::vector<std::vector<Span>> common(n);
+    for (size_t f = 0; f < n && f < shared_windows.size(); ++f)
+        for (const TokenSpan& t : shared_windows[f])
+            common[f].push_back(Span{t.ts_from, t.ts_to});
+    std::vector<std::vector<Span>> not_counted(n);
+    for (size_t f = 0; f < n; ++f) {
+        not_counted[f] = base[f];
+        not_counted[f].insert(not_counted[f].end(), common[f].begin(), common[f].end());
+        not_counted[f] = merged(std::move(not_counted[f]));
     }
 
-    // Each file's passages with the submission of the partner file, for
-    // --max-shared: how many other submissions share a passage's tokens.
-    struct Chunk {
-        Span span;
-        int submission;
-    };
-    std::vector<std::vector<Chunk>> chunks(n);
-    if (max_shared >= 0)
-        for (auto& [key, passages] : pending)
-            for (const Passage& p : passages) {
-                chunks[key.first].push_back(Chunk{span_of(key.first, p, 0),
-                                                  report->br_files[key.second].bf_submission});
-                chunks[key.second].push_back(Chunk{span_of(key.second, p, 1),
-                                                   report->br_files[key.first].bf_submission});
-            }
-    // The other submissions whose passages in the file hold at least half
-    // of the tokens of s.
-    auto sharers = [&](int file, Span s) {
-        std::map<int, std::vector<Span>> by_submission;
-        for (const Chunk& c : chunks[file])
-            if (c.span.from < s.to && s.from < c.span.to &&
-                c.submission != report->br_files[file].bf_submission)
-                by_submission[c.submission].push_back(
-                    Span{std::max(c.span.from, s.from), std::min(c.span.to, s.to)});
-        long count = 0;
-        for (auto& [submission, spans] : by_submission)
-            count += 2 * length(merged(spans)) >= s.to - s.from;
-        return count;
-    };
-
     report->br_pairs.clear();
-    for (auto& [key, passages] : pending) {
-        PairReport pr{{key.first, key.second}, std::move(passages), 0, 0, 0, {0, 0}, {0, 0},
+    for (auto& [key, pair] : pending) {
+        PairReport pr{{key.first, key.second}, std::move(pair.pp_passages), 0, 0, 0, {0, 0}, {0, 0},
                       0, 0};
         std::vector<Span> lines[2], held[2];
+        // Whether some passage holds tokens outside boilerplate on both
+        // sides: the window index pairs no files without one.
+        bool beside_boilerplate = false;
         for (Passage& p : pr.pr_passages) {
+            bool both = true;
+            for (int side = 0; side < 2; ++side) {
+                Span s = span_of(pr.pr_file[side], p, side);
+                both = both && overlap(common[pr.pr_file[side]], s) < s.to - s.from;
+            }
+            beside_boilerplate = beside_boilerplate || both;
             uint64_t counted = p.pg_tokens;
             for (int side = 0; side < 2; ++side) {
                 Span s = span_of(pr.pr_file[side], p, side);
@@ -364,11 +377,15 @@ void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens, l
             }
             p.pg_counted = static_cast<uint32_t>(counted);
             p.pg_base = counted < p.pg_tokens && counted < run_size;
-            if (max_shared >= 0 && !p.pg_base)
-                for (int side = 0; side < 2; ++side)
-                    if (sharers(pr.pr_file[side], span_of(pr.pr_file[side], p, side)) >
-                        max_shared)
-                        p.pg_shared = true;
+            if (!p.pg_base) {
+                for (int side = 0; side < 2; ++side) {
+                    Span s = span_of(pr.pr_file[side], p, side);
+                    counted = std::min(counted,
+                                       s.to - s.from - overlap(not_counted[pr.pr_file[side]], s));
+                }
+                p.pg_shared = counted < p.pg_counted && counted < run_size;
+                p.pg_counted = static_cast<uint32_t>(counted);
+            }
             if (p.pg_base || p.pg_shared)
                 continue;
             ++pr.pr_runs;
@@ -390,13 +407,15 @@ void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens, l
         for (int side = 0; side < 2; ++side) {
             std::vector<Span> u = merged(held[side]);
             pr.pr_covered[side] =
-                static_cast<uint32_t>(length(u) - overlap(u, base[pr.pr_file[side]]));
+                static_cast<uint32_t>(length(u) - overlap(u, not_counted[pr.pr_file[side]]));
             pr.pr_lines[side] = static_cast<uint32_t>(length(merged(lines[side])));
         }
         uint64_t ta = report->br_files[key.first].bf_tokens;
         uint64_t tb = report->br_files[key.second].bf_tokens;
         pr.pr_similarity = score(uint64_t{pr.pr_covered[0]} + pr.pr_covered[1], ta + tb);
         pr.pr_coverage = std::max(score(pr.pr_covered[0], ta), score(pr.pr_covered[1], tb));
+        if (drop_boilerplate && !beside_boilerplate)
+            continue;
         report->br_pairs.push_back(std::move(pr));
     }
     pending.clear();
@@ -444,7 +463,7 @@ void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens, l
         for (auto& [file, spans] : held) {
             int side = report->br_files[file].bf_submission == key.first ? 0 : 1;
             std::vector<Span> u = merged(spans);
-            sp.sp_covered[side] += length(u) - overlap(u, base[file]);
+            sp.sp_covered[side] += length(u) - overlap(u, not_counted[file]);
             sp.sp_lines[side] += length(merged(lines[file]));
         }
     }

@@ -9,16 +9,25 @@
 
 #include "batch/batch_report.h"
 #include "batch/program_io.h"
+#include "batch/token_index.h"
 
 // Adds one run's headings: pass_files maps the run's arguments to file
 // indices (-1 for "/").  Runs of pairs that are not to be compared (files
-// of one submission, two old files) are dropped.
+// of one submission, two old files) are dropped, and so are those of a
+// pair that an earlier run (a smaller run_index) reported already.
 void add_run_headings(BatchReport* report, const std::vector<int>& pass_files,
-                      const ParsedRun& run, bool new_old_only);
+                      const ParsedRun& run, bool new_old_only, int run_index);
 
 // Marks, sums, scores and ranks, once every run is in.  tokens[f]: file
-// f's tokens, which locate each run.  run_size is the -r of the runs: what
-// a run holds beyond base tokens counts only when it could have been a run
-// of its own.
-void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens, long max_shared,
-                   uint16_t run_size);
+// f's tokens, which locate each run.  shared_windows[f]: the tokens of
+// file f under windows held by too many submissions (token_index.h),
+// which count in no score; empty, or no entry, for none.
+// drop_boilerplate: pairs of which every passage lies wholly in such
+// tokens on one side or the other are left out (the window index pairs
+// no such files, and whether a run happened to hold them must not show).
+// jobs: threads to work on.  run_size is
+// the -r of the runs: what a run holds beyond the tokens that do not
+// count counts only when it could have been a run of its own.
+void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens,
+                   const std::vector<std::vector<TokenSpan>>& shared_windows,
+                   bool drop_boilerplate, uint16_t run_size, int jobs);

@@ -3,8 +3,11 @@
 // temporary name and renames it only when the program succeeded, so a
 // run that failed or was cut off leaves no report to be merged as if it
 // were complete; its standard error stays in DIR for the user to read.
+// The same jobs are also written as a Slurm job array with the merge as
+// a job that waits for it.
 #include "batch/print_jobs.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -43,6 +46,78 @@ static std::string absolute(const std::string& path) {
     if (getcwd(cwd, sizeof cwd) == nullptr)
         return path;
     return std::string(cwd) + "/" + path;
+}
+
+// This program's own path, for the merge job.
+static std::string own_path() {
+    char self[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    return n > 0 ? std::string(self, static_cast<size_t>(n)) : "tokalike-batch";
+}
+
+// The same jobs for a Slurm cluster: a job array (DIR/slurm-array.sh)
+// whose task i runs lines i, i + tasks, ... of DIR/jobs one after
+// another, at most SLURM_TASKS tasks (a cluster's default limit on an
+// array is 1,001); the merge (DIR/slurm-merge.sh), and DIR/slurm-submit.sh,
+// which submits the array and then the merge to start once every task
+// has ended (afterany: the merge names a run that failed).
+static constexpr size_t SLURM_TASKS = 1000;
+
+static bool write_slurm(const BatchPlan& plan, const std::string& dir,
+                        const std::string& dir_arg, std::string* error) {
+    std::string q_dir, q_jobs, q_array, q_merge, q_self, q_language, q_json;
+    if (!quoted(dir, &q_dir) || !quoted(own_path(), &q_self)) {
+        *error = "a directory's name holds a control character";
+        return false;
+    }
+    quoted(dir + "/jobs", &q_jobs);
+    quoted(dir + "/slurm-array.sh", &q_array);
+    quoted(dir + "/slurm-merge.sh", &q_merge);
+    quoted(dir + "/report.json", &q_json);
+    quoted(plan.bp_report.br_language, &q_language);
+    size_t jobs = plan.bp_jobs.size();
+    size_t tasks = std::max<size_t>(1, std::min(jobs, SLURM_TASKS));
+    struct Script {
+        const char* sc_name;
+        std::string sc_text;
+    } scripts[] = {
+        {"/slurm-array.sh",
+         "#!/bin/sh\n"
+         "#SBATCH --job-name=tokalike-batch\n"
+         "#SBATCH --array=1-" + std::to_string(tasks) + "\n"
+         "# Task i runs jobs i, i + " + std::to_string(tasks) + ", ... of the job list.\n"
+         "task=${SLURM_ARRAY_TASK_ID:?run by sbatch, or with SLURM_ARRAY_TASK_ID set}\n"
+         "status=0\n"
+         "k=$task\n"
+         "while [ \"$k\" -le " + std::to_string(jobs) + " ]; do\n"
+         "    sh -c \"$(sed -n \"${k}p\" " + q_jobs + ")\" || status=1\n"
+         "    k=$((k + " + std::to_string(tasks) + "))\n"
+         "done\n"
+         "exit $status\n"},
+        {"/slurm-merge.sh",
+         "#!/bin/sh\n"
+         "#SBATCH --job-name=tokalike-merge\n"
+         "exec " + q_self + " " + q_language + " --merge " + q_dir + " --json " + q_json +
+             " \"$@\"\n"},
+        {"/slurm-submit.sh",
+         "#!/bin/sh\n"
+         "# The job array, then the merge once every task of it has ended.\n"
+         "set -e\n"
+         "cd " + q_dir + "\n"
+         "array=$(sbatch --parsable " + q_array + ")\n"
+         "sbatch --parsable --dependency=afterany:\"${array%%;*}\" " + q_merge + "\n"},
+    };
+    for (const Script& script : scripts) {
+        std::string path = dir + script.sc_name;
+        std::ofstream out(path, std::ios::binary);
+        out << script.sc_text;
+        out.close();
+        if (!out || chmod(path.c_str(), 0755) != 0) {
+            *error = "cannot write " + dir_arg + script.sc_name;
+            return false;
+        }
+    }
+    return true;
 }
 
 bool print_jobs(const BatchPlan& plan, const std::string& dir_arg, std::string* error) {
@@ -103,5 +178,5 @@ bool print_jobs(const BatchPlan& plan, const std::string& dir_arg, std::string* 
         *error = "cannot write " + dir_arg + "/jobs";
         return false;
     }
-    return true;
+    return write_slurm(plan, dir, dir_arg, error);
 }

@@ -1,6 +1,8 @@
 // Runs on other machines: --print-jobs writes every run as one shell
 // command line into DIR/jobs, with the plan beside it (DIR/plan); each
 // command writes its report into DIR, and --merge DIR reads them back.
+// For a Slurm cluster, DIR/slurm-submit.sh submits the same jobs as a job
+// array (DIR/slurm-array.sh) and the merge (DIR/slurm-merge.sh) after it.
 #pragma once
 
 #include <string>

@@ -39,11 +39,22 @@ static void print_pair(const BatchReport& r, const PairReport& p, FILE* out,
               r.br_files[p.pr_file[1]].bf_name, r.br_files[p.pr_file[1]].bf_label);
 }
 
-long print_table(const BatchReport& r, const ScoreLimit& min, long top, FILE* out) {
+long print_table(const BatchReport& r, const ScoreLimit& min, long top, bool all, FILE* out) {
     std::fputs(header, out);
-    long shown = 0;
+    long shown = 0, left_out = 0;
+    bool cut = !all && !min.sl_given && top < 0;
+    // Rows come most similar first, so the cut keeps a prefix.
     auto below = [&](double similarity, double coverage) {
+        if (cut && shown >= TABLE_AT_LEAST && similarity < TABLE_SUSPICIOUS) {
+            ++left_out;
+            return true;
+        }
         return min.sl_given && limited_score(min, similarity, coverage) < min.sl_value;
+    };
+    auto note = [&] {
+        if (left_out != 0)
+            std::fprintf(out, "... and %ld more pair%s of similarity below %.1f: --all lists "
+                         "every pair\n", left_out, left_out == 1 ? "" : "s", TABLE_SUSPICIOUS);
     };
     if (r.br_by_submission) {
         for (const SubmissionPair& s : r.br_submission_pairs) {
@@ -61,6 +72,7 @@ long print_table(const BatchReport& r, const ScoreLimit& min, long top, FILE* ou
                 if (r.br_pairs[i].pr_runs != 0)
                     print_pair(r, r.br_pairs[i], out, "  ");
         }
+        note();
         return shown;
     }
     for (const PairReport& p : r.br_pairs) {
@@ -70,5 +82,6 @@ long print_table(const BatchReport& r, const ScoreLimit& min, long top, FILE* ou
         ++shown;
         print_pair(r, p, out, "");
     }
+    note();
     return shown;
 }

@@ -37,6 +37,10 @@ struct Size {
     }
 };
 
+// The most pairs a file may have on average for a part to be covered by
+// sets of files instead of blocks.
+constexpr uint64_t COVER_PAIRS_PER_FILE = 256;
+
 struct Planner {
     const BatchReport& report;
     bool new_old_only;
@@ -96,6 +100,26 @@ struct Planner {
             else
                 needed[x * n + y] = 1;
         }
+        size_t block_runs = 0;
+        for (char c : needed)
+            block_runs += c;
+        // Pairs that are few among many files (code that shares little but
+        // boilerplate) are covered by sets of files instead, when that
+        // takes fewer runs.  A run's cost is mostly reading its files: one
+        // of 32 files of 1,800 tokens took 4.5 ms for its 496 pairs, and as
+        // much for one file against 31.
+        // Growing a set visits every pair of each file put in it: at 550
+        // pairs a file (10,000 generated files, nothing pruned) the cover
+        // took 10 s to plan, more than it saved; at 180 (3,000 real files)
+        // 1.2 s, for 4,500 runs instead of 20,100.
+        if (pairs.size() <= COVER_PAIRS_PER_FILE * files.size()) {
+            std::vector<std::vector<int>> sets = cover_sets(files, pairs);
+            if (sets.size() < block_runs) {
+                for (std::vector<int>& set : sets)
+                    add_job(std::move(set), false);
+                return;
+            }
+        }
         for (size_t x = 0; x < n; ++x) {
             if (needed[x * n + x])
                 add_job(blocks[x], false);
@@ -110,6 +134,123 @@ struct Planner {
                     pair_by_pair(blocks[x], blocks[y], pairs);
             }
         }
+    }
+
+    // Sets of files, each fitting one run, such that every pair that fits
+    // a run lies in some set.  Each set grows from the file with the most
+    // pairs left to cover, by the file with the most such pairs with the
+    // set, while the set fits.  files is sorted, pairs sorted.
+    std::vector<std::vector<int>> cover_sets(const std::vector<int>& files,
+                                             const std::vector<std::pair<int, int>>& pairs) {
+        size_t n = files.size();
+        std::vector<std::vector<uint32_t>> edges_of(n);   // edge ids
+        std::vector<std::pair<uint32_t, uint32_t>> edges;
+        for (auto [a, b] : pairs) {
+            if (!size_of({a, b}).fits(run_token_limit, RUN_LINE_LIMIT))
+                continue;
+            uint32_t x = static_cast<uint32_t>(
+                std::lower_bound(files.begin(), files.end(), a) - files.begin());
+            uint32_t y = static_cast<uint32_t>(
+                std::lower_bound(files.begin(), files.end(), b) - files.begin());
+            edges_of[x].push_back(static_cast<uint32_t>(edges.size()));
+            edges_of[y].push_back(static_cast<uint32_t>(edges.size()));
+            edges.emplace_back(x, y);
+        }
+        std::vector<char> covered(edges.size(), 0), in_set(n, 0);
+        std::vector<uint32_t> left(n);
+        for (size_t v = 0; v < n; ++v)
+            left[v] = static_cast<uint32_t>(edges_of[v].size());
+        auto other = [&](uint32_t e, uint32_t v) {
+            return edges[e].first == v ? edges[e].second : edges[e].first;
+        };
+        // A vertex's edges without the covered ones, dropped as they are met.
+        auto uncovered = [&](uint32_t v) -> const std::vector<uint32_t>& {
+            std::vector<uint32_t>& list = edges_of[v];
+            list.erase(std::remove_if(list.begin(), list.end(),
+                                      [&](uint32_t e) { return covered[e] != 0; }),
+                       list.end());
+            return list;
+        };
+        // The files in reach of a growing set by their gain (the pairs they
+        // have left with it), highest last; entries whose gain has moved on
+        // are skipped when met.
+        std::vector<int32_t> gain(n, 0);
+        std::vector<std::vector<uint32_t>> by_gain(1);
+        std::vector<uint32_t> touched;
+        std::vector<std::vector<int>> sets;
+        for (;;) {
+            uint32_t seed = 0;
+            for (uint32_t v = 1; v < n; ++v)
+                if (left[v] > left[seed])
+                    seed = v;
+            if (n == 0 || left[seed] == 0)
+                break;
+            std::vector<uint32_t> members{seed};
+            in_set[seed] = 1;
+            Size size;
+            size.add(report.br_files[files[seed]]);
+            size_t top = 0;
+            auto reach = [&](uint32_t v) {
+                for (uint32_t e : uncovered(v)) {
+                    uint32_t o = other(e, v);
+                    if (in_set[o] || gain[o] < 0)
+                        continue;
+                    if (gain[o] == 0)
+                        touched.push_back(o);
+                    size_t g = static_cast<size_t>(++gain[o]);
+                    if (g >= by_gain.size())
+                        by_gain.resize(g + 1);
+                    by_gain[g].push_back(o);
+                    top = std::max(top, g);
+                }
+            };
+            reach(seed);
+            // A set that is nearly full refuses most files: after a few
+            // refusals it is closed.
+            int refused = 0;
+            while (refused < 8 && top > 0) {
+                if (by_gain[top].empty()) {
+                    --top;
+                    continue;
+                }
+                uint32_t v = by_gain[top].back();
+                by_gain[top].pop_back();
+                if (in_set[v] || gain[v] != static_cast<int32_t>(top))
+                    continue;
+                Size with = size;
+                with.add(report.br_files[files[v]]);
+                if (!with.fits(run_token_limit, RUN_LINE_LIMIT)) {
+                    gain[v] = -1;   // no room for it in this set
+                    ++refused;
+                    continue;
+                }
+                size = with;
+                in_set[v] = 1;
+                members.push_back(v);
+                reach(v);
+            }
+            for (uint32_t v : touched)
+                gain[v] = 0;
+            touched.clear();
+            for (std::vector<uint32_t>& b : by_gain)
+                b.clear();
+            std::vector<int> set;
+            for (uint32_t v : members) {
+                for (uint32_t e : uncovered(v)) {
+                    uint32_t o = other(e, v);
+                    if (in_set[o]) {
+                        covered[e] = 1;
+                        --left[v];
+                        --left[o];
+                    }
+                }
+                set.push_back(files[v]);
+            }
+            for (uint32_t v : members)
+                in_set[v] = 0;
+            sets.push_back(std::move(set));
+        }
+        return sets;
     }
 
     // Blocks too large together (one of them a single large file): each

@@ -89,14 +89,17 @@ CommandResult run_command(const std::vector<std::string>& argv) {
     return r;
 }
 
-std::vector<CommandResult> run_commands(const std::vector<std::vector<std::string>>& commands,
-                                        int parallel, bool progress) {
+std::vector<CommandResult> run_commands(
+    const std::vector<std::vector<std::string>>& commands, int parallel, bool progress,
+    const std::function<void(size_t, CommandResult&)>& done_with) {
     std::vector<CommandResult> results(commands.size());
     std::mutex report_lock;
     size_t done = 0;
     auto start = std::chrono::steady_clock::now();
     in_parallel(commands.size(), parallel, [&](size_t i) {
         results[i] = run_command(commands[i]);
+        if (done_with)
+            done_with(i, results[i]);
         if (!progress)
             return;
         std::lock_guard<std::mutex> hold(report_lock);

@@ -3,13 +3,30 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 #include "batch/in_parallel.h"
 
 // A window's hash: a polynomial over the 16-bit tokens, 64 bits wide.
 // Equal windows hash alike, so no sharing pair is ever missed; a
-// collision only adds a pair that is run and found to share nothing.
+// collision only adds a pair that is run and found to share nothing (or,
+// with a limit on sharing, can make a rare window count as common, the
+// same in every run of the same files).
 static constexpr uint64_t HASH_BASE = 0x9e3779b97f4a7c15ull;
+
+// Calls at(i, hash) for the window of every start i, in order.
+template <typename At>
+static void roll_windows(const std::vector<DisplayToken>& t, uint16_t window, uint64_t power,
+                         At at) {
+    uint64_t h = 0;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (i >= window)
+            h -= power * (t[i - window] + 1u);
+        h = h * HASH_BASE + (t[i] + 1u);
+        if (i + 1 >= window)
+            at(i + 1 - window, h);
+    }
+}
 
 // The distinct window hashes of one file, sorted.
 static std::vector<uint64_t> window_hashes(const std::vector<DisplayToken>& t, uint16_t window,
@@ -18,22 +35,58 @@ static std::vector<uint64_t> window_hashes(const std::vector<DisplayToken>& t, u
     if (t.size() < window)
         return hashes;
     hashes.reserve(t.size() - window + 1);
-    uint64_t h = 0;
-    for (size_t i = 0; i < t.size(); ++i) {
-        if (i >= window)
-            h -= power * (t[i - window] + 1u);
-        h = h * HASH_BASE + (t[i] + 1u);
-        if (i + 1 >= window)
-            hashes.push_back(h);
-    }
+    roll_windows(t, window, power, [&](size_t, uint64_t h) { hashes.push_back(h); });
     std::sort(hashes.begin(), hashes.end());
     hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
     return hashes;
 }
 
-std::vector<std::pair<int, int>> sharing_pairs(
-    const std::vector<FileTokens>& files, uint16_t window,
-    bool (*allowed)(int a, int b, const void* context), const void* context, int jobs) {
+namespace {
+
+// The files that hold one window.  A group of a common window pairs only
+// class files with base files.
+struct Group {
+    std::vector<int> gr_files;    // sorted
+    std::vector<char> gr_live;    // per file: the window holds a token outside common ones
+    bool gr_base_only;
+
+    bool operator<(const Group& o) const {
+        return std::tie(gr_files, gr_live, gr_base_only) <
+               std::tie(o.gr_files, o.gr_live, o.gr_base_only);
+    }
+    bool operator==(const Group& o) const {
+        return gr_files == o.gr_files && gr_live == o.gr_live &&
+               gr_base_only == o.gr_base_only;
+    }
+};
+
+struct Entry {
+    uint64_t en_hash;
+    int en_file;
+};
+
+// Whether the files e[from, to) (one window) belong to more than `limit`
+// submissions; base files (-1) belong to none.
+bool held_by_more(const std::vector<Entry>& e, size_t from, size_t to,
+                  const std::vector<int>& submission_of, long limit) {
+    if (limit <= 0 || to - from <= static_cast<size_t>(limit))
+        return false;
+    std::vector<int> held;
+    held.reserve(to - from);
+    for (size_t m = from; m < to; ++m)
+        if (submission_of[e[m].en_file] >= 0)
+            held.push_back(submission_of[e[m].en_file]);
+    std::sort(held.begin(), held.end());
+    return std::unique(held.begin(), held.end()) - held.begin() > limit;
+}
+
+}  // namespace
+
+WindowIndex index_windows(const std::vector<FileTokens>& files,
+                          const std::vector<int>& submission_of, uint16_t window,
+                          long max_shared, bool (*allowed)(int a, int b, const void* context),
+                          const void* context, int jobs) {
+    WindowIndex index;
     uint64_t power = 1;   // HASH_BASE^(window-1)
     for (unsigned k = 1; k < window; ++k)
         power *= HASH_BASE;
@@ -42,10 +95,6 @@ std::vector<std::pair<int, int>> sharing_pairs(
     // The entries are most of the peak memory: the files are hashed a
     // slice at a time, and the buckets are sized for an even spread of
     // every window, so that a bucket seldom doubles as it fills.
-    struct Entry {
-        uint64_t en_hash;
-        int en_file;
-    };
     constexpr int BUCKET_BITS = 8;
     std::vector<std::vector<Entry>> buckets(size_t{1} << BUCKET_BITS);
     size_t windows = 0;
@@ -67,25 +116,109 @@ std::vector<std::pair<int, int>> sharing_pairs(
         }
     }
     std::vector<std::vector<uint64_t>>().swap(hashes);
-    // The groups of files that share a window, each sorted by file.  Many
-    // windows are shared by the same files (a template, a long copied
-    // passage): each distinct group is expanded once.
-    std::vector<std::vector<std::vector<int>>> bucket_groups(buckets.size());
+    // Each bucket sorted; with a limit, its windows that too many
+    // submissions hold, in the order of their hashes, as the buckets are.
+    std::vector<std::vector<uint64_t>> bucket_common(buckets.size());
     in_parallel(buckets.size(), jobs, [&](size_t k) {
         std::vector<Entry>& e = buckets[k];
         std::sort(e.begin(), e.end(), [](const Entry& a, const Entry& b) {
             return a.en_hash != b.en_hash ? a.en_hash < b.en_hash : a.en_file < b.en_file;
         });
-        std::vector<std::vector<int>>& groups = bucket_groups[k];
         for (size_t i = 0; i < e.size();) {
             size_t j = i;
             while (j < e.size() && e[j].en_hash == e[i].en_hash)
                 ++j;
-            if (j - i > 1) {
-                std::vector<int> g;
-                for (size_t m = i; m < j; ++m)
-                    g.push_back(e[m].en_file);
-                groups.push_back(std::move(g));
+            if (held_by_more(e, i, j, submission_of, max_shared))
+                bucket_common[k].push_back(e[i].en_hash);
+            i = j;
+        }
+    });
+    std::vector<uint64_t> common;
+    for (std::vector<uint64_t>& c : bucket_common)
+        common.insert(common.end(), c.begin(), c.end());
+    std::vector<std::vector<uint64_t>>().swap(bucket_common);
+
+    // The tokens under common windows, file by file, and the windows that
+    // hold a token outside them: only such a window can put a counted
+    // token into a passage.  A passage counts only with tokens outside
+    // common windows on both sides, and a window of the passage over such
+    // a token is rare (every window over it is) and held by both files; so
+    // a pair of class files is kept when it shares a rare window that
+    // holds such a token of one file and one (maybe another) that holds
+    // such a token of the other.
+    index.wi_common.assign(files.size(), {});
+    std::vector<std::vector<uint64_t>> dead(files.size());   // rare windows inside common tokens
+    if (!common.empty()) {
+        in_parallel(files.size(), jobs, [&](size_t f) {
+            std::vector<TokenSpan>& spans = index.wi_common[f];
+            const std::vector<DisplayToken>& t = files[f].ft_tokens;
+            if (t.size() < window)
+                return;
+            std::vector<uint64_t> at(t.size() - window + 1);
+            roll_windows(t, window, power, [&](size_t i, uint64_t h) {
+                at[i] = h;
+                if (!std::binary_search(common.begin(), common.end(), h))
+                    return;
+                uint32_t from = static_cast<uint32_t>(i), to = static_cast<uint32_t>(i + window);
+                if (!spans.empty() && from <= spans.back().ts_to)
+                    spans.back().ts_to = to;
+                else
+                    spans.push_back(TokenSpan{from, to});
+            });
+            // Windows wholly inside one common span; the rest are live.
+            std::vector<uint64_t> live;
+            size_t s = 0;
+            for (size_t i = 0; i < at.size(); ++i) {
+                while (s < spans.size() && spans[s].ts_to < i + window)
+                    ++s;
+                if (s < spans.size() && spans[s].ts_from <= i)
+                    dead[f].push_back(at[i]);
+                else
+                    live.push_back(at[i]);
+            }
+            // A window dead at one place and live at another is live.
+            // (Each list without repeats first: the difference of sorted
+            // ranges counts them.)
+            for (std::vector<uint64_t>* v : {&live, &dead[f]}) {
+                std::sort(v->begin(), v->end());
+                v->erase(std::unique(v->begin(), v->end()), v->end());
+            }
+            std::vector<uint64_t> only_dead;
+            std::set_difference(dead[f].begin(), dead[f].end(), live.begin(), live.end(),
+                                std::back_inserter(only_dead));
+            dead[f] = std::move(only_dead);
+        });
+    }
+
+    // The groups of files that share a window, each sorted by file.  Many
+    // windows are shared by the same files (a template, a long copied
+    // passage): each distinct group is expanded once.
+    std::vector<std::vector<Group>> bucket_groups(buckets.size());
+    in_parallel(buckets.size(), jobs, [&](size_t k) {
+        std::vector<Entry>& e = buckets[k];
+        std::vector<Group>& groups = bucket_groups[k];
+        for (size_t i = 0; i < e.size();) {
+            size_t j = i;
+            while (j < e.size() && e[j].en_hash == e[i].en_hash)
+                ++j;
+            bool is_common = !common.empty() &&
+                             std::binary_search(common.begin(), common.end(), e[i].en_hash);
+            bool with_base = false;
+            for (size_t m = i; m < j && is_common && !with_base; ++m)
+                with_base = submission_of[e[m].en_file] < 0;
+            if (j - i > 1 && (!is_common || with_base)) {
+                Group g{{}, {}, is_common};
+                bool any_live = false;
+                for (size_t m = i; m < j; ++m) {
+                    const std::vector<uint64_t>& d = dead[e[m].en_file];
+                    bool live = is_common ||
+                                !std::binary_search(d.begin(), d.end(), e[m].en_hash);
+                    g.gr_files.push_back(e[m].en_file);
+                    g.gr_live.push_back(live);
+                    any_live = any_live || live;
+                }
+                if (any_live)
+                    groups.push_back(std::move(g));
             }
             i = j;
         }
@@ -93,36 +226,58 @@ std::vector<std::pair<int, int>> sharing_pairs(
         groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
         std::vector<Entry>().swap(e);
     });
-    std::vector<std::vector<int>> groups;
-    for (std::vector<std::vector<int>>& g : bucket_groups)
+    std::vector<std::vector<uint64_t>>().swap(dead);
+    std::vector<Group> groups;
+    for (std::vector<Group>& g : bucket_groups)
         std::move(g.begin(), g.end(), std::back_inserter(groups));
+    std::vector<std::vector<Group>>().swap(bucket_groups);
     std::sort(groups.begin(), groups.end());
     groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
 
     // The partners of each file a, from the groups it is in: marked once
     // each, so that no pair list of every group's pairs is ever sorted.
+    // seen_for[b] & 1: a shares a window live in a; & 2: one live in b.
     std::vector<std::vector<uint32_t>> groups_of(files.size());
     for (size_t g = 0; g < groups.size(); ++g)
-        for (int f : groups[g])
+        for (int f : groups[g].gr_files)
             groups_of[f].push_back(static_cast<uint32_t>(g));
-    std::vector<std::pair<int, int>> pairs;
     std::vector<int> marked_for(files.size(), -1);
+    std::vector<uint8_t> seen(files.size(), 0);
     std::vector<int> partners;
     for (size_t f = 0; f < files.size(); ++f) {
         int a = static_cast<int>(f);
+        bool a_base = submission_of[a] < 0;
         partners.clear();
         for (uint32_t g : groups_of[f]) {
-            const std::vector<int>& members = groups[g];
-            for (auto b = std::upper_bound(members.begin(), members.end(), a); b != members.end(); ++b)
+            const Group& group = groups[g];
+            auto from = std::upper_bound(group.gr_files.begin(), group.gr_files.end(), a);
+            size_t self = static_cast<size_t>(from - group.gr_files.begin()) - 1;
+            uint8_t a_live = group.gr_live[self] ? 1 : 0;
+            for (auto b = from; b != group.gr_files.end(); ++b) {
+                if (group.gr_base_only && a_base == (submission_of[*b] < 0))
+                    continue;
+                uint8_t mark = a_live | (group.gr_live[b - group.gr_files.begin()] ? 2 : 0);
                 if (marked_for[*b] != a) {
                     marked_for[*b] = a;
+                    seen[*b] = 0;
                     partners.push_back(*b);
                 }
+                seen[*b] |= mark;
+            }
         }
         std::sort(partners.begin(), partners.end());
         for (int b : partners)
-            if (allowed(a, b, context))
-                pairs.emplace_back(a, b);
+            if (seen[b] == 3 && allowed(a, b, context))
+                index.wi_pairs.emplace_back(a, b);
     }
-    return pairs;
+    return index;
+}
+
+std::vector<std::pair<int, int>> sharing_pairs(
+    const std::vector<FileTokens>& files, uint16_t window,
+    bool (*allowed)(int a, int b, const void* context), const void* context, int jobs) {
+    std::vector<int> own(files.size());
+    for (size_t f = 0; f < files.size(); ++f)
+        own[f] = static_cast<int>(f);
+    return index_windows(files, own, window, 0, allowed, context, jobs).wi_pairs;
 }

@@ -3,7 +3,7 @@
 with disguised copies planted among them, compared by tokalike-batch.
 
 Usage: real_class.py --lang NAME --bin-dir BUILD [--files N] [--copies N]
-                     [--seed N] [--keep DIR] [-- batch options]
+                     [--seed N] [--keep DIR] [--json FILE] [-- batch options]
 
 The language's module bench/disguise_<NAME>.py supplies
   find_sources(limit)       paths of real files of the language, read from
@@ -24,7 +24,12 @@ Figures, per planted copy and for the class:
                the language's program says which), the share that some
                passage of that pair covers;
   separation   the lowest similarity of a copy pair against the highest of
-               any other pair, the pairs of two untouched real files.
+               any other pair, the pairs of two untouched real files;
+  ranking      each copy pair's rank among the pairs the table would list
+               (those with a counted passage, in the report's order), and
+               the average precision of the copy pairs over that ranking
+               (1 when they are all first; a copy not found adds 0).
+--json FILE writes these figures as one JSON object, for bench/real_scale.py.
 Targets: every copy found, line recall at least 95 %, every copy pair
 above every other pair.  Nothing here passes or fails on them; the script
 exits 1 only if a command failed.
@@ -91,6 +96,18 @@ def draw_class(module, rng, files, copies, ext):
             for name, data, origin, label in out]
 
 
+def copy_ranks(pairs, copy_pairs):
+    """The 1-based ranks of the copy pairs among the listed pairs (those
+    with a counted passage, in the report's order), and their average
+    precision: the mean over the copies of the share of copy pairs among
+    the pairs down to each one's rank, a copy not listed counting 0."""
+    listed = [p for p in pairs if p["runs"] != 0]
+    ranks = [k + 1 for k, p in enumerate(listed)
+             if (min(p["a"], p["b"]), max(p["a"], p["b"])) in copy_pairs]
+    precision = sum((i + 1) / rank for i, rank in enumerate(ranks))
+    return ranks, len(listed), precision / max(1, len(copy_pairs))
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--lang", required=True, choices=languages.NAMES)
@@ -99,6 +116,7 @@ def main():
     ap.add_argument("--copies", type=int, default=8)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--keep", help="write the class here and keep it")
+    ap.add_argument("--json", help="write the figures into this file as JSON")
     ap.add_argument("batch_options", nargs="*")
     args = ap.parse_args()
 
@@ -171,6 +189,16 @@ def main():
     for score, a, b in others[:3]:
         print("  other pair %.3f: %s %s" % (score, os.path.basename(names[a]),
                                              os.path.basename(names[b])))
+    ranks, listed, average_precision = copy_ranks(data["pairs"], copy_pairs)
+    print("ranking: average precision %.3f; copy pairs at ranks %s of %d pairs listed"
+          % (average_precision, ",".join(map(str, ranks)) or "-", listed))
+    if args.json:
+        with open(args.json, "w") as out:
+            json.dump({"files": args.files, "copies": len(copies), "found": found,
+                       "line_recall": recall / 100.0, "lowest_copy": min(copy_scores),
+                       "highest_other": highest_other, "pairs_listed": listed,
+                       "pairs_in_report": len(data["pairs"]), "copy_ranks": ranks,
+                       "average_precision": average_precision}, out)
     met = found == len(copies) and recall >= 95.0 and min(copy_scores) > highest_other
     print("targets met: %s" % ("yes" if met else "no"))
     if args.keep:

@@ -1,5 +1,5 @@
 """What counts in tokalike-batch's figures: base tokens at the edges of a
-run and base runs that touch, --max-shared at exactly half a passage,
+run and base runs that touch, --max-shared at its limit and inside a passage,
 submissions, the run-token limit, --stats under -S, and names that a
 heading could confuse.  Every word is one letter (-r 4), so each figure
 is worked out from the fixture."""
@@ -28,12 +28,9 @@ def based(counted, bases=1):
                                extra=f" and {bases} base file{'s' if bases > 1 else ''}"))
 
 
-def shared_class(x_tokens, z_tokens):
-    """Three submissions: X and Y the same, Z the first tokens of them."""
-    letters = "abcdefghij"
-    return {"s1/x.txt": " ".join(letters[:x_tokens]) + "\n",
-            "s2/y.txt": " ".join(letters[:x_tokens]) + "\n",
-            "s3/z.txt": " ".join(letters[:z_tokens]) + "\n"}
+def same_in(count):
+    """count submissions, each one file of the same five tokens."""
+    return {f"s{k}/f.txt": "a b c d e\n" for k in range(1, count + 1)}
 
 
 CASES = [
@@ -49,24 +46,31 @@ CASES = [
     Case(name="two base passages that overlap: their tokens counted once",
          args=["text", "-r", "4", "--base", "t1.txt", "--base", "t2.txt", "A.txt", "B.txt"],
          files=pair_with({"t1.txt": "a b c d e f\n", "t2.txt": "d e f g h\n"}), **based(6, 2)),
-    Case(name="--max-shared: a submission holding exactly half of a passage shares it",
-         args=["text", "-r", "4", "--submissions", "--max-shared", "1", "s1", "s2", "s3"],
-         files=shared_class(8, 4), stdout=HEADER, stderr=summary(3, 3, 3, 0)),
-    Case(name="--max-shared: less than half is not sharing",
-         args=["text", "-r", "4", "--submissions", "--max-shared", "1", "s1", "s2", "s3"],
-         files=shared_class(10, 4),
-         stdout=HEADER + row((10, 10), (10, 10), 1, 10, (1, 1), ("s1", "s2"))
-         + row((10, 10), (10, 10), 1, 10, (1, 1), ("s1/x.txt", "s2/y.txt"), "  "),
-         stderr=summary(3, 3, 3, 1, (1, "s1", "s2"))),
-    Case(name="--max-shared: a submission's lines and tokens leave its shared passage out",
-         args=["text", "-r", "4", "--submissions", "--max-shared", "1", "s1", "s2", "s3"],
-         files={"s1/x.txt": "a b c d e\nk l m n o\n", "s2/y.txt": "a b c d e\nq\nk l m n o\n",
-                "s3/z.txt": "a b c d e\n"},
-         stdout=HEADER + row((10, 11), (5, 5), 1, 5, (1, 1), ("s1", "s2"))
-         + row((10, 11), (5, 5), 1, 5, (1, 1), ("s1/x.txt", "s2/y.txt"), "  "),
-         stderr=summary(3, 3, 3, 1, (10 / 21, "s1", "s2"))),
-    Case(name="--max-shared: sharers seen from the second file of a pair count",
-         args=["text", "-r", "4", "-S", "--max-shared", "1", "B.txt", "N.txt", "/", "A.txt"],
+    Case(name="--max-shared: a passage in one submission more than the limit pairs none of them",
+         args=["text", "-r", "4", "--submissions", "--max-shared", "2", "s1", "s2", "s3"],
+         files=same_in(3), stdout=HEADER, stderr=summary(3, 3, 3, 0)),
+    Case(name="--max-shared: a passage in exactly as many submissions as the limit counts",
+         args=["text", "-r", "4", "--submissions", "--max-shared", "3", "s1", "s2", "s3"],
+         files=same_in(3),
+         stdout=HEADER + "".join(
+             row((5, 5), (5, 5), 1, 5, (1, 1), (f"s{a}", f"s{b}"))
+             + row((5, 5), (5, 5), 1, 5, (1, 1), (f"s{a}/f.txt", f"s{b}/f.txt"), "  ")
+             for a, b in ((1, 2), (1, 3), (2, 3))),
+         stderr=summary(3, 3, 3, 3, (1, "s1", "s2"))),
+    Case(name="--max-shared: the boilerplate inside a copied passage counts in no score",
+         args=["text", "-r", "4", "--submissions", "--max-shared", "3", "s1", "s2", "s3", "s4"],
+         files={"s1/x.txt": "a b c d e f g h i j\n", "s2/y.txt": "a b c d e f g h i j\n",
+                "s3/z.txt": "a b c d e\n", "s4/w.txt": "q a b c d e\n"},
+         stdout=HEADER + row((10, 10), (5, 5), 1, 5, (1, 1), ("s1", "s2"))
+         + row((10, 10), (5, 5), 1, 5, (1, 1), ("s1/x.txt", "s2/y.txt"), "  "),
+         stderr=summary(4, 4, 6, 1, (0.5, "s1", "s2"))),
+    Case(name="--max-shared: what is left of a passage beside boilerplate is less than a run",
+         args=["text", "-r", "4", "--submissions", "--max-shared", "3", "s1", "s2", "s3", "s4"],
+         files={"s1/x.txt": "a b c d e f g h\n", "s2/y.txt": "a b c d e f g h\n",
+                "s3/z.txt": "a b c d e\n", "s4/w.txt": "q a b c d e\n"},
+         stdout=HEADER, stderr=summary(4, 4, 6, 0)),
+    Case(name="--max-shared: holders seen from the second file of a pair count",
+         args=["text", "-r", "4", "-S", "--max-shared", "2", "B.txt", "N.txt", "/", "A.txt"],
          files={"B.txt": "a b c d e\n", "N.txt": "a b c d e\n", "A.txt": "a b c d e\n"},
          stdout=HEADER, stderr=summary(3, 3, 2, 0)),
     Case(name="two old files are never a pair",

@@ -31,6 +31,21 @@ def ranked(a="A.txt", b="B.txt", files=2, compared=1):
     return summary(files, files, compared, 1, (15 / 18, a, b))
 
 
+# Eleven files that share one passage of five tokens beside six of their
+# own (words whose tokens differ, no three of them in a row twice): 55
+# pairs of similarity 10/22, below the table's default cut.
+TAILS = ["ou qu fe ga fo ho", "go lu zu gi iu nu", "su fo nu gi fa tu", "ho ge ju go ga zu",
+         "ru wu hu ga xu fi", "xu fu ou ju fa zu", "pu fa ge wu ga zu", "lu ga gu hi ge nu",
+         "fa ru qu gi ge su", "ju ge hu gu fa ho", "gi ju ga fu gu fi"]
+ELEVEN = {f"f{k + 1:02d}.txt": "a b c d e\n" + tail + "\n" for k, tail in enumerate(TAILS)}
+ELEVEN_PAIRS = [(f"f{a:02d}.txt", f"f{b:02d}.txt") for a in range(1, 12) for b in range(a + 1, 12)]
+
+
+def eleven_rows(count):
+    return HEADER + "".join(row((11, 11), (5, 5), 1, 5, (1, 1), names)
+                            for names in ELEVEN_PAIRS[:count])
+
+
 def refused(message):
     return dict(stderr=f"tokalike-batch: {message}\n" + TRY, status=1)
 
@@ -106,4 +121,16 @@ CASES = [
     Case(name="a backslash in a name is doubled, a newline written \\n",
          args=["text", "-r", "4", "a\\b.txt", "c\nd.txt"], files={"a\\b.txt": A, "c\nd.txt": B},
          stdout=listed("a\\\\b.txt", "c\\nd.txt"), stderr=ranked("a\\\\b.txt", "c\\nd.txt")),
+    Case(name="the table lists the top 50 pairs by default and says how many it left out",
+         args=["text", "-r", "4", "--max-shared", "0"] + sorted(ELEVEN), files=ELEVEN,
+         stdout=eleven_rows(50) + "... and 5 more pairs of similarity below 0.5: --all lists "
+         "every pair\n",
+         stderr=summary(11, 11, 55, 50, (10 / 22, "f01.txt", "f02.txt"))),
+    Case(name="--all lists every pair",
+         args=["text", "-r", "4", "--max-shared", "0", "--all"] + sorted(ELEVEN), files=ELEVEN,
+         stdout=eleven_rows(55), stderr=summary(11, 11, 55, 55, (10 / 22, "f01.txt", "f02.txt"))),
+    Case(name="--top replaces the default cut",
+         args=["text", "-r", "4", "--max-shared", "0", "--top", "52"] + sorted(ELEVEN),
+         files=ELEVEN, stdout=eleven_rows(52),
+         stderr=summary(11, 11, 55, 52, (10 / 22, "f01.txt", "f02.txt"))),
 ]

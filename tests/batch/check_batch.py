@@ -200,16 +200,17 @@ def case_submissions_and_max_shared(d):
     rows = out.decode().splitlines()
     check("table: submission rows with file rows", rows[1].split()[-2:] ==
           ["class/alice", "class/bob"] and rows[2].startswith("  "), rows[:4])
-    shared, _, _ = batch(d, ["text", "--submissions", "--max-shared", "2", "class"])
-    marked = [p for pair in shared["pairs"] for p in pair["passages"] if p["shared"]]
-    check("--max-shared marks the common passage", marked and
-          all(p["tokens"] < 90 for p in marked), marked)
+    # The common passage is in four submissions.
+    shared, _, _ = batch(d, ["text", "--submissions", "--max-shared", "3", "class"])
     kept = pair_names(shared)
-    check("--max-shared keeps the copy", ("class/alice/one.txt", "class/bob/main.txt")
-          in kept and ("class/carol/main.txt", "class/dave/main.txt") not in kept, kept)
-    none, _, _ = batch(d, ["text", "--submissions", "--max-shared", "3", "class"])
-    check("--max-shared 3 marks nothing",
-          not any(p["shared"] for pair in none["pairs"] for p in pair["passages"]))
+    check("--max-shared 3 keeps the copy alone",
+          kept == [("class/alice/one.txt", "class/bob/main.txt")], kept)
+    exact, _, _ = batch(d, ["text", "--submissions", "--max-shared", "0", "class"])
+    none, _, _ = batch(d, ["text", "--submissions", "--max-shared", "4", "class"])
+    check("--max-shared 4 marks nothing, as no limit",
+          not any(p["shared"] for pair in none["pairs"] for p in pair["passages"]) and
+          none["pairs"] == exact["pairs"] and
+          ("class/carol/main.txt", "class/dave/main.txt") in pair_names(exact))
 
 
 def case_submission_scores(d):
@@ -314,8 +315,9 @@ def case_errors(d):
           b"in one run (33002 + 33002 line ends, at most 65000 in all)" in err, err)
     _, _, err = batch(d, ["text", "--merge", "jobs", "small1.txt"], status=1)
     check("--merge takes no files", b"--merge takes no files" in err, err)
-    _, _, err = batch(d, ["text", "--max-shared", "0", "small1.txt"], status=1)
-    check("--max-shared 0 refused", b"--max-shared needs a number of at least 1" in err, err)
+    _, _, err = batch(d, ["text", "--max-shared", "1", "small1.txt"], status=1)
+    check("--max-shared 1 refused",
+          b"--max-shared needs 0 (no limit) or a number of at least 2" in err, err)
     _, _, err = batch(d, ["text", "--", "-d", "small1.txt"], status=1)
     check("program option refused", b"-d does not apply" in err, err)
     _, _, err = batch(d, ["cobol", "small1.txt"], status=1)
@@ -471,6 +473,78 @@ def case_parallel_round_trip(d):
     os.remove(os.path.join(jobs, "run-000001.out"))
     _, _, err = batch(d, ["text", "--merge", jobs], status=1)
     check("a missing output is named", b"run 1 (" in err and b"no report" in err, err)
+
+
+def case_covering_sets(d):
+    """Files that share passages in groups spread over the blocks of a
+    large part are run as sets of files that cover their pairs, some pairs
+    in two sets: the report is the --all-pairs one, each pair once, in
+    fewer runs than the blocks would take."""
+    rng = random.Random(8)
+    groups = [list(range(0, 40, 5)), list(range(2, 40, 7)), [1, 13, 26, 38]]
+    passages = [words(rng, 40) for _ in groups]
+    names = [f"g{k:02d}.txt" for k in range(40)]
+    for k, name in enumerate(names):
+        text = words(rng, 60)
+        for group, passage in zip(groups, passages):
+            if k in group:
+                text += passage + words(rng, 10)
+        write(f"{d}/{name}", text, rng)
+    args = ["--run-tokens", "700", "--max-shared", "0", "--stats"] + names
+    covered, out, err = batch(d, ["text"] + args)
+    every, every_out, _ = batch(d, ["text", "--all-pairs"] + args)
+    check("covering sets: the --all-pairs report", out == every_out and
+          covered["pairs"] == every["pairs"] and len(pair_names(covered)) == 28 + 15 + 6,
+          (len(pair_names(covered)), err))
+    # Blocks of half a run (350 tokens) would take 14 runs here.
+    runs = int(re.search(rb"runs (\d+)", err).group(1))
+    check("covering sets: fewer runs than groups of blocks", runs < 14, err)
+
+
+def case_slurm_scripts(d):
+    """--print-jobs also writes a Slurm job array and its merge: read back
+    and run here task by task (no cluster is needed for that), the merge
+    gives the direct report, and the submit script makes the merge wait
+    for the array."""
+    rng = random.Random(7)
+    pool = [words(rng, 60) for _ in range(5)]
+    names = []
+    for k in range(10):
+        text = words(rng, 40)
+        for p in rng.sample(pool, 2):
+            text += p + words(rng, 20)
+        names.append(f"it's {k}.txt")
+        write(f"{d}/{names[-1]}", text, rng)
+    args = ["--run-tokens", "600"] + names
+    direct, direct_out, _ = batch(d, ["text"] + args)
+    jobs = os.path.join(d, "slurm $jobs")
+    batch_run.run([os.path.join(BIN, "tokalike-batch"), "text", "--print-jobs", jobs] + args,
+                  d, check_status=0)
+    with open(os.path.join(jobs, "jobs")) as f:
+        count = len(f.read().splitlines())
+    with open(os.path.join(jobs, "slurm-array.sh")) as f:
+        array = f.read()
+    check("one task a job", count > 3 and f"#SBATCH --array=1-{count}\n" in array, array)
+    for task in range(1, count + 1):
+        done = subprocess.run(["sh", os.path.join(jobs, "slurm-array.sh")], cwd="/",
+                              env=dict(os.environ, SLURM_ARRAY_TASK_ID=str(task)),
+                              capture_output=True)
+        check(f"task {task} ran", done.returncode == 0, done.stderr)
+    check("every job's report", sorted(n for n in os.listdir(jobs) if n.endswith(".out")) ==
+          ["run-%06d.out" % (k + 1) for k in range(count)], os.listdir(jobs))
+    _, merged_out, _ = batch_run.run(["sh", os.path.join(jobs, "slurm-merge.sh")], "/",
+                                     check_status=0)
+    with open(os.path.join(jobs, "report.json"), encoding="utf-8") as f:
+        merged = json.load(f)
+    check("merged by the merge job", merged_out == direct_out and
+          batch_run.json_runs(merged) == batch_run.json_runs(direct), merged_out)
+    with open(os.path.join(jobs, "slurm-submit.sh")) as f:
+        submit = f.read().splitlines()
+    quoted = "'" + jobs + "/slurm-"
+    check("the merge waits for the array",
+          submit[-2] == f"array=$(sbatch --parsable {quoted}array.sh')" and
+          submit[-1] == 'sbatch --parsable --dependency=afterany:"${array%%;*}" '
+          f"{quoted}merge.sh'", submit)
 
 
 def case_json_names_and_streams(d):
@@ -633,6 +707,7 @@ def main():
              case_submissions_and_max_shared, case_errors, case_blocks_of_one_file, case_large_file,
              case_long_command_lines, case_progress_on_a_terminal, case_submission_scores,
              case_one_file_by_other_names, case_files_before_the_table, case_parallel_round_trip,
+             case_slurm_scripts, case_covering_sets,
              case_json_names_and_streams, case_plan_round_trip, case_base_runs_split,
              case_parts_by_lines, case_one_line_files]
     for case in cases:

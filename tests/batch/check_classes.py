@@ -61,23 +61,32 @@ def template_class(bin_dir, lang):
         cls = os.path.join(d, "class")
         m = gen_class.generate(cls, lang=lang, files=20, tokens=900, seed=12, planted=2,
                                planted_tokens=300, template=250)
-        report, out, err = batch_run.batch(bin_dir, d, [lang, "--stats", "class"])
-        every, every_out, _ = batch_run.batch(bin_dir, d, [lang, "--all-pairs", "class"])
+        exact = [lang, "--max-shared", "0"]
+        report, out, err = batch_run.batch(bin_dir, d, exact + ["--stats", "class"])
+        every, every_out, _ = batch_run.batch(bin_dir, d, exact + ["--all-pairs", "class"])
         check(f"{lang} template: every pair shares it",
               len(counted_pairs(report)) == 190, len(counted_pairs(report)))
         check(f"{lang} template: pruned is all-pairs", out == every_out and
               batch_run.json_runs(report) == batch_run.json_runs(every))
+        # By default the template, in all 20 files, is boilerplate: it
+        # counts as if it were a base file.
+        common, common_out, _ = batch_run.batch(bin_dir, d, [lang, "class"])
+        common_every, common_every_out, _ = batch_run.batch(bin_dir, d,
+                                                            [lang, "--all-pairs", "class"])
+        check(f"{lang} template by default: pruned is all-pairs",
+              common_out == common_every_out and common == common_every)
         based, _, _ = batch_run.batch(bin_dir, d, [lang, "--base", m["template"]["path"],
                                                    "class"])
         planted = {frozenset(("class/" + p["a"], "class/" + p["b"])) for p in m["planted"]}
         # Code shares stretches by chance, as real code does; prose does not.
-        listed = counted_pairs(based)
-        if lang == "text":
-            check("text template with base: only planted pairs", set(listed) == planted,
-                  (listed, planted))
-        else:
-            check(f"{lang} template with base: planted pairs first",
-                  set(listed[:len(planted)]) == planted, (listed[:4], planted))
+        for what, found in (("with base", based), ("by default", common)):
+            listed = counted_pairs(found)
+            if lang == "text":
+                check(f"text template {what}: only planted pairs", set(listed) == planted,
+                      (listed, planted))
+            else:
+                check(f"{lang} template {what}: planted pairs first",
+                      set(listed[:len(planted)]) == planted, (listed[:4], planted))
 
 
 def main():
