@@ -54,6 +54,10 @@ import languages  # noqa: E402
 # hold enough code to be worth copying.
 MIN_BYTES = 1500
 MAX_BYTES = 60000
+# A file is copied only if it holds this many tokens: a file of 17 tokens
+# (some are all comment and directives) holds no run of 24 for any
+# setting to find, and its copy would count as missed.
+MIN_COPY_TOKENS = 100
 
 
 def token_lines(program, path):
@@ -68,7 +72,15 @@ def token_lines(program, path):
     return lines
 
 
-def draw_class(module, rng, files, copies, ext):
+def token_count(program, path):
+    """The tokens of path, from the first line of pass 1."""
+    out = subprocess.run([program, "-r", "65000", path], capture_output=True,
+                         check=True).stdout
+    first = out.split(b"\n", 1)[0]
+    return int(first.rsplit(b": ", 1)[1].split()[0])
+
+
+def draw_class(module, rng, files, copies, ext, program):
     """[(name, bytes, origin)], origin None for an untouched real file or
     the name of the file the copy was made from; shuffled, named s001..."""
     sources = [p for p in module.find_sources(20 * files)
@@ -82,7 +94,11 @@ def draw_class(module, rng, files, copies, ext):
     for path in chosen:
         with open(path, "rb") as f:
             entries.append([path, f.read(), None])
-    for k in rng.sample(range(files), copies):
+    worth_copying = [k for k in range(files) if token_count(program, chosen[k]) >= MIN_COPY_TOKENS]
+    if len(worth_copying) < copies:
+        raise SystemExit("real_class: only %d files of %d tokens or more to copy"
+                         % (len(worth_copying), MIN_COPY_TOKENS))
+    for k in rng.sample(worth_copying, copies):
         entries.append([chosen[k] + " (disguised)", module.disguise(entries[k][1], rng),
                         chosen[k]])
     rng.shuffle(entries)
@@ -125,7 +141,7 @@ def main():
     bin_dir = os.path.abspath(args.bin_dir)
     program = os.path.join(bin_dir, lang.program)
     rng = random.Random(args.seed)
-    entries = draw_class(module, rng, args.files, args.copies, lang.extensions[0])
+    entries = draw_class(module, rng, args.files, args.copies, lang.extensions[0], program)
 
     work = args.keep or tempfile.mkdtemp(prefix="tokalike-real.")
     class_dir = os.path.join(work, "class")
