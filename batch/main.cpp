@@ -3,6 +3,7 @@
 // file's tokens from the program's token display, find the pairs that
 // share a window, pack them into runs, run them (or print them as jobs),
 // merge the headings per pair, and report.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include "batch/in_parallel.h"
 #include "batch/languages.h"
 #include "batch/member_dir.h"
+#include "batch/min_bound.h"
 #include "batch/notebook.h"
 #include "batch/pair_merge.h"
 #include "batch/print_jobs.h"
@@ -48,7 +50,16 @@ bool reads_notebooks(const std::string& language) {
     return false;
 }
 
+// While runs are tried that may be run again (the pairs left out under
+// --min, below), their messages wait here, so that none is given twice.
+bool hold_errors = false;
+std::vector<std::string> held_errors;
+
 void report_error(const std::string& message) {
+    if (hold_errors) {
+        held_errors.push_back(message);
+        return;
+    }
     std::fprintf(stderr, "tokalike-batch: %s\n", shown_name(message).c_str());
     errors.push_back(message);
 }
@@ -217,7 +228,13 @@ std::vector<std::pair<int, int>> index_plan(BatchPlan* plan, int jobs) {
     return std::move(index.wi_pairs);
 }
 
-BatchPlan make_plan(const BatchArgs& args, const std::string& program) {
+// The pairs a plan runs, and those left out under --min.
+struct PlannedPairs {
+    std::vector<std::pair<int, int>> pp_run;
+    std::vector<LeftOut> pp_left;
+};
+
+BatchPlan make_plan(const BatchArgs& args, const std::string& program, PlannedPairs* planned) {
     BatchPlan plan{};
     plan.bp_program = program;
     plan.bp_new_old_only = args.ba_program.po_new_old_only;
@@ -258,6 +275,18 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program) {
                     pair_allowed(static_cast<int>(a), static_cast<int>(b), &rule))
                     pairs.emplace_back(a, b);
     }
+    // Under --min, the pairs whose shared windows cannot reach it are not
+    // run.  Not with --all-pairs (every pair is run), --submissions (a
+    // pair of submissions sums its files' pairs, whatever they score),
+    // --print-jobs (the merge may be given another limit) or --html (the
+    // view counts every pair in its histogram).
+    bool prune = args.ba_min.sl_given && !args.ba_all_pairs && !args.ba_submissions &&
+                 args.ba_print_jobs.empty() && args.ba_html.empty();
+    if (prune)
+        pairs = pairs_that_can_reach(r, plan.bp_tokens, plan.bp_common, pairs,
+                                     run_size_of(r.br_options), args.ba_min,
+                                     args.ba_fail_above, args.ba_jobs, &planned->pp_left);
+    planned->pp_run = pairs;
     std::vector<std::pair<int, int>> too_large;
     plan.bp_jobs = plan_jobs(r, pairs, args.ba_program.po_new_old_only, &too_large);
     for (auto [a, b] : too_large) {
@@ -390,6 +419,58 @@ uint64_t pairs_compared(const BatchPlan& plan) {
     return count;
 }
 
+void finish(BatchPlan* plan, int jobs) {
+    finish_report(&plan->bp_report, plan->bp_tokens, plan->bp_common, plan->bp_max_shared > 0,
+                  run_size_of(plan->bp_report.br_options), jobs);
+}
+
+// The plan's runs when pairs were left out under --min.  The summary
+// names the highest pair by similarity (or by the score of
+// --fail-above): a pair left out whose bound of that score reaches the
+// highest found could be it, so then the runs are made again with those
+// pairs too.  Their messages are given once, from the runs kept.
+void run_pruned(BatchPlan* plan, const PlannedPairs& planned, const BatchArgs& args) {
+    BatchPlan fresh = *plan;
+    hold_errors = true;
+    run_jobs(plan, args.ba_jobs);
+    finish(plan, args.ba_jobs);
+    hold_errors = false;
+    ScoreLimit rank = args.ba_fail_above.sl_given ? args.ba_fail_above : ScoreLimit{};
+    bool any = false;
+    double highest = 0;
+    for (const PairReport& p : plan->bp_report.br_pairs)
+        if (p.pr_runs != 0) {
+            double s = limited_score(rank, p.pr_similarity, p.pr_coverage);
+            highest = any ? std::max(highest, s) : s;
+            any = true;
+        }
+    std::vector<std::pair<int, int>> again;
+    for (const LeftOut& l : planned.pp_left) {
+        double bound = limited_score(rank, l.lo_similarity, l.lo_coverage);
+        if (any ? bound >= highest : bound > 0)
+            again.push_back(l.lo_pair);
+    }
+    if (args.ba_stats)
+        std::fprintf(stderr, "candidate pairs not run under --min %zu\n",
+                     planned.pp_left.size() - again.size());
+    if (again.empty()) {
+        std::vector<std::string> held;
+        held.swap(held_errors);
+        for (const std::string& e : held)
+            report_error(e);
+        return;
+    }
+    held_errors.clear();
+    *plan = std::move(fresh);
+    std::vector<std::pair<int, int>> pairs = planned.pp_run;
+    pairs.insert(pairs.end(), again.begin(), again.end());
+    std::sort(pairs.begin(), pairs.end());
+    std::vector<std::pair<int, int>> too_large;   // named already, when planned
+    plan->bp_jobs = plan_jobs(plan->bp_report, pairs, plan->bp_new_old_only, &too_large);
+    run_jobs(plan, args.ba_jobs);
+    finish(plan, args.ba_jobs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -420,6 +501,7 @@ int main(int argc, char** argv) {
         if (reads_notebooks(plan.bp_report.br_language))
             prepare_notebooks(&plan.bp_report.br_files, args.ba_merge, &repeated);
         read_merged_runs(&plan, args.ba_merge, args.ba_jobs);
+        finish(&plan, args.ba_jobs);
     } else {
         std::string program = args.ba_program_path.empty() ? find_program(args.ba_language)
                                                             : args.ba_program_path;
@@ -441,7 +523,8 @@ int main(int argc, char** argv) {
             mkdir(args.ba_print_jobs.c_str(), 0777);
             keep_members_in(args.ba_print_jobs + "/members");
         }
-        plan = make_plan(args, program);
+        PlannedPairs planned;
+        plan = make_plan(args, program, &planned);
         if (!args.ba_print_jobs.empty()) {
             std::string error;
             if (!print_jobs(plan, args.ba_print_jobs, &error)) {
@@ -450,16 +533,19 @@ int main(int argc, char** argv) {
             }
             return errors.empty() ? 0 : 1;
         }
-        run_jobs(&plan, args.ba_jobs);
+        if (planned.pp_left.empty()) {
+            run_jobs(&plan, args.ba_jobs);
+            finish(&plan, args.ba_jobs);
+        } else {
+            run_pruned(&plan, planned, args);
+        }
     }
     BatchReport& report = plan.bp_report;
-    finish_report(&report, plan.bp_tokens, plan.bp_common, plan.bp_max_shared > 0,
-                  run_size_of(report.br_options), args.ba_jobs);
     // The files first: a reader of the table that stops early (| head)
     // must not cost them.
     std::string error;
     bool json_to_stdout = args.ba_json == "-";
-    if (!args.ba_json.empty() && !write_json_report(report, args.ba_json, &error))
+    if (!args.ba_json.empty() && !write_json_report(report, args.ba_json, args.ba_min, &error))
         report_error(error);
     if (!args.ba_html.empty()) {
         // A page without a source it should show is no complete report.

@@ -56,7 +56,8 @@ static void passage(FILE* f, const BatchReport& r, const PairReport& pair, const
                  p.pg_base ? "true" : "false", p.pg_shared ? "true" : "false");
 }
 
-bool write_json_report(const BatchReport& r, const std::string& path, std::string* error) {
+bool write_json_report(const BatchReport& r, const std::string& path, const ScoreLimit& min,
+                       std::string* error) {
     bool to_stdout = path == "-";
     FILE* f = to_stdout ? stdout : std::fopen(path.c_str(), "w");
     if (f == nullptr) {
@@ -94,13 +95,17 @@ bool write_json_report(const BatchReport& r, const std::string& path, std::strin
                          json_string(r.br_submissions[i].sb_label).c_str());
     }
     std::fputs("],\n\"pairs\": [", f);
+    bool first = true;
     for (size_t i = 0; i < r.br_pairs.size(); ++i) {
         const PairReport& p = r.br_pairs[i];
+        if (min.sl_given && !r.br_by_submission &&
+            limited_score(min, p.pr_similarity, p.pr_coverage) < min.sl_value)
+            continue;
         std::fprintf(f,
                      "%s\n  {\"a\": %d, \"b\": %d, \"similarity\": %.6f, \"coverage\": %.6f, "
                      "\"covered_a\": %u, \"covered_b\": %u, \"runs\": %u, \"longest\": %u, "
                      "\"run_tokens\": %llu, \"lines_a\": %u, \"lines_b\": %u,\n   \"passages\": [",
-                     i ? "," : "", p.pr_file[0], p.pr_file[1], p.pr_similarity,
+                     first ? "" : ",", p.pr_file[0], p.pr_file[1], p.pr_similarity,
                      p.pr_coverage, p.pr_covered[0], p.pr_covered[1], p.pr_runs, p.pr_longest,
                      static_cast<unsigned long long>(p.pr_run_tokens), p.pr_lines[0],
                      p.pr_lines[1]);
@@ -109,6 +114,7 @@ bool write_json_report(const BatchReport& r, const std::string& path, std::strin
             passage(f, r, p, p.pr_passages[k]);
         }
         std::fputs("]}", f);
+        first = false;
     }
     std::fputs("\n],\n\"submission_pairs\": [", f);
     for (size_t i = 0; i < r.br_submission_pairs.size(); ++i) {

@@ -273,6 +273,18 @@ WindowIndex index_windows(const std::vector<FileTokens>& files,
     return index;
 }
 
+std::vector<uint64_t> window_hashes_at(const std::vector<DisplayToken>& t, uint16_t window) {
+    std::vector<uint64_t> at;
+    if (window == 0 || t.size() < window)
+        return at;
+    uint64_t power = 1;
+    for (unsigned k = 1; k < window; ++k)
+        power *= HASH_BASE;
+    at.reserve(t.size() - window + 1);
+    roll_windows(t, window, power, [&](size_t, uint64_t h) { at.push_back(h); });
+    return at;
+}
+
 std::vector<std::pair<int, int>> sharing_pairs(
     const std::vector<FileTokens>& files, uint16_t window,
     bool (*allowed)(int a, int b, const void* context), const void* context, int jobs) {

@@ -39,6 +39,11 @@ WindowIndex index_windows(const std::vector<FileTokens>& files,
                           long max_shared, bool (*allowed)(int a, int b, const void* context),
                           const void* context, int jobs);
 
+// The hash of the window at every start of t, in order (none when t is
+// shorter than a window): the index's own hash, so that equal windows
+// hash alike here and there.
+std::vector<uint64_t> window_hashes_at(const std::vector<DisplayToken>& t, uint16_t window);
+
 // The pairs of index_windows without a limit on sharing.
 std::vector<std::pair<int, int>> sharing_pairs(
     const std::vector<FileTokens>& files, uint16_t window,
