@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include <sys/stat.h>
 
 #include "batch/languages.h"
+#include "batch/output_paths.h"
 #include "batch/text_escape.h"
 
 #ifndef TOKALIKE_VERSION
@@ -402,6 +404,16 @@ BatchArgs parse_batch_args(int argc, char** argv) {
         usage_error(a.ba_old_args.empty()
                         ? "no files given"
                         : "no new files given (old files are compared with new ones only)");
+    // Checked before anything runs: a report written over a source is
+    // a copy lost.
+    for (const auto& [option, path] : {std::pair<const char*, const std::string*>{
+                                           "--json", &a.ba_json},
+                                       {"--html", &a.ba_html},
+                                       {"--anonymize-key", &a.ba_anonymize_key}}) {
+        std::string refusal = path->empty() ? "" : output_refusal(a, option, *path);
+        if (!refusal.empty())
+            usage_error(refusal);
+    }
     if (a.ba_jobs == 0) {
         unsigned n = std::thread::hardware_concurrency();
         a.ba_jobs = n == 0 ? 1 : static_cast<int>(n);
