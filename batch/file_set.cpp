@@ -23,6 +23,7 @@
 #include "batch/archive_read.h"
 #include "batch/class_layout.h"
 #include "batch/labels.h"
+#include "batch/nul_blanks.h"
 #include "batch/text_escape.h"
 
 namespace fs = std::filesystem;
@@ -184,7 +185,11 @@ static const char* binary_kind(const std::string& path) {
     for (const Magic& m : magics)
         if (bytes.substr(0, m.mg_bytes.size()) == m.mg_bytes)
             return m.mg_kind;
-    if (bytes.find('\0') != std::string_view::npos)
+    // Binary data is full of NULs; a source with a stray one (one NUL in
+    // a comment hides the rest of the file from the programs) is read
+    // with its NULs as blanks instead (nul_blanks.h).
+    size_t nuls = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\0'));
+    if (nuls > 0 && nuls * 16 >= bytes.size())
         return "binary data: it holds NUL bytes";
     return nullptr;
 }
@@ -300,7 +305,13 @@ struct Collector {
             students[student].st_source = true;
         if (submission == OWN_SUBMISSION)
             submission = role == ROLE_BASE ? -1 : add_submission(name, student);
-        report->br_files.push_back(BatchFile{name, role, submission, 0, 0, false, stored, ""});
+        uint64_t nuls = count_nul_bytes(path);
+        std::string copy, why;
+        bool unreadable = nuls > 0 && !blank_nul_bytes(path, &copy, &why);
+        if (unreadable)
+            errors->push_back(name + ": cannot read its NUL bytes as blanks: " + why);
+        report->br_files.push_back(BatchFile{name, role, submission, 0, 0, unreadable,
+                                             nuls > 0 && !unreadable ? copy : stored, "", nuls});
         file_student.push_back(student);
     }
 

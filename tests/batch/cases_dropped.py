@@ -1,0 +1,58 @@
+"""Ways a copied file once left tokalike-batch's report while the batch
+still exited 0: each row is one of them, named for what broke, with the
+exact table (or JSON), messages and status the batch gives now.  Every
+word of the fixtures is one letter (-r 4), so each figure is worked out
+from the fixture."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from batch_table import HEADER, row, summary  # noqa: E402
+from tokalike_case import Case  # noqa: E402
+
+PROGRAMS = ["tokalike-batch"]
+
+A = "p q r s t\np q r s t\n"        # 10 tokens
+# A with a line of its own on top that holds a NUL byte: the programs
+# would end the file there, before the copied lines.
+A_NUL = b"x\x00y\n" + A.encode()    # 12 tokens, the NUL read as a blank
+
+NUL_JSON = """{
+"language": "text",
+"program_options": ["-r", "4"],
+"files": [
+  {"index": 0, "name": "d/A.txt", "role": "new", "submission": 0, "tokens": 10, "lines": 3, \
+"unreadable": false},
+  {"index": 1, "name": "d/B.txt", "nul_bytes": 1, "role": "new", "submission": 1, "tokens": 12, \
+"lines": 4, "unreadable": false}
+],
+"submissions": ["d/A.txt", "d/B.txt"],
+"pairs": [
+  {"a": 0, "b": 1, "similarity": 0.909091, "coverage": 1.000000, "covered_a": 10, \
+"covered_b": 10, "runs": 1, "longest": 10, "run_tokens": 10, "lines_a": 2, "lines_b": 2,
+   "passages": [
+    {"a_first": 1, "a_last": 2, "b_first": 2, "b_last": 3, "tokens": 10, "counted": 10, \
+"base": false, "shared": false}]}
+],
+"submission_pairs": [
+],
+"base_runs": [
+]
+}
+"""
+
+CASES = [
+    Case(name="a NUL byte on a line of its own hid a copy: it is read as a blank and said so",
+         args=["text", "-r", "4", "--json", "-", "d"], files={"d/A.txt": A, "d/B.txt": A_NUL},
+         stdout=NUL_JSON,
+         stderr="tokalike-batch: d/B.txt: 1 NUL byte read as blank\n"
+         + summary(2, 2, 1, 1, (20 / 22, "d/A.txt", "d/B.txt"),
+                   extra=" (1 file with NUL bytes read as blanks)")),
+    Case(name="a NUL byte named on the command line: the table shows the pair",
+         args=["text", "-r", "4", "A.txt", "B.txt"], files={"A.txt": A, "B.txt": A_NUL},
+         stdout=HEADER + row((10, 12), (10, 10), 1, 10, (2, 2), ("A.txt", "B.txt")),
+         stderr="tokalike-batch: B.txt: 1 NUL byte read as blank\n"
+         + summary(2, 2, 1, 1, (20 / 22, "A.txt", "B.txt"),
+                   extra=" (1 file with NUL bytes read as blanks)")),
+]
