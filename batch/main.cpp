@@ -21,6 +21,7 @@
 #include "batch/file_set.h"
 #include "batch/html_report.h"
 #include "batch/in_parallel.h"
+#include "batch/job_seal.h"
 #include "batch/languages.h"
 #include "batch/member_dir.h"
 #include "batch/min_bound.h"
@@ -351,8 +352,7 @@ void merge_runs(BatchPlan* plan, std::vector<ParsedRun>& parsed,
             return list + (args.size() > 6 ? ", ..." : "");
         };
         if (!failures[k].empty()) {
-            report_error("run " + std::to_string(k + 1) + " (" + names() + ") failed: " +
-                         failures[k]);
+            report_error("run " + std::to_string(k + 1) + " (" + names() + ") " + failures[k]);
             continue;
         }
         ParsedRun run = std::move(parsed[k]);   // freed once added
@@ -363,6 +363,24 @@ void merge_runs(BatchPlan* plan, std::vector<ParsedRun>& parsed,
                          ") printed a report that cannot be read");
             continue;
         }
+        // The runs are located in the tokens read when the plan was made:
+        // a file emptied or replaced since then would lose its pairs (or
+        // be given wrong ones) without a word.  Its run counts nothing.
+        bool changed = false;
+        for (size_t i = 0; i < args.size() && i < run.pr_pass_tokens.size(); ++i) {
+            if (files[i] < 0 || run.pr_pass_tokens[i] < 0)
+                continue;
+            const BatchFile& f = plan->bp_report.br_files[files[i]];
+            if (run.pr_pass_tokens[i] == int64_t{f.bf_tokens})
+                continue;
+            report_error(f.bf_name + ": changed since its tokens were read (" +
+                         std::to_string(f.bf_tokens) + " tokens then, " +
+                         std::to_string(run.pr_pass_tokens[i]) + " in run " +
+                         std::to_string(k + 1) + "): the run is not merged");
+            changed = true;
+        }
+        if (changed)
+            continue;
         add_run_headings(&plan->bp_report, files, run, plan->bp_new_old_only,
                          static_cast<int>(k));
     }
@@ -387,7 +405,7 @@ void run_jobs(BatchPlan* plan, int parallel) {
         if (r.cr_status == 0)
             parsed[k] = parse_job_output(*plan, k, r.cr_out);
         else
-            failures[k] = first_line(r.cr_err);
+            failures[k] = "failed: " + first_line(r.cr_err);
         r = CommandResult{};
     });
     merge_runs(plan, parsed, failures);
@@ -403,11 +421,18 @@ void read_merged_runs(BatchPlan* plan, const std::string& dir, int jobs) {
             std::string err_path = path.substr(0, path.size() - 4) + ".err";
             std::ifstream err(err_path, std::ios::binary);
             std::string text((std::istreambuf_iterator<char>(err)), {});
-            failures[k] = "no report " + path +
+            failures[k] = "failed: no report " + path +
                           (text.empty() ? std::string() : ": " + first_line(text));
             return;
         }
         std::string out((std::istreambuf_iterator<char>(in)), {});
+        // Cut after any run, a report still reads as one: its end line
+        // says whether it is whole.  None of a failed one is merged.
+        std::string why;
+        if (!unseal_job_report(&out, &why)) {
+            failures[k] = "is not merged: its report " + path + " " + why;
+            return;
+        }
         parsed[k] = parse_job_output(*plan, k, out);
     });
     merge_runs(plan, parsed, failures);

@@ -42,6 +42,12 @@ NUL_JSON = """{
 }
 """
 
+# Three copies, one job that compares them all.
+THREE = {"A.txt": A, "B.txt": A, "C.txt": A}
+PRINTED = ["{prog} text -r 4 --print-jobs jobs A.txt B.txt C.txt", "sh jobs/jobs"]
+NOT_MERGED = "tokalike-batch: run 1 (A.txt, B.txt, C.txt) is not merged: its report " \
+    "jobs/run-000001.out "
+
 CASES = [
     Case(name="a NUL byte on a line of its own hid a copy: it is read as a blank and said so",
          args=["text", "-r", "4", "--json", "-", "d"], files={"d/A.txt": A, "d/B.txt": A_NUL},
@@ -55,4 +61,21 @@ CASES = [
          stderr="tokalike-batch: B.txt: 1 NUL byte read as blank\n"
          + summary(2, 2, 1, 1, (20 / 22, "A.txt", "B.txt"),
                    extra=" (1 file with NUL bytes read as blanks)")),
+    Case(name="--merge took a job report cut after a run as whole: it is named and not merged",
+         args=["text", "--merge", "jobs"], files=THREE,
+         setup=PRINTED + ["head -n 7 jobs/run-000001.out >cut && mv cut jobs/run-000001.out"],
+         stdout=HEADER, stderr=NOT_MERGED + "has no end line: it was cut, or not written by "
+         "its job\n" + summary(3, 3, 3, 0), status=1),
+    Case(name="--merge took an altered run size: the report does not fit its end line",
+         args=["text", "--merge", "jobs"], files=THREE,
+         setup=PRINTED + ["sed 's/\\[10\\]$/[12]/' jobs/run-000001.out >x && mv x "
+                          "jobs/run-000001.out"],
+         stdout=HEADER, stderr=NOT_MERGED + "does not fit its end line: it was cut or altered "
+         "(its checksum differs)\n" + summary(3, 3, 3, 0), status=1),
+    Case(name="a file emptied between --print-jobs and the jobs lost its pairs: it is named",
+         args=["text", "--merge", "jobs"], files=THREE,
+         setup=[PRINTED[0], ": >B.txt", PRINTED[1]],
+         stdout=HEADER, stderr="tokalike-batch: B.txt: changed since its tokens were read "
+         "(10 tokens then, 0 in run 1): the run is not merged\n" + summary(3, 3, 3, 0),
+         status=1),
 ]
