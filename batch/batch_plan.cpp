@@ -88,7 +88,7 @@ bool write_plan(const BatchPlan& plan, const std::string& path, std::string* err
     if (!r.br_layout.empty())
         out << "layout " << escaped(r.br_layout) << "\n";
     out << "empty-submissions " << r.br_empty_submissions << "\n";
-    // "path", "label" and "nul-bytes" records belong to the submission or file before them.
+    // "path", "label", "nul-bytes" and "same-as" records belong to the submission or file before them.
     for (const Submission& s : r.br_submissions) {
         out << "submission " << escaped(s.sb_name) << "\n";
         if (!s.sb_label.empty())
@@ -104,6 +104,8 @@ bool write_plan(const BatchPlan& plan, const std::string& path, std::string* err
             out << "label " << escaped(f.bf_label) << "\n";
         if (f.bf_nul_bytes != 0)
             out << "nul-bytes " << f.bf_nul_bytes << "\n";
+        if (f.bf_same_as >= 0)
+            out << "same-as " << f.bf_same_as << "\n";
     }
     for (const Job& j : plan.bp_jobs) {
         out << "job " << (j.jb_base ? 1 : 0) << " " << (j.jb_new_old_only ? 1 : 0);
@@ -172,6 +174,12 @@ bool read_plan(const std::string& path, BatchPlan* plan, std::string* error) {
             if (r.br_files.empty())
                 return bad();
             r.br_files.back().bf_nul_bytes = std::strtoull(rest.c_str(), nullptr, 10);
+        } else if (key == "same-as") {
+            int same = std::atoi(rest.c_str());
+            if (r.br_files.empty() || same < 0 ||
+                same >= static_cast<int>(r.br_files.size()) - 1)
+                return bad();
+            r.br_files.back().bf_same_as = same;
         } else if (key == "label") {
             // After a file, the file's; after the submissions, before any file, a submission's.
             std::string* to = !r.br_files.empty() ? &r.br_files.back().bf_label

@@ -82,6 +82,11 @@ static std::string identity(const std::string& path) {
     return ec ? path : resolved.string();
 }
 
+static bool is_link(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 static bool is_regular_or_link_to_one(const std::string& path) {
     std::error_code ec;
     fs::file_status link = fs::symlink_status(path, ec);
@@ -216,6 +221,8 @@ struct Collector {
     std::vector<std::string>* errors;
     WalkRules rules;
     std::set<std::string> seen;
+    std::map<std::string, int> first_file;   // identity -> the file first found under it
+    std::map<int, int> same_copies;          // a file -> the other students found holding it
     std::set<std::string> base_files;   // identities of the base files
     std::map<std::string, Walked> walks;
     std::vector<Student> students;
@@ -287,8 +294,12 @@ struct Collector {
     static constexpr int OWN_SUBMISSION = -2;
     void add_file(const std::string& name, const std::string& path, const std::string& key,
                   FileRole role, int submission, int student, bool named = false) {
-        if ((role != ROLE_BASE && base_files.count(key)) || !seen.insert(key).second)
+        if (role != ROLE_BASE && base_files.count(key))
             return;
+        if (!seen.insert(key).second) {
+            add_same_file(name, key, role, submission, student, named);
+            return;
+        }
         std::string stored = path == name ? "" : path;
         if (const char* kind = binary_kind(path)) {
             if (!named) {
@@ -310,8 +321,42 @@ struct Collector {
         bool unreadable = nuls > 0 && !blank_nul_bytes(path, &copy, &why);
         if (unreadable)
             errors->push_back(name + ": cannot read its NUL bytes as blanks: " + why);
+        if (!named)
+            first_file[key] = static_cast<int>(report->br_files.size());
         report->br_files.push_back(BatchFile{name, role, submission, 0, 0, unreadable,
                                              nuls > 0 && !unreadable ? copy : stored, "", nuls});
+        file_student.push_back(student);
+    }
+
+    // One file found in two students' folders through a link (a link to a
+    // classmate's file): left out, the identical pair would never be
+    // compared, and it is the strongest evidence there is.  So it is a
+    // file of both, compared as a pair of the two and marked as the same
+    // file.  A file named on the command line, a folder named twice, and
+    // a link within one student's folder still give one file.
+    void add_same_file(const std::string& name, const std::string& key, FileRole role,
+                       int submission, int student, bool named) {
+        auto first = first_file.find(key);
+        if (named || role == ROLE_BASE || student < 0 || first == first_file.end())
+            return;
+        int f = first->second;
+        const BatchFile original = report->br_files[f];
+        if (file_student[f] < 0 || file_student[f] == student || original.bf_unreadable ||
+            (!is_link(name) && !is_link(original.bf_name)))
+            return;
+        students[student].st_source = true;
+        if (submission == OWN_SUBMISSION)
+            submission = add_submission(name, student);
+        // A run tells its files apart by the names it was given: each
+        // more student of the file reads it through one more "./".
+        int copies = ++same_copies[f];
+        std::string path = file_path(original), dots;
+        for (int k = 0; k < copies; ++k)
+            dots += "./";
+        path = path[0] == '/' ? "/" + dots + path.substr(1) : dots + path;
+        BatchFile same{name, role, submission, 0, 0, false, path, "", original.bf_nul_bytes};
+        same.bf_same_as = f;
+        report->br_files.push_back(same);
         file_student.push_back(student);
     }
 
@@ -513,7 +558,7 @@ struct Collector {
 bool collect_files(const BatchArgs& args, BatchReport* report,
                    std::vector<std::string>* errors, std::string* fatal) {
     Collector c{args, report, errors, {&args.ba_extensions, &args.ba_excludes, args.ba_limits},
-                {}, {}, {}, {}, {}, {}, {}};
+                {}, {}, {}, {}, {}, {}, {}, {}, {}};
     c.note_base_files(args.ba_base_args);
     c.add_side(args.ba_new_args, ROLE_NEW, args.ba_submissions);
     c.add_side(args.ba_old_args, ROLE_OLD, args.ba_submissions);

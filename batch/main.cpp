@@ -55,15 +55,23 @@ bool reads_notebooks(const std::string& language) {
 // --min, below), their messages wait here, so that none is given twice.
 bool hold_errors = false;
 std::vector<std::string> held_errors;
-// A file compared with its NUL bytes as blanks: compared, but not as the
-// bytes it holds, which a reader of the report should know.
-void warn_nul_bytes(const BatchReport& r) {
-    for (const BatchFile& f : r.br_files)
-        if (f.bf_nul_bytes != 0)
+
+// What a reader of the report should know of files compared: one read
+// with its NUL bytes as blanks, not as the bytes it holds; one that is
+// another student's file (a link to it).
+void warn_files(const BatchReport& r) {
+    for (const BatchFile& f : r.br_files) {
+        if (f.bf_same_as >= 0)
+            std::fprintf(stderr, "tokalike-batch: %s: the same file as %s, compared as a pair "
+                                 "of their submissions\n",
+                         shown_name(f.bf_name).c_str(),
+                         shown_name(r.br_files[f.bf_same_as].bf_name).c_str());
+        if (f.bf_nul_bytes != 0 && f.bf_same_as < 0)
             std::fprintf(stderr, "tokalike-batch: %s: %llu NUL byte%s read as blank%s\n",
                          shown_name(f.bf_name).c_str(),
                          static_cast<unsigned long long>(f.bf_nul_bytes),
                          f.bf_nul_bytes == 1 ? "" : "s", f.bf_nul_bytes == 1 ? "" : "s");
+    }
 }
 
 void report_error(const std::string& message) {
@@ -262,7 +270,7 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program, PlannedPa
         prepare_notebooks(&r.br_files, args.ba_print_jobs, &missing);
     for (const std::string& m : missing)
         report_error(m);
-    warn_nul_bytes(r);
+    warn_files(r);
     bool progress = isatty(2) == 1;
     plan.bp_tokens = read_tokens(plan, args.ba_jobs, progress);
     const std::vector<FileTokens>& tokens = plan.bp_tokens;
@@ -529,7 +537,7 @@ int main(int argc, char** argv) {
         }
         for (const std::string& e : plan.bp_errors)
             report_error(e);
-        warn_nul_bytes(plan.bp_report);
+        warn_files(plan.bp_report);
         if (plan.bp_max_shared > 0)
             index_plan(&plan, args.ba_jobs);
         // The notebooks' scripts again, where the printed jobs read them;

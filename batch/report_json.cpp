@@ -77,6 +77,8 @@ bool write_json_report(const BatchReport& r, const std::string& path, const Scor
             std::fprintf(f, "\"name_hex\": \"%s\", ", hex_of(b.bf_name).c_str());
         if (!b.bf_label.empty())
             std::fprintf(f, "\"label\": %s, ", json_string(b.bf_label).c_str());
+        if (b.bf_same_as >= 0)
+            std::fprintf(f, "\"same_file_as\": %d, ", b.bf_same_as);
         if (b.bf_nul_bytes != 0)
             std::fprintf(f, "\"nul_bytes\": %llu, ",
                          static_cast<unsigned long long>(b.bf_nul_bytes));

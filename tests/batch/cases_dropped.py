@@ -78,4 +78,13 @@ CASES = [
          stdout=HEADER, stderr="tokalike-batch: B.txt: changed since its tokens were read "
          "(10 tokens then, 0 in run 1): the run is not merged\n" + summary(3, 3, 3, 0),
          status=1),
+    Case(name="a link to another student's file left that student with no file: the pair is "
+         "compared and the file named as the same",
+         args=["text", "-r", "4", "--submissions", "class"],
+         files={"class/s1/A.txt": A, "class/s2/C.txt": "k l m n o\n"},
+         setup=["mkdir class/s3 && ln -s ../s1/A.txt class/s3/A.txt"],
+         stdout=HEADER + row((10, 10), (10, 10), 1, 10, (2, 2), ("class/s1", "class/s3"))
+         + row((10, 10), (10, 10), 1, 10, (2, 2), ("class/s1/A.txt", "class/s3/A.txt"), "  "),
+         stderr="tokalike-batch: class/s3/A.txt: the same file as class/s1/A.txt, compared as a "
+         "pair of their submissions\n" + summary(3, 3, 3, 1, (1, "class/s1", "class/s3"))),
 ]
