@@ -400,6 +400,9 @@ BatchArgs parse_batch_args(int argc, char** argv) {
                     " does not apply to --merge: the plan holds the files and the options");
     if (!a.ba_merge.empty() && (!a.ba_new_args.empty() || !a.ba_old_args.empty()))
         usage_error("--merge takes no files: the plan holds them");
+    if (a.ba_merge.empty() && a.ba_program.po_new_old_only && a.ba_old_args.empty())
+        usage_error("-S compares new files with old files only, and no old files are given: "
+                    "name them after a /");
     if (a.ba_merge.empty() && a.ba_new_args.empty())
         usage_error(a.ba_old_args.empty()
                         ? "no files given"

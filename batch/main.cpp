@@ -247,6 +247,34 @@ std::vector<std::pair<int, int>> index_plan(BatchPlan* plan, int jobs) {
     return std::move(index.wi_pairs);
 }
 
+// Bytes per token above which a file reads as another language's: right,
+// the example sources give 4 to 10 (comments included); under another
+// language's program a file can lose nine tokens in ten (a Pascal file
+// under m2: 58 bytes per token).  Files below 256 bytes and notebooks
+// (their JSON is mostly not code) say too little to count.
+constexpr uint64_t FOREIGN_BYTES_PER_TOKEN = 25;
+constexpr uint64_t FOREIGN_LEAST_BYTES = 256;
+
+// Warns when most files give far fewer tokens than their size suggests:
+// the language given is likely not theirs, and the table means nothing.
+void warn_foreign_language(const BatchReport& r) {
+    size_t weighed = 0, sparse = 0;
+    for (const BatchFile& f : r.br_files) {
+        struct stat st;
+        if (f.bf_unreadable || is_notebook_name(f.bf_name) ||
+            stat(file_path(f).c_str(), &st) != 0 ||
+            uint64_t(st.st_size) < FOREIGN_LEAST_BYTES)
+            continue;
+        ++weighed;
+        sparse += uint64_t(st.st_size) > FOREIGN_BYTES_PER_TOKEN * f.bf_tokens;
+    }
+    if (weighed != 0 && sparse * 2 > weighed)
+        std::fprintf(stderr, "tokalike-batch: %zu of %zu files give fewer than one token in "
+                             "%llu bytes: are they files of %s?\n",
+                     sparse, weighed, static_cast<unsigned long long>(FOREIGN_BYTES_PER_TOKEN),
+                     r.br_language.c_str());
+}
+
 // The pairs a plan runs, and those left out under --min.
 struct PlannedPairs {
     std::vector<std::pair<int, int>> pp_run;
@@ -271,6 +299,12 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program, PlannedPa
     for (const std::string& m : missing)
         report_error(m);
     warn_files(r);
+    size_t class_count = 0;
+    for (const BatchFile& b : r.br_files)
+        class_count += b.bf_role != ROLE_BASE;
+    if (class_count == 0 && !r.br_files.empty())
+        report_error("every file given is a base file (--base takes them all): nothing is "
+                     "compared");
     bool progress = isatty(2) == 1;
     plan.bp_tokens = read_tokens(plan, args.ba_jobs, progress);
     const std::vector<FileTokens>& tokens = plan.bp_tokens;
@@ -282,6 +316,7 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program, PlannedPa
         b.bf_tokens = static_cast<uint32_t>(tokens[f].ft_tokens.size());
         b.bf_lines = tokens[f].ft_lines;
     }
+    warn_foreign_language(r);
     PairRule rule{&r, args.ba_program.po_new_old_only};
     plan.bp_max_shared = args.ba_max_shared;
     std::vector<std::pair<int, int>> pairs;

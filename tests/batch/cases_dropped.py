@@ -42,6 +42,9 @@ NUL_JSON = """{
 }
 """
 
+# 335 bytes of words, which m2 reads as almost no tokens.
+PROSE = "the quick brown fox jumps over the lazy dog and then runs far away\n" * 5
+
 # Three copies, one job that compares them all.
 THREE = {"A.txt": A, "B.txt": A, "C.txt": A}
 PRINTED = ["{prog} text -r 4 --print-jobs jobs A.txt B.txt C.txt", "sh jobs/jobs"]
@@ -87,4 +90,19 @@ CASES = [
          + row((10, 10), (10, 10), 1, 10, (2, 2), ("class/s1/A.txt", "class/s3/A.txt"), "  "),
          stderr="tokalike-batch: class/s3/A.txt: the same file as class/s1/A.txt, compared as a "
          "pair of their submissions\n" + summary(3, 3, 3, 1, (1, "class/s1", "class/s3"))),
+    Case(name="-S without old files compared nothing, exit 0: refused",
+         args=["text", "-r", "4", "-S", "A.txt", "B.txt"], files={"A.txt": A, "B.txt": A},
+         stderr="tokalike-batch: -S compares new files with old files only, and no old files "
+         "are given: name them after a /\nTry 'tokalike-batch --help' for more information.\n",
+         status=1),
+    Case(name="--base that takes every file of the class gave an empty table, exit 0: named",
+         args=["text", "-r", "4", "--base", "class", "class"],
+         files={"class/A.txt": A, "class/B.txt": A}, stdout=HEADER,
+         stderr="tokalike-batch: every file given is a base file (--base takes them all): "
+         "nothing is compared\n" + summary(0, 0, 0, 0, extra=" and 2 base files"), status=1),
+    Case(name="prose under m2 kept almost no tokens and gave an empty table: the language is "
+         "questioned",
+         args=["m2", "-r", "4", "a.txt", "b.txt"], files={"a.txt": PROSE, "b.txt": PROSE},
+         stdout=HEADER, stderr="tokalike-batch: 2 of 2 files give fewer than one token in 25 "
+         "bytes: are they files of m2?\n" + summary(2, 2, 1, 0)),
 ]
