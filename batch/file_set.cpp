@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,12 +18,16 @@
 #include <string_view>
 #include <system_error>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "batch/archive_read.h"
 #include "batch/class_layout.h"
 #include "batch/labels.h"
+#include "batch/member_dir.h"
 #include "batch/nul_blanks.h"
 #include "batch/text_escape.h"
 
@@ -108,25 +113,43 @@ static void read_archive_entries(const std::string& path, const std::string& nam
         (*out)[k].ae_identity = id + (*out)[k].ae_name.substr(name.size());
 }
 
-// Every entry under dir in walk order: folders, archives (as folders),
-// files of the language (with their path) and other files (without).
-static void walk(const std::string& dir, const WalkRules& rules, std::vector<ArchiveEntry>* out,
-                 std::vector<std::string>* errors, size_t dir_entry) {
-    std::error_code ec;
+// Every entry under the open folder dir_fd (shown as dir) in walk order:
+// folders, archives (as folders), files of the language (with their
+// path) and other files (without).  Each folder is opened relative to its
+// parent, so that depth does not matter: a file whose path is too long to
+// be opened by name is copied into the member directory and read there.
+static void walk_at(int dir_fd, const std::string& dir, const WalkRules& rules,
+                    std::vector<ArchiveEntry>* out, std::vector<std::string>* errors,
+                    size_t dir_entry) {
+    int list_fd = openat(dir_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* listing = list_fd < 0 ? nullptr : fdopendir(list_fd);
+    if (listing == nullptr) {
+        errors->push_back(dir + ": " + std::strerror(errno));
+        if (list_fd >= 0)
+            close(list_fd);
+        return;
+    }
     std::vector<std::string> names;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        names.push_back(it->path().filename().string());
-    if (ec) {
-        errors->push_back(dir + ": " + ec.message());
+    errno = 0;
+    while (dirent* entry = readdir(listing)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.push_back(entry->d_name);
+        errno = 0;
+    }
+    int list_error = errno;
+    closedir(listing);
+    if (list_error != 0) {
+        errors->push_back(dir + ": " + std::strerror(list_error));
         return;
     }
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
         std::string path = join(dir, name);
-        std::error_code e2;
-        fs::file_status link = fs::symlink_status(path, e2);
+        struct stat link;
+        if (fstatat(dir_fd, name.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
         if (name[0] == '.') {
-            if (name == ".git" && fs::is_directory(link) && dir_entry < out->size())
+            if (name == ".git" && S_ISDIR(link.st_mode) && dir_entry < out->size())
                 (*out)[dir_entry].ae_repository = true;
             continue;
         }
@@ -134,19 +157,47 @@ static void walk(const std::string& dir, const WalkRules& rules, std::vector<Arc
         // unpacked; skipped as in an archive.
         if (name == "__MACOSX" || excluded(path, &rules))
             continue;
-        if (fs::is_directory(link)) {
+        struct stat target;
+        bool resolves = fstatat(dir_fd, name.c_str(), &target, 0) == 0;
+        if (S_ISDIR(link.st_mode)) {
             out->push_back(ArchiveEntry{path, "", true, false, ""});
-            walk(path, rules, out, errors, out->size() - 1);
-        } else if (is_archive_name(name) && is_regular_or_link_to_one(path)) {
+            int sub = openat(dir_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub < 0) {
+                errors->push_back(path + ": " + std::strerror(errno));
+                continue;
+            }
+            walk_at(sub, path, rules, out, errors, out->size() - 1);
+            close(sub);
+        } else if (is_archive_name(name) && (S_ISREG(link.st_mode) ||
+                                             (S_ISLNK(link.st_mode) && resolves &&
+                                              S_ISREG(target.st_mode)))) {
             read_archive_entries(path, path, rules, out, errors);
-        } else if (fs::is_regular_file(link) ||
-                   (fs::is_symlink(link) && !fs::is_directory(fs::status(path, e2)))) {
+        } else if (S_ISREG(link.st_mode) ||
+                   (S_ISLNK(link.st_mode) && !(resolves && S_ISDIR(target.st_mode)))) {
             // A link that leads nowhere is taken, so that the programs
             // name it as a file that cannot be read.
-            out->push_back(ArchiveEntry{path, has_extension(name, *rules.wr_extensions)
-                                                  ? path : "", false, false, identity(path)});
+            bool wanted_file = has_extension(name, *rules.wr_extensions);
+            std::string at = path, why;
+            if (wanted_file && path.size() >= PATH_MAX &&
+                !copy_member_at(dir_fd, name, &at, &why)) {
+                errors->push_back(path + ": " + why);
+                continue;
+            }
+            out->push_back(ArchiveEntry{path, wanted_file ? at : "", false, false,
+                                        identity(path)});
         }
     }
+}
+
+static void walk(const std::string& dir, const WalkRules& rules, std::vector<ArchiveEntry>* out,
+                 std::vector<std::string>* errors, size_t dir_entry) {
+    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        errors->push_back(dir + ": " + std::strerror(errno));
+        return;
+    }
+    walk_at(fd, dir, rules, out, errors, dir_entry);
+    close(fd);
 }
 
 // ".txt or .text", for a message.

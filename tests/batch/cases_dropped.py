@@ -5,6 +5,7 @@ word of the fixtures is one letter (-r 4), so each figure is worked out
 from the fixture."""
 
 import os
+import shlex
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -44,6 +45,17 @@ NUL_JSON = """{
 
 # 335 bytes of words, which m2 reads as almost no tokens.
 PROSE = "the quick brown fox jumps over the lazy dog and then runs far away\n" * 5
+
+# A file 21 folders of 200 letters deep: a path of 4,235 bytes, longer
+# than a path the system opens by name.
+DEEP, DEPTH = "d" * 200, 21
+LONG = "class/s2/" + (DEEP + "/") * DEPTH + "B.txt"
+# Made folder by folder, each opened in its parent: no shell reaches it.
+MAKE_DEEP = (f"import os\nos.makedirs(\"class/s2\")\nat = os.open(\"class/s2\", os.O_RDONLY)\n"
+             f"for _ in range({DEPTH}):\n    os.mkdir(\"{DEEP}\", dir_fd=at)\n"
+             f"    at = os.open(\"{DEEP}\", os.O_RDONLY, dir_fd=at)\n"
+             f"f = os.open(\"B.txt\", os.O_WRONLY | os.O_CREAT, 0o644, dir_fd=at)\n"
+             f"os.write(f, {A.encode()!r})\n")
 
 # Three copies, one job that compares them all.
 THREE = {"A.txt": A, "B.txt": A, "C.txt": A}
@@ -105,4 +117,9 @@ CASES = [
          args=["m2", "-r", "4", "a.txt", "b.txt"], files={"a.txt": PROSE, "b.txt": PROSE},
          stdout=HEADER, stderr="tokalike-batch: 2 of 2 files give fewer than one token in 25 "
          "bytes: are they files of m2?\n" + summary(2, 2, 1, 0)),
+    Case(name="a file whose path is 4,096 bytes or more was left out of the walk: it is compared",
+         args=["text", "-r", "4", "class"], files={"class/s1/A.txt": A},
+         setup=[f"{shlex.quote(sys.executable)} -c {shlex.quote(MAKE_DEEP)}"],
+         stdout=HEADER + row((10, 10), (10, 10), 1, 10, (2, 2), ("class/s1/A.txt", LONG)),
+         stderr=summary(2, 2, 1, 1, (1, "class/s1/A.txt", LONG))),
 ]
