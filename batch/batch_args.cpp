@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include <sys/stat.h>
 
 #include "batch/languages.h"
+#include "batch/output_paths.h"
 #include "batch/text_escape.h"
 
 #ifndef TOKALIKE_VERSION
@@ -398,10 +400,23 @@ BatchArgs parse_batch_args(int argc, char** argv) {
                     " does not apply to --merge: the plan holds the files and the options");
     if (!a.ba_merge.empty() && (!a.ba_new_args.empty() || !a.ba_old_args.empty()))
         usage_error("--merge takes no files: the plan holds them");
+    if (a.ba_merge.empty() && a.ba_program.po_new_old_only && a.ba_old_args.empty())
+        usage_error("-S compares new files with old files only, and no old files are given: "
+                    "name them after a /");
     if (a.ba_merge.empty() && a.ba_new_args.empty())
         usage_error(a.ba_old_args.empty()
                         ? "no files given"
                         : "no new files given (old files are compared with new ones only)");
+    // Checked before anything runs: a report written over a source is
+    // a copy lost.
+    for (const auto& [option, path] : {std::pair<const char*, const std::string*>{
+                                           "--json", &a.ba_json},
+                                       {"--html", &a.ba_html},
+                                       {"--anonymize-key", &a.ba_anonymize_key}}) {
+        std::string refusal = path->empty() ? "" : output_refusal(a, option, *path);
+        if (!refusal.empty())
+            usage_error(refusal);
+    }
     if (a.ba_jobs == 0) {
         unsigned n = std::thread::hardware_concurrency();
         a.ba_jobs = n == 0 ? 1 : static_cast<int>(n);

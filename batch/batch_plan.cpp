@@ -88,7 +88,7 @@ bool write_plan(const BatchPlan& plan, const std::string& path, std::string* err
     if (!r.br_layout.empty())
         out << "layout " << escaped(r.br_layout) << "\n";
     out << "empty-submissions " << r.br_empty_submissions << "\n";
-    // "path" and "label" records belong to the submission or file before them.
+    // "path", "label", "nul-bytes" and "same-as" records belong to the submission or file before them.
     for (const Submission& s : r.br_submissions) {
         out << "submission " << escaped(s.sb_name) << "\n";
         if (!s.sb_label.empty())
@@ -102,6 +102,10 @@ bool write_plan(const BatchPlan& plan, const std::string& path, std::string* err
             out << "path " << escaped(f.bf_path) << "\n";
         if (!f.bf_label.empty())
             out << "label " << escaped(f.bf_label) << "\n";
+        if (f.bf_nul_bytes != 0)
+            out << "nul-bytes " << f.bf_nul_bytes << "\n";
+        if (f.bf_same_as >= 0)
+            out << "same-as " << f.bf_same_as << "\n";
     }
     for (const Job& j : plan.bp_jobs) {
         out << "job " << (j.jb_base ? 1 : 0) << " " << (j.jb_new_old_only ? 1 : 0);
@@ -166,6 +170,16 @@ bool read_plan(const std::string& path, BatchPlan* plan, std::string* error) {
         } else if (key == "path") {
             if (r.br_files.empty() || !unescaped(rest, &r.br_files.back().bf_path))
                 return bad();
+        } else if (key == "nul-bytes") {
+            if (r.br_files.empty())
+                return bad();
+            r.br_files.back().bf_nul_bytes = std::strtoull(rest.c_str(), nullptr, 10);
+        } else if (key == "same-as") {
+            int same = std::atoi(rest.c_str());
+            if (r.br_files.empty() || same < 0 ||
+                same >= static_cast<int>(r.br_files.size()) - 1)
+                return bad();
+            r.br_files.back().bf_same_as = same;
         } else if (key == "label") {
             // After a file, the file's; after the submissions, before any file, a submission's.
             std::string* to = !r.br_files.empty() ? &r.br_files.back().bf_label

@@ -24,6 +24,8 @@ struct BatchFile {
     bool bf_unreadable;       // the program could not open or read it
     std::string bf_path = {}; // where the programs read it (an archive's member); "": bf_name
     std::string bf_label = {};  // --labels: its submission's label, or ""
+    uint64_t bf_nul_bytes = 0;  // NUL bytes the programs read as blanks (nul_blanks.h)
+    int bf_same_as = -1;        // the file of another student it is (a link to it), or -1
 };
 
 // The name a file is handed to the programs and read by.

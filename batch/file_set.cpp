@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -17,12 +18,17 @@
 #include <string_view>
 #include <system_error>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "batch/archive_read.h"
 #include "batch/class_layout.h"
 #include "batch/labels.h"
+#include "batch/member_dir.h"
+#include "batch/nul_blanks.h"
 #include "batch/text_escape.h"
 
 namespace fs = std::filesystem;
@@ -81,6 +87,11 @@ static std::string identity(const std::string& path) {
     return ec ? path : resolved.string();
 }
 
+static bool is_link(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 static bool is_regular_or_link_to_one(const std::string& path) {
     std::error_code ec;
     fs::file_status link = fs::symlink_status(path, ec);
@@ -102,25 +113,43 @@ static void read_archive_entries(const std::string& path, const std::string& nam
         (*out)[k].ae_identity = id + (*out)[k].ae_name.substr(name.size());
 }
 
-// Every entry under dir in walk order: folders, archives (as folders),
-// files of the language (with their path) and other files (without).
-static void walk(const std::string& dir, const WalkRules& rules, std::vector<ArchiveEntry>* out,
-                 std::vector<std::string>* errors, size_t dir_entry) {
-    std::error_code ec;
+// Every entry under the open folder dir_fd (shown as dir) in walk order:
+// folders, archives (as folders), files of the language (with their
+// path) and other files (without).  Each folder is opened relative to its
+// parent, so that depth does not matter: a file whose path is too long to
+// be opened by name is copied into the member directory and read there.
+static void walk_at(int dir_fd, const std::string& dir, const WalkRules& rules,
+                    std::vector<ArchiveEntry>* out, std::vector<std::string>* errors,
+                    size_t dir_entry) {
+    int list_fd = openat(dir_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* listing = list_fd < 0 ? nullptr : fdopendir(list_fd);
+    if (listing == nullptr) {
+        errors->push_back(dir + ": " + std::strerror(errno));
+        if (list_fd >= 0)
+            close(list_fd);
+        return;
+    }
     std::vector<std::string> names;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        names.push_back(it->path().filename().string());
-    if (ec) {
-        errors->push_back(dir + ": " + ec.message());
+    errno = 0;
+    while (dirent* entry = readdir(listing)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.push_back(entry->d_name);
+        errno = 0;
+    }
+    int list_error = errno;
+    closedir(listing);
+    if (list_error != 0) {
+        errors->push_back(dir + ": " + std::strerror(list_error));
         return;
     }
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
         std::string path = join(dir, name);
-        std::error_code e2;
-        fs::file_status link = fs::symlink_status(path, e2);
+        struct stat link;
+        if (fstatat(dir_fd, name.c_str(), &link, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
         if (name[0] == '.') {
-            if (name == ".git" && fs::is_directory(link) && dir_entry < out->size())
+            if (name == ".git" && S_ISDIR(link.st_mode) && dir_entry < out->size())
                 (*out)[dir_entry].ae_repository = true;
             continue;
         }
@@ -128,19 +157,47 @@ static void walk(const std::string& dir, const WalkRules& rules, std::vector<Arc
         // unpacked; skipped as in an archive.
         if (name == "__MACOSX" || excluded(path, &rules))
             continue;
-        if (fs::is_directory(link)) {
+        struct stat target;
+        bool resolves = fstatat(dir_fd, name.c_str(), &target, 0) == 0;
+        if (S_ISDIR(link.st_mode)) {
             out->push_back(ArchiveEntry{path, "", true, false, ""});
-            walk(path, rules, out, errors, out->size() - 1);
-        } else if (is_archive_name(name) && is_regular_or_link_to_one(path)) {
+            int sub = openat(dir_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub < 0) {
+                errors->push_back(path + ": " + std::strerror(errno));
+                continue;
+            }
+            walk_at(sub, path, rules, out, errors, out->size() - 1);
+            close(sub);
+        } else if (is_archive_name(name) && (S_ISREG(link.st_mode) ||
+                                             (S_ISLNK(link.st_mode) && resolves &&
+                                              S_ISREG(target.st_mode)))) {
             read_archive_entries(path, path, rules, out, errors);
-        } else if (fs::is_regular_file(link) ||
-                   (fs::is_symlink(link) && !fs::is_directory(fs::status(path, e2)))) {
+        } else if (S_ISREG(link.st_mode) ||
+                   (S_ISLNK(link.st_mode) && !(resolves && S_ISDIR(target.st_mode)))) {
             // A link that leads nowhere is taken, so that the programs
             // name it as a file that cannot be read.
-            out->push_back(ArchiveEntry{path, has_extension(name, *rules.wr_extensions)
-                                                  ? path : "", false, false, identity(path)});
+            bool wanted_file = has_extension(name, *rules.wr_extensions);
+            std::string at = path, why;
+            if (wanted_file && path.size() >= PATH_MAX &&
+                !copy_member_at(dir_fd, name, &at, &why)) {
+                errors->push_back(path + ": " + why);
+                continue;
+            }
+            out->push_back(ArchiveEntry{path, wanted_file ? at : "", false, false,
+                                        identity(path)});
         }
     }
+}
+
+static void walk(const std::string& dir, const WalkRules& rules, std::vector<ArchiveEntry>* out,
+                 std::vector<std::string>* errors, size_t dir_entry) {
+    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        errors->push_back(dir + ": " + std::strerror(errno));
+        return;
+    }
+    walk_at(fd, dir, rules, out, errors, dir_entry);
+    close(fd);
 }
 
 // ".txt or .text", for a message.
@@ -184,7 +241,11 @@ static const char* binary_kind(const std::string& path) {
     for (const Magic& m : magics)
         if (bytes.substr(0, m.mg_bytes.size()) == m.mg_bytes)
             return m.mg_kind;
-    if (bytes.find('\0') != std::string_view::npos)
+    // Binary data is full of NULs; a source with a stray one (one NUL in
+    // a comment hides the rest of the file from the programs) is read
+    // with its NULs as blanks instead (nul_blanks.h).
+    size_t nuls = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\0'));
+    if (nuls > 0 && nuls * 16 >= bytes.size())
         return "binary data: it holds NUL bytes";
     return nullptr;
 }
@@ -211,6 +272,8 @@ struct Collector {
     std::vector<std::string>* errors;
     WalkRules rules;
     std::set<std::string> seen;
+    std::map<std::string, int> first_file;   // identity -> the file first found under it
+    std::map<int, int> same_copies;          // a file -> the other students found holding it
     std::set<std::string> base_files;   // identities of the base files
     std::map<std::string, Walked> walks;
     std::vector<Student> students;
@@ -282,8 +345,12 @@ struct Collector {
     static constexpr int OWN_SUBMISSION = -2;
     void add_file(const std::string& name, const std::string& path, const std::string& key,
                   FileRole role, int submission, int student, bool named = false) {
-        if ((role != ROLE_BASE && base_files.count(key)) || !seen.insert(key).second)
+        if (role != ROLE_BASE && base_files.count(key))
             return;
+        if (!seen.insert(key).second) {
+            add_same_file(name, key, role, submission, student, named);
+            return;
+        }
         std::string stored = path == name ? "" : path;
         if (const char* kind = binary_kind(path)) {
             if (!named) {
@@ -300,7 +367,47 @@ struct Collector {
             students[student].st_source = true;
         if (submission == OWN_SUBMISSION)
             submission = role == ROLE_BASE ? -1 : add_submission(name, student);
-        report->br_files.push_back(BatchFile{name, role, submission, 0, 0, false, stored, ""});
+        uint64_t nuls = count_nul_bytes(path);
+        std::string copy, why;
+        bool unreadable = nuls > 0 && !blank_nul_bytes(path, &copy, &why);
+        if (unreadable)
+            errors->push_back(name + ": cannot read its NUL bytes as blanks: " + why);
+        if (!named)
+            first_file[key] = static_cast<int>(report->br_files.size());
+        report->br_files.push_back(BatchFile{name, role, submission, 0, 0, unreadable,
+                                             nuls > 0 && !unreadable ? copy : stored, "", nuls});
+        file_student.push_back(student);
+    }
+
+    // One file found in two students' folders through a link (a link to a
+    // classmate's file): left out, the identical pair would never be
+    // compared, and it is the strongest evidence there is.  So it is a
+    // file of both, compared as a pair of the two and marked as the same
+    // file.  A file named on the command line, a folder named twice, and
+    // a link within one student's folder still give one file.
+    void add_same_file(const std::string& name, const std::string& key, FileRole role,
+                       int submission, int student, bool named) {
+        auto first = first_file.find(key);
+        if (named || role == ROLE_BASE || student < 0 || first == first_file.end())
+            return;
+        int f = first->second;
+        const BatchFile original = report->br_files[f];
+        if (file_student[f] < 0 || file_student[f] == student || original.bf_unreadable ||
+            (!is_link(name) && !is_link(original.bf_name)))
+            return;
+        students[student].st_source = true;
+        if (submission == OWN_SUBMISSION)
+            submission = add_submission(name, student);
+        // A run tells its files apart by the names it was given: each
+        // more student of the file reads it through one more "./".
+        int copies = ++same_copies[f];
+        std::string path = file_path(original), dots;
+        for (int k = 0; k < copies; ++k)
+            dots += "./";
+        path = path[0] == '/' ? "/" + dots + path.substr(1) : dots + path;
+        BatchFile same{name, role, submission, 0, 0, false, path, "", original.bf_nul_bytes};
+        same.bf_same_as = f;
+        report->br_files.push_back(same);
         file_student.push_back(student);
     }
 
@@ -502,7 +609,7 @@ struct Collector {
 bool collect_files(const BatchArgs& args, BatchReport* report,
                    std::vector<std::string>* errors, std::string* fatal) {
     Collector c{args, report, errors, {&args.ba_extensions, &args.ba_excludes, args.ba_limits},
-                {}, {}, {}, {}, {}, {}, {}};
+                {}, {}, {}, {}, {}, {}, {}, {}, {}};
     c.note_base_files(args.ba_base_args);
     c.add_side(args.ba_new_args, ROLE_NEW, args.ba_submissions);
     c.add_side(args.ba_old_args, ROLE_OLD, args.ba_submissions);

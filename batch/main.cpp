@@ -21,6 +21,7 @@
 #include "batch/file_set.h"
 #include "batch/html_report.h"
 #include "batch/in_parallel.h"
+#include "batch/job_seal.h"
 #include "batch/languages.h"
 #include "batch/member_dir.h"
 #include "batch/min_bound.h"
@@ -54,6 +55,24 @@ bool reads_notebooks(const std::string& language) {
 // --min, below), their messages wait here, so that none is given twice.
 bool hold_errors = false;
 std::vector<std::string> held_errors;
+
+// What a reader of the report should know of files compared: one read
+// with its NUL bytes as blanks, not as the bytes it holds; one that is
+// another student's file (a link to it).
+void warn_files(const BatchReport& r) {
+    for (const BatchFile& f : r.br_files) {
+        if (f.bf_same_as >= 0)
+            std::fprintf(stderr, "tokalike-batch: %s: the same file as %s, compared as a pair "
+                                 "of their submissions\n",
+                         shown_name(f.bf_name).c_str(),
+                         shown_name(r.br_files[f.bf_same_as].bf_name).c_str());
+        if (f.bf_nul_bytes != 0 && f.bf_same_as < 0)
+            std::fprintf(stderr, "tokalike-batch: %s: %llu NUL byte%s read as blank%s\n",
+                         shown_name(f.bf_name).c_str(),
+                         static_cast<unsigned long long>(f.bf_nul_bytes),
+                         f.bf_nul_bytes == 1 ? "" : "s", f.bf_nul_bytes == 1 ? "" : "s");
+    }
+}
 
 void report_error(const std::string& message) {
     if (hold_errors) {
@@ -228,6 +247,34 @@ std::vector<std::pair<int, int>> index_plan(BatchPlan* plan, int jobs) {
     return std::move(index.wi_pairs);
 }
 
+// Bytes per token above which a file reads as another language's: right,
+// the example sources give 4 to 10 (comments included); under another
+// language's program a file can lose nine tokens in ten (a Pascal file
+// under m2: 58 bytes per token).  Files below 256 bytes and notebooks
+// (their JSON is mostly not code) say too little to count.
+constexpr uint64_t FOREIGN_BYTES_PER_TOKEN = 25;
+constexpr uint64_t FOREIGN_LEAST_BYTES = 256;
+
+// Warns when most files give far fewer tokens than their size suggests:
+// the language given is likely not theirs, and the table means nothing.
+void warn_foreign_language(const BatchReport& r) {
+    size_t weighed = 0, sparse = 0;
+    for (const BatchFile& f : r.br_files) {
+        struct stat st;
+        if (f.bf_unreadable || is_notebook_name(f.bf_name) ||
+            stat(file_path(f).c_str(), &st) != 0 ||
+            uint64_t(st.st_size) < FOREIGN_LEAST_BYTES)
+            continue;
+        ++weighed;
+        sparse += uint64_t(st.st_size) > FOREIGN_BYTES_PER_TOKEN * f.bf_tokens;
+    }
+    if (weighed != 0 && sparse * 2 > weighed)
+        std::fprintf(stderr, "tokalike-batch: %zu of %zu files give fewer than one token in "
+                             "%llu bytes: are they files of %s?\n",
+                     sparse, weighed, static_cast<unsigned long long>(FOREIGN_BYTES_PER_TOKEN),
+                     r.br_language.c_str());
+}
+
 // The pairs a plan runs, and those left out under --min.
 struct PlannedPairs {
     std::vector<std::pair<int, int>> pp_run;
@@ -251,6 +298,13 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program, PlannedPa
         prepare_notebooks(&r.br_files, args.ba_print_jobs, &missing);
     for (const std::string& m : missing)
         report_error(m);
+    warn_files(r);
+    size_t class_count = 0;
+    for (const BatchFile& b : r.br_files)
+        class_count += b.bf_role != ROLE_BASE;
+    if (class_count == 0 && !r.br_files.empty())
+        report_error("every file given is a base file (--base takes them all): nothing is "
+                     "compared");
     bool progress = isatty(2) == 1;
     plan.bp_tokens = read_tokens(plan, args.ba_jobs, progress);
     const std::vector<FileTokens>& tokens = plan.bp_tokens;
@@ -262,6 +316,7 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program, PlannedPa
         b.bf_tokens = static_cast<uint32_t>(tokens[f].ft_tokens.size());
         b.bf_lines = tokens[f].ft_lines;
     }
+    warn_foreign_language(r);
     PairRule rule{&r, args.ba_program.po_new_old_only};
     plan.bp_max_shared = args.ba_max_shared;
     std::vector<std::pair<int, int>> pairs;
@@ -340,8 +395,7 @@ void merge_runs(BatchPlan* plan, std::vector<ParsedRun>& parsed,
             return list + (args.size() > 6 ? ", ..." : "");
         };
         if (!failures[k].empty()) {
-            report_error("run " + std::to_string(k + 1) + " (" + names() + ") failed: " +
-                         failures[k]);
+            report_error("run " + std::to_string(k + 1) + " (" + names() + ") " + failures[k]);
             continue;
         }
         ParsedRun run = std::move(parsed[k]);   // freed once added
@@ -352,6 +406,24 @@ void merge_runs(BatchPlan* plan, std::vector<ParsedRun>& parsed,
                          ") printed a report that cannot be read");
             continue;
         }
+        // The runs are located in the tokens read when the plan was made:
+        // a file emptied or replaced since then would lose its pairs (or
+        // be given wrong ones) without a word.  Its run counts nothing.
+        bool changed = false;
+        for (size_t i = 0; i < args.size() && i < run.pr_pass_tokens.size(); ++i) {
+            if (files[i] < 0 || run.pr_pass_tokens[i] < 0)
+                continue;
+            const BatchFile& f = plan->bp_report.br_files[files[i]];
+            if (run.pr_pass_tokens[i] == int64_t{f.bf_tokens})
+                continue;
+            report_error(f.bf_name + ": changed since its tokens were read (" +
+                         std::to_string(f.bf_tokens) + " tokens then, " +
+                         std::to_string(run.pr_pass_tokens[i]) + " in run " +
+                         std::to_string(k + 1) + "): the run is not merged");
+            changed = true;
+        }
+        if (changed)
+            continue;
         add_run_headings(&plan->bp_report, files, run, plan->bp_new_old_only,
                          static_cast<int>(k));
     }
@@ -376,7 +448,7 @@ void run_jobs(BatchPlan* plan, int parallel) {
         if (r.cr_status == 0)
             parsed[k] = parse_job_output(*plan, k, r.cr_out);
         else
-            failures[k] = first_line(r.cr_err);
+            failures[k] = "failed: " + first_line(r.cr_err);
         r = CommandResult{};
     });
     merge_runs(plan, parsed, failures);
@@ -392,11 +464,18 @@ void read_merged_runs(BatchPlan* plan, const std::string& dir, int jobs) {
             std::string err_path = path.substr(0, path.size() - 4) + ".err";
             std::ifstream err(err_path, std::ios::binary);
             std::string text((std::istreambuf_iterator<char>(err)), {});
-            failures[k] = "no report " + path +
+            failures[k] = "failed: no report " + path +
                           (text.empty() ? std::string() : ": " + first_line(text));
             return;
         }
         std::string out((std::istreambuf_iterator<char>(in)), {});
+        // Cut after any run, a report still reads as one: its end line
+        // says whether it is whole.  None of a failed one is merged.
+        std::string why;
+        if (!unseal_job_report(&out, &why)) {
+            failures[k] = "is not merged: its report " + path + " " + why;
+            return;
+        }
         parsed[k] = parse_job_output(*plan, k, out);
     });
     merge_runs(plan, parsed, failures);
@@ -493,6 +572,7 @@ int main(int argc, char** argv) {
         }
         for (const std::string& e : plan.bp_errors)
             report_error(e);
+        warn_files(plan.bp_report);
         if (plan.bp_max_shared > 0)
             index_plan(&plan, args.ba_jobs);
         // The notebooks' scripts again, where the printed jobs read them;

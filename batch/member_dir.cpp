@@ -118,6 +118,44 @@ int create_member(std::string* path, std::string* error) {
     return fd;
 }
 
+bool copy_member_at(int dir_fd, const std::string& name, std::string* path, std::string* error) {
+    int in = openat(dir_fd, name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        *error = std::strerror(errno);
+        return false;
+    }
+    int out = create_member(path, error);
+    bool ok = out >= 0;
+    char buffer[65536];
+    while (ok) {
+        ssize_t n = read(in, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n < 0)
+                *error = std::strerror(errno);
+            ok = n == 0;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < n;) {
+            ssize_t w = write(out, buffer + done, static_cast<size_t>(n - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            ok = w > 0;
+            if (ok)
+                done += w;
+            else
+                *error = "cannot write " + *path + ": " + std::strerror(errno);
+        }
+    }
+    close(in);
+    if (out >= 0 && close(out) != 0 && ok) {
+        *error = "cannot write " + *path + ": " + std::strerror(errno);
+        ok = false;
+    }
+    return ok;
+}
+
 void remove_members() {
     remove_all();
 }

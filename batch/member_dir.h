@@ -19,6 +19,12 @@ void keep_members_in(const std::string& dir);
 // return value its descriptor, or -1 with *error set.
 int create_member(std::string* path, std::string* error);
 
+// Copies the file `name` of the open folder dir_fd into a new member:
+// how a file whose path is too long to be opened by name reaches the
+// programs.  *path is the member's name; false with *error set when the
+// file cannot be read or the copy written.
+bool copy_member_at(int dir_fd, const std::string& name, std::string* path, std::string* error);
+
 // Removes the directory and its members, unless they are kept.  Also run
 // at exit; safe to call more than once.
 void remove_members();

@@ -107,6 +107,11 @@ bool join_code_cells(const std::string& json_text, std::string* script,
     } catch (const nlohmann::json::parse_error& e) {
         *error = "not a notebook: invalid JSON at byte " + std::to_string(e.byte);
         return false;
+    } catch (const nlohmann::json::out_of_range&) {
+        // A number too large for a double ("1e999"): valid JSON that the
+        // reader cannot hold, and no notebook writes.
+        *error = "not a notebook: its JSON holds a number out of range";
+        return false;
     }
     if (!doc.is_object() || !doc.contains("cells") || !doc["cells"].is_array()) {
         *error = "not a notebook: its JSON holds no list of cells";

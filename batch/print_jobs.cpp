@@ -5,7 +5,10 @@
 // were complete; its standard error stays in DIR for the user to read.
 // The same jobs are also written as a Slurm job array with the merge as
 // a job that waits for it.
+// Before the rename the job seals the report with an end line
+// (job_seal.h), so that one cut or altered later is not merged either.
 #include "batch/print_jobs.h"
+#include "batch/job_seal.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -170,8 +173,8 @@ bool print_jobs(const BatchPlan& plan, const std::string& dir_arg, std::string* 
         quoted(final_path + ".part", &q_tmp);
         quoted(final_path, &q_out);
         quoted(final_path.substr(0, final_path.size() - 4) + ".err", &q_err);
-        out << line << " >" << q_tmp << " 2>" << q_err << " && mv " << q_tmp << " "
-            << q_out << "\n";
+        out << line << " >" << q_tmp << " 2>" << q_err << " && " << seal_command(q_tmp)
+            << " && mv " << q_tmp << " " << q_out << "\n";
     }
     out.close();
     if (!out) {

@@ -255,8 +255,17 @@ ParsedRun parse_headings(const std::string& out, const std::vector<std::string>&
     for (const std::string& a : args) {
         if (!c.take("File " + a + ": "))
             return r;
-        if (c.take(">>>cannot open<<< "))
+        uint32_t tokens = 0;
+        if (c.take(">>>cannot open<<< ")) {
             r.pr_problems.push_back(a + ": its run could not open it");
+            r.pr_pass_tokens.push_back(-1);
+        } else if (a == "/") {
+            r.pr_pass_tokens.push_back(-1);
+        } else if (c.number(&tokens) && c.take(" token")) {
+            r.pr_pass_tokens.push_back(tokens);
+        } else {
+            return r;
+        }
         if (!c.skip_line())
             return r;
     }

@@ -99,6 +99,9 @@ struct ParsedRun {
     std::vector<Heading> pr_headings;
     std::vector<std::string> pr_problems;   // files that could not be read, changed, ...
     bool pr_ok;                             // the output had the report's shape
+    // Per argument: the tokens its pass-1 line counts, -1 for "/" and for
+    // a file the run could not open.
+    std::vector<int64_t> pr_pass_tokens = {};
 };
 
 // Reads a run's report of headings only (-n, side-by-side layout).  The

@@ -77,6 +77,11 @@ bool write_json_report(const BatchReport& r, const std::string& path, const Scor
             std::fprintf(f, "\"name_hex\": \"%s\", ", hex_of(b.bf_name).c_str());
         if (!b.bf_label.empty())
             std::fprintf(f, "\"label\": %s, ", json_string(b.bf_label).c_str());
+        if (b.bf_same_as >= 0)
+            std::fprintf(f, "\"same_file_as\": %d, ", b.bf_same_as);
+        if (b.bf_nul_bytes != 0)
+            std::fprintf(f, "\"nul_bytes\": %llu, ",
+                         static_cast<unsigned long long>(b.bf_nul_bytes));
         std::fprintf(f, "\"role\": \"%s\", \"submission\": %d, \"tokens\": %u, "
                         "\"lines\": %u, \"unreadable\": %s}",
                      role_name(b.bf_role), b.bf_submission, b.bf_tokens, b.bf_lines,

@@ -86,6 +86,11 @@ void print_summary(const BatchReport& r, uint64_t compared, long listed,
         line += " and " + counted(base_files, "base file", "base files");
     if (r.br_skipped != 0)
         line += " (" + counted(r.br_skipped, "file", "files") + " in directories skipped: no source)";
+    size_t with_nuls = 0;
+    for (const BatchFile& b : r.br_files)
+        with_nuls += b.bf_nul_bytes != 0;
+    if (with_nuls != 0)
+        line += " (" + counted(with_nuls, "file", "files") + " with NUL bytes read as blanks)";
     line += ", " + counted(r.br_submissions.size(), "submission", "submissions");
     if (r.br_empty_submissions != 0)
         line += " (" + std::to_string(r.br_empty_submissions) + " more without any source file)";

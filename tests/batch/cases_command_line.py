@@ -96,6 +96,17 @@ CASES = [
     Case(name="--merge refuses --base, which the plan holds",
          args=["text", "--merge", "jobs", "--base", "A.txt"], files=PAIR,
          **refused("--base does not apply to --merge: the plan holds the files and the options")),
+    Case(name="--json with its file name forgotten would replace the first source: refused",
+         args=["text", "--json", "A.txt", "B.txt"], files=PAIR,
+         **refused("--json A.txt ends in .txt, as the files compared do: is its file name "
+                   "missing?")),
+    Case(name="--json naming a file compared would overwrite it: refused",
+         args=["text", "--json", "B.md", "A.txt", "B.md"], files={"A.txt": A, "B.md": B},
+         **refused("--json B.md is one of the files compared: it would be overwritten")),
+    Case(name="--html inside a class folder is refused, by any path to it",
+         args=["text", "--html", "d/../d/r.html", "d"], files={"d/A.txt": A, "d/B.txt": B},
+         **refused("--html d/../d/r.html lies inside d, a folder compared: write it outside "
+                   "the class")),
     Case(name="a file that does not exist is named with the system's reason; the rest is compared",
          args=["text", "-r", "4", "A.txt", "nofile.txt", "B.txt"], files=PAIR,
          stdout=listed(), stderr="tokalike-batch: nofile.txt: No such file or directory\n"

@@ -100,6 +100,13 @@ CASES = [
          stderr="tokalike-batch: c.ipynb: not a notebook: invalid JSON at byte 34\n"
                 + summary(3, 3, 1, 1, (44 / 48, "a.ipynb", "b.py")),
          status=1),
+    Case(name="a number too large for the JSON reader ended the batch: the notebook is named",
+         args=["python", "--", "-r", "4", "a.ipynb", "b.py", "c.ipynb"],
+         files=dict(FILES, **{"c.ipynb": '{"cells": [], "n": 1e999}'}),
+         stdout=HEADER + ROW,
+         stderr="tokalike-batch: c.ipynb: not a notebook: its JSON holds a number out of range\n"
+                + summary(3, 3, 1, 1, (44 / 48, "a.ipynb", "b.py")),
+         status=1),
     Case(name="a notebook in a batch of another language is read as it is",
          args=["text", "--", "-r", "4", "a.ipynb"], files=FILES,
          stdout=HEADER, stderr=summary(1, 1, 0, 0)),

@@ -615,13 +615,22 @@ def case_plan_round_trip(d):
             with open(path, "wb") as f:
                 f.write(original)
 
+    def resealed(change):
+        """What the program would have printed, sealed as its job seals it."""
+        def reseal(report):
+            body = change(report[:report.rindex(b"tokalike-batch job end ")])
+            crc = subprocess.run(["cksum"], input=body, stdout=subprocess.PIPE, check=True).stdout
+            return body + b"tokalike-batch job end " + crc
+        return reseal
+
     run_1, plan, tokens = (os.path.join(d, "jobs", n) for n in ("run-000001.out", "plan", "tokens"))
     rows = [
         ("a run's notice of a modified file is named", run_1,
-         lambda b: b.replace(b"\n\n", b"\n\n*** File plain.txt modified\n", 1),
+         resealed(lambda b: b.replace(b"\n\n", b"\n\n*** File plain.txt modified\n", 1)),
          b"tokalike-batch: plain.txt: modified while it was compared\n"),
         ("a file a run could not open is named", run_1,
-         lambda b: b.replace(b"File plain.txt: ", b"File plain.txt: >>>cannot open<<< ", 1),
+         resealed(lambda b: b.replace(b"File plain.txt: ", b"File plain.txt: >>>cannot open<<< ",
+                                      1)),
          b"tokalike-batch: plain.txt: its run could not open it\n"),
         ("a job index out of range is a damaged plan", plan,
          lambda b: re.sub(rb"^job 0 0 .*$", b"job 0 0 0 1 7 /", b, count=1, flags=re.M),

@@ -14,6 +14,7 @@ import argparse
 import difflib
 import importlib.util
 import os
+import shlex
 import socket
 import subprocess
 import sys
@@ -79,6 +80,14 @@ def run_case(case, program, bin_dir):
     with tempfile.TemporaryDirectory(prefix="tokalike-e2e-") as work:
         sockets = write_files(work, case.files)
         executable = os.path.join(os.path.abspath(bin_dir), program)
+        for line in case.setup:
+            step = subprocess.run(["sh", "-c", line.replace("{prog}", shlex.quote(executable))],
+                                  cwd=work, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.PIPE, timeout=TIMEOUT_SECONDS)
+            if step.returncode != 0:
+                for listener in sockets:
+                    listener.close()
+                return [f"  setup step {line!r} exited {step.returncode}: {step.stderr[:200]!r}"]
         out = open(case.stdout_to, "wb") if case.stdout_to else subprocess.PIPE
         try:
             result = subprocess.run(

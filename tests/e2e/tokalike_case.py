@@ -40,3 +40,7 @@ class Case:
     status: int = 0
     programs: object = None  # None: the table's PROGRAMS
     stdout_to: str = None    # a path to send standard output to, e.g. /dev/full
+    # Shell lines run first in the case's directory, each to exit 0, as a
+    # user's steps before the command ("{prog}": the program's path), e.g.
+    # jobs printed and run, then a file changed, before --merge.
+    setup: list = field(default_factory=list)
