@@ -63,7 +63,7 @@ constexpr CharClass fsingle_plain = class_except("'\\\n{}");
 constexpr CharClass fdouble_plain = class_except("\"\\\n{}");
 constexpr CharClass not_newline_brace = class_except("\n{");
 constexpr CharClass unicode_name = class_of("A-Za-z0-9 -");
-constexpr CharClass spec_plain = class_except("{}'\"\n");
+constexpr CharClass format_plain = class_except("{}'\"\n");
 
 enum {
     RULE_NAME = 1,
@@ -81,7 +81,7 @@ enum {
     RULE_FIELD,         // "{" opening a replacement field
     RULE_OPEN,          // an opening bracket inside a field
     RULE_CLOSE,         // a closing bracket inside a field
-    RULE_CLOSE_BRACE,   // "}" inside a field or a format spec
+    RULE_CLOSE_BRACE,   // "}" inside a field or a format text
     RULE_COLON,         // ":" inside a field
 };
 
@@ -258,7 +258,7 @@ constexpr Rule fdouble_rules[] = {
 
 // A replacement field: an expression, in which any quote opens a string
 // of its own, brackets nest, and the "}" or ":" outside them ends it or
-// begins its format spec.  Names are read whole so that the end of one is
+// begins its format text.  Names are read whole so that the end of one is
 // never taken for a string prefix.  Lines may end inside.
 constexpr PatternElem open_bracket_pattern[] = {pat_one(open_bracket), pat_end()};
 constexpr PatternElem close_bracket_pattern[] = {pat_one(close_bracket), pat_end()};
@@ -285,19 +285,19 @@ constexpr Rule field_rules[] = {
     {SILENT_RULE, other_pattern},
 };
 
-// A format spec, after the ":" of a field: text, nested fields, and the
+// A format text, after the ":" of a field: text, nested fields, and the
 // "}" that ends the field.  The quote of its f-string ends that string
 // (a fault in the source, read as Python reads it).
-constexpr PatternElem spec_text_pattern[] = {pat_plus(spec_plain), pat_end()};
+constexpr PatternElem format_text_pattern[] = {pat_plus(format_plain), pat_end()};
 
-constexpr Rule spec_rules[] = {
+constexpr Rule format_rules[] = {
     {RULE_FIELD, brace_pattern},
     {RULE_CLOSE_BRACE, close_brace_pattern},
     {RULE_QUOTE, triple_single_pattern},
     {RULE_QUOTE, triple_double_pattern},
     {RULE_QUOTE, single_quote_pattern},
     {RULE_QUOTE, double_quote_pattern},
-    {SILENT_RULE, spec_text_pattern},
+    {SILENT_RULE, format_text_pattern},
     {RULE_STRING_NEWLINE, newline_pattern},
     {SILENT_RULE, other_pattern},
 };
@@ -312,14 +312,14 @@ constexpr ScanState double_state = scan_state(double_rules);
 constexpr ScanState fsingle_state = scan_state(fsingle_rules);
 constexpr ScanState fdouble_state = scan_state(fdouble_rules);
 constexpr ScanState field_state = scan_state(field_rules);
-constexpr ScanState spec_state = scan_state(spec_rules);
+constexpr ScanState format_state = scan_state(format_rules);
 
 // ---------------------------------------------------------------------
 // Front-end state, reset by scan_start().
 
 // Open strings and fields, innermost last.  Python itself stops at 150
 // nested f-strings; a deeper opener is read as plain text.
-enum FrameKind : uint8_t { FR_STRING, FR_FSTRING, FR_FIELD, FR_SPEC };
+enum FrameKind : uint8_t { FR_STRING, FR_FSTRING, FR_FIELD, FR_FORMAT };
 struct Frame {
     FrameKind fr_kind;
     char fr_quote;     // strings: ' or "
@@ -381,10 +381,10 @@ const ScanState* current_state() {
         return top.fr_quote == '\'' ? &fsingle_state : &fdouble_state;
     case FR_FIELD:
         return &field_state;
-    case FR_SPEC:
+    case FR_FORMAT:
         break;
     }
-    return &spec_state;
+    return &format_state;
 }
 
 bool push_frame(FrameKind kind, char quote, bool triple) {
@@ -573,10 +573,10 @@ int open_string(FrameKind kind) {
 }
 
 // The innermost open string: the top frame in a string's own states, the
-// f-string around the fields and specs in a format spec's; -1 if none.
+// f-string around the fields and format texts in a format text; -1 if none.
 int string_frame() {
     int k = n_frames - 1;
-    while (k >= 0 && (frames[k].fr_kind == FR_FIELD || frames[k].fr_kind == FR_SPEC))
+    while (k >= 0 && (frames[k].fr_kind == FR_FIELD || frames[k].fr_kind == FR_FORMAT))
         --k;
     return k;
 }
@@ -597,7 +597,7 @@ int close_quote() {
     return 0;
 }
 
-// A newline inside a string or a format spec: it ends a string in single
+// A newline inside a string or a format text: it ends a string in single
 // quotes (unclosed; Python refuses it) unless a backslash stands before
 // it, and the line end is then that of the code around it.
 int string_newline() {
@@ -745,7 +745,7 @@ int scan_token() {
             break;
         case RULE_COLON:
             if (frames[n_frames - 1].fr_depth == 0)
-                frames[n_frames - 1].fr_kind = FR_SPEC;
+                frames[n_frames - 1].fr_kind = FR_FORMAT;
             break;
         default:
             scan_no_action(rule);

@@ -1,6 +1,7 @@
 """Shared by the batch checks: running tokalike-batch and the language
 programs, and reading their reports into comparable sets of runs."""
 
+import argparse
 import json
 import os
 import re
@@ -74,3 +75,31 @@ def table_rows(out):
     lines = out.decode().splitlines()
     assert lines and lines[0].startswith("similarity"), out[:200]
     return [line.split() for line in lines[1:]]
+
+
+# The failures of a check script, each a line: what failed and why.
+failures = []
+
+
+def check(name, condition, detail=""):
+    if not condition:
+        failures.append(f"{name}: {str(detail)[:1500]}")
+
+
+def each_language(one_class, languages):
+    """The main of a check run once per language: one_class(bin_dir, lang)
+    for every language of the build, a line "ok LANG" or "FAIL LANG"
+    each, the failures at the end; status 1 if any."""
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--bin-dir", required=True)
+    bin_dir = os.path.abspath(parser.parse_args().bin_dir)
+    for lang in languages:
+        before = len(failures)
+        try:
+            one_class(bin_dir, lang)
+        except (AssertionError, OSError, KeyError, IndexError, ValueError) as e:
+            failures.append(f"{lang}: {e}")
+        print(f"{'ok' if len(failures) == before else 'FAIL'} {lang}")
+    for f in failures:
+        print("FAIL", f)
+    return 1 if failures else 0

@@ -20,12 +20,8 @@ import languages  # noqa: E402
 import batch_run  # noqa: E402
 import gen_class  # noqa: E402
 
-failures = []
-
-
-def check(name, condition, detail=""):
-    if not condition:
-        failures.append(f"{name}: {str(detail)[:1500]}")
+failures = batch_run.failures
+check = batch_run.check
 
 
 def counted_pairs(report):

@@ -11,7 +11,6 @@ passage holds tokens outside them on both sides), the same passages with the sam
 Usage: check_max_shared.py --bin-dir DIR
 """
 
-import argparse
 import os
 import sys
 import tempfile
@@ -25,12 +24,7 @@ import gen_class  # noqa: E402
 
 WINDOW = 24
 LIMIT = 4
-failures = []
-
-
-def check(name, condition, detail=""):
-    if not condition:
-        failures.append(f"{name}: {str(detail)[:1500]}")
+check = batch_run.check
 
 
 def display(program, cwd, names):
@@ -179,19 +173,7 @@ def one_class(bin_dir, lang):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--bin-dir", required=True)
-    bin_dir = os.path.abspath(parser.parse_args().bin_dir)
-    for lang in languages.NAMES:
-        before = len(failures)
-        try:
-            one_class(bin_dir, lang)
-        except (AssertionError, OSError, KeyError, IndexError, ValueError) as e:
-            failures.append(f"{lang}: {e}")
-        print(f"{'ok' if len(failures) == before else 'FAIL'} {lang}")
-    for f in failures:
-        print("FAIL", f)
-    return 1 if failures else 0
+    return batch_run.each_language(one_class, languages.NAMES)
 
 
 if __name__ == "__main__":

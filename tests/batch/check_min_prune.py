@@ -9,7 +9,6 @@ on sharing; and --stats shows that pairs were left out unrun.
 Usage: check_min_prune.py --bin-dir DIR
 """
 
-import argparse
 import os
 import re
 import sys
@@ -29,12 +28,7 @@ import gen_class  # noqa: E402
 # every pair that could be it is run.
 ROWS = [("0", "0.3", True), ("0", "coverage=0.35", True), ("10", "0.1", True),
         ("10", "similarity=0.2", True), ("10", "coverage=0.25", True), ("10", "0.95", False)]
-failures = []
-
-
-def check(name, condition, detail=""):
-    if not condition:
-        failures.append(f"{name}: {str(detail)[:1500]}")
+check = batch_run.check
 
 
 def reaches(report, pair, limit):
@@ -87,19 +81,7 @@ def one_class(bin_dir, lang):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--bin-dir", required=True)
-    bin_dir = os.path.abspath(parser.parse_args().bin_dir)
-    for lang in languages.NAMES:
-        before = len(failures)
-        try:
-            one_class(bin_dir, lang)
-        except (AssertionError, OSError, KeyError, IndexError, ValueError) as e:
-            failures.append(f"{lang}: {e}")
-        print(f"{'ok' if len(failures) == before else 'FAIL'} {lang}")
-    for f in failures:
-        print("FAIL", f)
-    return 1 if failures else 0
+    return batch_run.each_language(one_class, languages.NAMES)
 
 
 if __name__ == "__main__":
