@@ -14,9 +14,9 @@
 // Bytes 128 to 255 are name bytes (UTF-8 names), and belong to the
 // literal or comment they stand in.
 #include <cstring>
-#include <string>
 
 #include "base/options.h"
+#include "base/text_copy.h"
 #include "lang/cpp/cpp_words.h"
 #include "lang/front_end.h"
 #include "lang/keywords.h"
@@ -249,7 +249,7 @@ const ScanState* state = &code_state;
 // goes on in the next line.
 bool spliced;
 // The raw string's delimiter, between its '"' and '('.
-std::string raw_delimiter_text;
+TextCopy raw_delimiter_text;
 // The second character of an alternative spelling ("and" gives "&&"),
 // produced by the next call; 0 when none waits.
 Token pending_token;
@@ -295,15 +295,15 @@ Token directive_token() {
 void open_raw_string() {
     const char* quote =
         static_cast<const char*>(std::memchr(match_text, '"', static_cast<size_t>(match_len)));
-    raw_delimiter_text.assign(quote + 1, match_text + match_len - 1);
+    copy_text(&raw_delimiter_text, quote + 1,
+              static_cast<size_t>(match_text + match_len - 1 - (quote + 1)));
     state = &raw_state;
 }
 
 // The match is ")", a delimiter and '"'.
 bool closes_raw_string() {
-    return static_cast<size_t>(match_len - 2) == raw_delimiter_text.size() &&
-           raw_delimiter_text.compare(0, std::string::npos, match_text + 1,
-                                      static_cast<size_t>(match_len - 2)) == 0;
+    return static_cast<size_t>(match_len - 2) == raw_delimiter_text.tc_len &&
+           std::memcmp(raw_delimiter_text.tc_text, match_text + 1, raw_delimiter_text.tc_len) == 0;
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 // (lang/keywords.h) and the option counters for -f and -F.
 #include <cstdint>
 #include <iterator>
-#include <string>
 
 #include "base/options.h"
+#include "base/text_copy.h"
 #include "lang/front_end.h"
 #include "lang/keywords.h"
 #include "lang/pascal/pascal_words.h"
@@ -120,14 +120,14 @@ bool in_comment;
 
 // The lower-cased name for its hash; kept across calls so that it rarely
 // grows.
-std::string hashed_name;
+TextCopy hashed_name;
 
 // The hash of the lower-cased name, for option -F.
 Token hash_lowered(const char* word, int len) {
-    hashed_name.assign(word, static_cast<size_t>(len));
-    for (char& c : hashed_name)
-        c = fold_letter(c);
-    return idf_hash(hashed_name.data(), len);
+    copy_text(&hashed_name, word, static_cast<size_t>(len));
+    for (int k = 0; k < len; ++k)
+        hashed_name.tc_text[k] = fold_letter(hashed_name.tc_text[k]);
+    return idf_hash(hashed_name.tc_text, len);
 }
 
 // The token of the identifier just matched: its keyword token (0 drops

@@ -1,11 +1,13 @@
 // libFuzzer target for one whole program: the options, several files, pass
-// 1, the hashing, the run search, passes 2 and 3, all from one input.  The
-// engine keeps process-wide state and ends through exit(), so each input
-// runs in a child forked from the fuzzer (a fork server): the child runs the
-// program's own main() and, whatever way it ends, hands its coverage
-// counters back through shared memory before it exits, so that the fuzzer
-// learns from every branch the child took.  Linked once per front end
-// (tests/fuzz/CMakeLists.txt), with exit() wrapped (-Wl,--wrap=exit).
+// 1, the hashing, the run search, passes 2 and 3, all from one input, run
+// in the fuzzer's own process.  The program's main() runs under another
+// name; the engine ends through exit(), which is wrapped (-Wl,--wrap=exit)
+// to jump back here.  Between runs everything a run leaves behind is put
+// back: the engine's variables (the sections of engine_state.h, copied
+// once before the first run), its storage (tracked_storage.cpp, linked in
+// place of base/storage.cpp) and the files it left open (fdopen and
+// fclose wrapped too).  A run's standard output and error are streams of
+// its own into memory files.  Linked once per front end (tests/fuzz/CMakeLists.txt).
 //
 // The input:
 //   byte 0   options: bit 0 -f, 1 -F, 2 -x, 3 -s, 4 -S, 5 -e, 6 -d, 7 -n;
@@ -17,19 +19,18 @@
 //   bytes make lines of up to 65,536 bytes, past what a line-table entry
 //   holds (32,767), or files near the token limit.
 //
-// A child's output is limited to OUTPUT_LIMIT bytes (past it the program
-// reports a write error).  Checked in the fuzzer after each run: the child
-// ended by exit status 0 or 1, not by a signal (a crash, a sanitizer report, which aborts, or the
-// alarm of a run that takes longer than RUN_SECONDS); status 0 comes with
-// the pass-1 total on standard output and nothing on standard error;
-// status 1 with one message on standard error behind the program's name.
-#include <fcntl.h>
-#include <signal.h>
+// What a run may write is limited to OUTPUT_LIMIT bytes a file (past it a
+// write fails and the program reports a write error).  Checked after each
+// run: a crash, a sanitizer report or a hang is the fuzzer's own finding
+// (-timeout); the run ended with status 0 or 1; status 0 comes with the
+// pass-1 total on standard output and nothing on standard error; status 1
+// with one message on standard error behind the program's name.
+#include <setjmp.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -38,7 +39,7 @@
 #include <string>
 #include <vector>
 
-#include "fork_counters.h"
+#include "tracked_storage.h"
 
 int tokalike_main(int argc, char** argv);  // driver/main.cpp, renamed
 
@@ -49,59 +50,98 @@ int tokalike_main(int argc, char** argv);  // driver/main.cpp, renamed
 extern "C" {
 void __real_exit(int status) __attribute__((noreturn));
 void __wrap_exit(int status) __attribute__((noreturn));
-// Sanitizer reports end in abort(), so that the fuzzer sees a signal.
-const char* __asan_default_options() { return "abort_on_error=1:detect_leaks=0"; }
+std::FILE* __real_fdopen(int fd, const char* mode);
+int __real_fclose(std::FILE* file);
+std::FILE* __wrap_fdopen(int fd, const char* mode);
+int __wrap_fclose(std::FILE* file);
+
+// The bounds of the engine's variables (engine_state.h).  Weak: a section
+// that no file fills has no bounds, and its part is then empty.
+extern char __start_tokalike_state_data[] __attribute__((weak));
+extern char __stop_tokalike_state_data[] __attribute__((weak));
+extern char __start_tokalike_state_bss[] __attribute__((weak));
+extern char __stop_tokalike_state_bss[] __attribute__((weak));
+
 const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }
+const char* __asan_default_options() { return "abort_on_error=1"; }
 }
 
 namespace {
 
 constexpr int MAX_FILES = 8;
-// A run that takes longer has hung.  The instrumented build is some 25
-// times slower than Release, where the slowest input found so far takes
-// 0.8 s (48,785 Pascal tokens under -r 1 -e).
-constexpr unsigned RUN_SECONDS = 120;
-// What a child may write: a few bytes of input ask for reports of
-// gigabytes (-r 1 -w32767), which would only cost time and memory.  A
-// write past it fails, and the program ends with "write error".
+// What a run may write: a few bytes of input ask for reports of
+// gigabytes (-r 1 -w32767), which would only cost time and memory.
 constexpr rlim_t OUTPUT_LIMIT = 16 << 20;
 const int WIDTHS[] = {4, 5, 9, 40, 80, 81, 200, 32767};
 
-bool in_child = false;
-uint8_t* shared_counters = nullptr;
-size_t counter_bytes = 0;
+struct StatePart {
+    char* sp_start;
+    char* sp_stop;
+    std::vector<uint64_t> sp_first;  // the words before the first run
+};
+
+StatePart state_parts[2];
+bool in_run = false;
+jmp_buf run_end;
+int run_status;
+std::vector<std::FILE*> open_files;  // opened by the run, not yet closed
+// The command line of the current input; a run keeps pointers into it.
+std::vector<std::string> args;
+std::vector<char*> argv;
 int file_fds[MAX_FILES];
 int out_fd = -1;
 int err_fd = -1;
+std::FILE* fuzzer_stdout;  // the streams outside a run
+std::FILE* fuzzer_stderr;
 
 int memory_file(const char* name) {
-    int fd = memfd_create(name, 0);
+    int fd = memfd_create(name, MFD_CLOEXEC);
     if (fd < 0)
         std::abort();
     return fd;
 }
 
-void set_up() {
-    if (out_fd >= 0)
-        return;
-    counter_bytes = coverage_counter_bytes();
-    shared_counters = static_cast<uint8_t*>(
-        mmap(nullptr, counter_bytes == 0 ? 1 : counter_bytes, PROT_READ | PROT_WRITE,
-             MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-    if (shared_counters == MAP_FAILED)
+// The sections hold AddressSanitizer's red zones between the variables
+// too: they are copied word by word without its checks, by a loop that
+// the compiler cannot turn into a call of memcpy(), which it would check.
+__attribute__((no_sanitize("address"))) void copy_words(volatile uint64_t* to,
+                                                        const volatile uint64_t* from,
+                                                        size_t words) {
+    for (size_t k = 0; k < words; ++k)
+        to[k] = from[k];
+}
+
+void keep_part(StatePart* part, char* start, char* stop) {
+    part->sp_start = start;
+    size_t bytes = start == nullptr ? 0 : static_cast<size_t>(stop - start);
+    // The linker aligns each section to at least 8 bytes, and its end
+    // likewise.
+    if (reinterpret_cast<uintptr_t>(start) % 8 != 0 || bytes % 8 != 0)
         std::abort();
+    part->sp_first.resize(bytes / 8);
+    copy_words(part->sp_first.data(), reinterpret_cast<uint64_t*>(start), bytes / 8);
+}
+
+void put_back_part(const StatePart& part) {
+    copy_words(reinterpret_cast<uint64_t*>(part.sp_start), part.sp_first.data(),
+               part.sp_first.size());
+}
+
+void set_up() {
+    keep_part(&state_parts[0], __start_tokalike_state_data, __stop_tokalike_state_data);
+    keep_part(&state_parts[1], __start_tokalike_state_bss, __stop_tokalike_state_bss);
+    if (state_parts[1].sp_first.empty())
+        std::abort();  // the sections are missing: nothing would be put back
     for (int& fd : file_fds)
         fd = memory_file("tokalike-fuzz-file");
     out_fd = memory_file("tokalike-fuzz-stdout");
     err_fd = memory_file("tokalike-fuzz-stderr");
-}
-
-// The child's way out, from main() or from any exit() of the engine.
-[[noreturn]] void leave_child(int status) {
-    std::fflush(nullptr);
-    if (counter_bytes != 0)
-        std::memcpy(shared_counters, coverage_counters(), counter_bytes);
-    _exit(status);
+    fuzzer_stdout = stdout;
+    fuzzer_stderr = stderr;
+    // The limit holds for the fuzzer's own files too, which are far
+    // smaller.
+    const rlimit output{OUTPUT_LIMIT, OUTPUT_LIMIT};
+    setrlimit(RLIMIT_FSIZE, &output);
 }
 
 void put_file(int k, const std::string& content) {
@@ -125,7 +165,7 @@ std::string expand(const uint8_t* data, size_t size) {
     return out;
 }
 
-// The first `most` bytes the child wrote to fd.
+// The first `most` bytes the run wrote to fd.
 std::string read_start(int fd, size_t most) {
     std::string text;
     char block[4096];
@@ -139,20 +179,16 @@ std::string read_start(int fd, size_t most) {
 }
 
 [[noreturn]] void broken(const char* what, int status, const std::string& err) {
-    std::fprintf(stderr, "whole-run check failed: %s (wait status %d)\nstandard error: %.2000s\n",
+    std::fprintf(stderr, "whole-run check failed: %s (exit status %d)\nstandard error: %.2000s\n",
                  what, status, err.c_str());
     std::abort();
 }
 
 void check_run(int status) {
     std::string err = read_start(err_fd, OUTPUT_LIMIT);
-    if (WIFSIGNALED(status))
-        broken(WTERMSIG(status) == SIGALRM ? "the run did not end in time"
-                                           : "the program died of a signal",
-               status, err);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
+    if (status != 0 && status != 1)
         broken("exit status other than 0 or 1", status, err);
-    if (WEXITSTATUS(status) == 0) {
+    if (status == 0) {
         if (!err.empty())
             broken("status 0 with a message on standard error", status, err);
         // Pass 1 writes a line per file, then the total.
@@ -166,19 +202,91 @@ void check_run(int status) {
         broken("status 1 without one message behind the program's name", status, err);
 }
 
+// Standard output and error of a run are streams of its own, writing to
+// the memory files from their start; the descriptors 1 and 2 stay the
+// fuzzer's, so that a report of a crash in a run reaches the terminal.
+std::FILE* run_stream(int fd) {
+    int own = dup(fd);
+    std::FILE* stream = own < 0 ? nullptr : __real_fdopen(own, "w");
+    // The new descriptor shares the file's offset, which the last run left
+    // at its end.
+    if (stream == nullptr || ftruncate(fd, 0) != 0 || lseek(fd, 0, SEEK_SET) != 0)
+        std::abort();
+    return stream;
+}
+
+void give_output_to_run() {
+    stdout = run_stream(out_fd);
+    stderr = run_stream(err_fd);
+}
+
+// After a run, whichever way it ended: closing its streams writes out
+// what they hold (a write past the limit fails here as in the run).
+void take_output_back() {
+    __real_fclose(stdout);
+    __real_fclose(stderr);
+    stdout = fuzzer_stdout;
+    stderr = fuzzer_stderr;
+}
+
+void put_engine_back() {
+    for (std::FILE* file : open_files)
+        __real_fclose(file);
+    open_files.clear();
+    release_all_storage();
+    for (const StatePart& part : state_parts)
+        put_back_part(part);
+}
+
 }  // namespace
 
 extern "C" void __wrap_exit(int status) {
-    if (in_child)
-        leave_child(status);
+    if (in_run) {
+        run_status = status;
+        longjmp(run_end, 1);
+    }
     __real_exit(status);
+}
+
+extern "C" std::FILE* __wrap_fdopen(int fd, const char* mode) {
+    std::FILE* file = __real_fdopen(fd, mode);
+    if (in_run && file != nullptr)
+        open_files.push_back(file);
+    return file;
+}
+
+extern "C" int __wrap_fclose(std::FILE* file) {
+    for (size_t k = 0; k < open_files.size(); ++k)
+        if (open_files[k] == file) {
+            open_files[k] = open_files.back();
+            open_files.pop_back();
+            break;
+        }
+    return __real_fclose(file);
+}
+
+// One run of the program with argv, from the state before the first run
+// and back to it; returns its exit status.
+static int run_program() {
+    give_output_to_run();
+    in_run = true;
+    if (setjmp(run_end) == 0)
+        run_status = tokalike_main(static_cast<int>(argv.size()) - 1, argv.data());
+    in_run = false;
+    take_output_back();
+    put_engine_back();
+    return run_status;
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    set_up();
+    return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 3)
         return 0;
-    set_up();
-    std::vector<std::string> args{TOKALIKE_FUZZ_PROGRAM};
+    args.assign(1, TOKALIKE_FUZZ_PROGRAM);
     static const char letters[] = "fFxsSedn";
     for (int bit = 0; bit < 8; ++bit)
         if (data[0] >> bit & 1)
@@ -209,43 +317,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         from = to + 2;
     }
+    argv.clear();
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
 
-    if (ftruncate(out_fd, 0) != 0 || ftruncate(err_fd, 0) != 0)
-        std::abort();
-    if (counter_bytes != 0)
-        std::memset(shared_counters, 0, counter_bytes);
-    pid_t child = fork();
-    if (child < 0)
-        std::abort();
-    if (child == 0) {
-        in_child = true;
-        // The fuzzer's own handlers stay with the fuzzer: a signal ends
-        // the child plainly, and the fuzzer reports it.
-        for (int sig : {SIGALRM, SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGINT,
-                        SIGTERM, SIGXFSZ, SIGUSR1, SIGUSR2, SIGPIPE})
-            signal(sig, SIG_DFL);
-        alarm(RUN_SECONDS);
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit output{OUTPUT_LIMIT, OUTPUT_LIMIT};
-        setrlimit(RLIMIT_FSIZE, &output);
-        if (dup2(out_fd, 1) < 0 || dup2(err_fd, 2) < 0)
-            _exit(3);
-        lseek(1, 0, SEEK_SET);
-        lseek(2, 0, SEEK_SET);
-        std::vector<char*> argv;
-        for (std::string& arg : args)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-        leave_child(tokalike_main(static_cast<int>(argv.size()) - 1, argv.data()));
+    // A write past the limit fails with EFBIG instead of raising SIGXFSZ,
+    // whose handler the fuzzer installs after LLVMFuzzerInitialize().
+    static bool ignoring_xfsz = false;
+    if (!ignoring_xfsz) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        ignoring_xfsz = true;
     }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0)
-        ;
-    // The child's counters are what this input covered.
-    uint8_t* counters = coverage_counters();
-    for (size_t k = 0; k < counter_bytes; ++k)
-        if (shared_counters[k] > counters[k])
-            counters[k] = shared_counters[k];
+    int status = run_program();
     check_run(status);
+    // One input in eight runs again, which must give the same bytes: a
+    // variable or a block that the putting back misses would show here.
+    uint32_t mix = 2166136261u;
+    for (size_t k = 0; k < size; ++k)
+        mix = (mix ^ data[k]) * 16777619u;
+    if (mix % 8 == 0) {
+        std::string out = read_start(out_fd, OUTPUT_LIMIT);
+        std::string err = read_start(err_fd, OUTPUT_LIMIT);
+        int again = run_program();
+        if (again != status || read_start(out_fd, OUTPUT_LIMIT) != out ||
+            read_start(err_fd, OUTPUT_LIMIT) != err)
+            broken("a second run of the same input gave other output", again, err);
+    }
     return 0;
 }
