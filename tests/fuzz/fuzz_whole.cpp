@@ -17,7 +17,11 @@
 //   file that is exactly "/" is passed as the separator word.  In a file,
 //   "\xfd" K C stands for (K + 1) * 256 copies of the byte C, so that a few
 //   bytes make lines of up to 65,536 bytes, past what a line-table entry
-//   holds (32,767), or files near the token limit.
+//   holds (32,767), or files near the token limit.  The runs of one input
+//   add at most EXPANDED_LIMIT bytes together: enough for lines of 65,536
+//   bytes, for more than the 59,999 tokens and the 65,000 lines the engine
+//   holds, and for more than the 1 MiB of files that pass 3 keeps in
+//   memory; inputs of 10 MB had taken most of the fuzzing time.
 //
 // What a run may write is limited to OUTPUT_LIMIT bytes a file (past it a
 // write fails and the program reports a write error).  Checked after each
@@ -30,6 +34,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
@@ -69,6 +74,7 @@ const char* __asan_default_options() { return "abort_on_error=1"; }
 namespace {
 
 constexpr int MAX_FILES = 8;
+constexpr size_t EXPANDED_LIMIT = 1280 << 10;
 // What a run may write: a few bytes of input ask for reports of
 // gigabytes (-r 1 -w32767), which would only cost time and memory.
 constexpr rlim_t OUTPUT_LIMIT = 16 << 20;
@@ -77,7 +83,7 @@ const int WIDTHS[] = {4, 5, 9, 40, 80, 81, 200, 32767};
 struct StatePart {
     char* sp_start;
     char* sp_stop;
-    std::vector<uint64_t> sp_first;  // the words before the first run
+    std::vector<char> sp_first;  // the bytes before the first run
 };
 
 StatePart state_parts[2];
@@ -102,29 +108,24 @@ int memory_file(const char* name) {
 }
 
 // The sections hold AddressSanitizer's red zones between the variables
-// too: they are copied word by word without its checks, by a loop that
-// the compiler cannot turn into a call of memcpy(), which it would check.
-__attribute__((no_sanitize("address"))) void copy_words(volatile uint64_t* to,
-                                                        const volatile uint64_t* from,
-                                                        size_t words) {
-    for (size_t k = 0; k < words; ++k)
+// too: they are copied byte by byte without its checks, by a loop that the
+// compiler cannot turn into a call of memcpy(), which it would check.
+// Some 10 to 40 KB, a small part of a run.
+__attribute__((no_sanitize("address"))) void copy_bytes(volatile char* to,
+                                                        const volatile char* from,
+                                                        size_t bytes) {
+    for (size_t k = 0; k < bytes; ++k)
         to[k] = from[k];
 }
 
 void keep_part(StatePart* part, char* start, char* stop) {
     part->sp_start = start;
-    size_t bytes = start == nullptr ? 0 : static_cast<size_t>(stop - start);
-    // The linker aligns each section to at least 8 bytes, and its end
-    // likewise.
-    if (reinterpret_cast<uintptr_t>(start) % 8 != 0 || bytes % 8 != 0)
-        std::abort();
-    part->sp_first.resize(bytes / 8);
-    copy_words(part->sp_first.data(), reinterpret_cast<uint64_t*>(start), bytes / 8);
+    part->sp_first.resize(start == nullptr ? 0 : static_cast<size_t>(stop - start));
+    copy_bytes(part->sp_first.data(), start, part->sp_first.size());
 }
 
 void put_back_part(const StatePart& part) {
-    copy_words(reinterpret_cast<uint64_t*>(part.sp_start), part.sp_first.data(),
-               part.sp_first.size());
+    copy_bytes(part.sp_start, part.sp_first.data(), part.sp_first.size());
 }
 
 void set_up() {
@@ -151,12 +152,15 @@ void put_file(int k, const std::string& content) {
         std::abort();
 }
 
-// One file's bytes with the "\xfd" K C runs expanded.
-std::string expand(const uint8_t* data, size_t size) {
+// One file's bytes with the "\xfd" K C runs expanded, each by at most
+// what *budget still allows.
+std::string expand(const uint8_t* data, size_t size, size_t* budget) {
     std::string out;
     for (size_t k = 0; k < size; ++k) {
         if (data[k] == 0xfd && k + 2 < size) {
-            out.append((size_t(data[k + 1]) + 1) * 256, static_cast<char>(data[k + 2]));
+            size_t copies = std::min((size_t(data[k + 1]) + 1) * 256, *budget);
+            out.append(copies, static_cast<char>(data[k + 2]));
+            *budget -= copies;
             k += 2;
         } else {
             out += static_cast<char>(data[k]);
@@ -299,13 +303,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     int files = 0;
     size_t from = 3;
+    size_t budget = EXPANDED_LIMIT;
     while (files < MAX_FILES) {
         size_t to = from;
         while (to + 1 < size && !(data[to] == 0xfe && data[to + 1] == 0xfe))
             ++to;
         if (to + 1 >= size)
             to = size;
-        std::string content = expand(data + from, to - from);
+        std::string content = expand(data + from, to - from, &budget);
         if (content == "/") {
             args.push_back("/");
         } else {
