@@ -19,9 +19,11 @@
 //   bytes make lines of up to 65,536 bytes, past what a line-table entry
 //   holds (32,767), or files near the token limit.  The runs of one input
 //   add at most EXPANDED_LIMIT bytes together: enough for lines of 65,536
-//   bytes, for more than the 59,999 tokens and the 65,000 lines the engine
-//   holds, and for more than the 1 MiB of files that pass 3 keeps in
-//   memory; inputs of 10 MB had taken most of the fuzzing time.
+//   bytes and for more than the 59,999 tokens and the 65,000 lines the
+//   engine holds.  Inputs of 10 MB had taken most of the fuzzing time, and
+//   those of 1 MiB, which reach pass 3's reading of files it cannot keep in
+//   memory, still half of it; the end-to-end tests compare files of
+//   megabytes.
 //
 // What a run may write is limited to OUTPUT_LIMIT bytes a file (past it a
 // write fails and the program reports a write error).  Checked after each
@@ -74,7 +76,7 @@ const char* __asan_default_options() { return "abort_on_error=1"; }
 namespace {
 
 constexpr int MAX_FILES = 8;
-constexpr size_t EXPANDED_LIMIT = 1280 << 10;
+constexpr size_t EXPANDED_LIMIT = 256 << 10;
 // What a run may write: a few bytes of input ask for reports of
 // gigabytes (-r 1 -w32767), which would only cost time and memory.
 constexpr rlim_t OUTPUT_LIMIT = 16 << 20;
