@@ -78,8 +78,11 @@ namespace {
 constexpr int MAX_FILES = 8;
 constexpr size_t EXPANDED_LIMIT = 256 << 10;
 // What a run may write: a few bytes of input ask for reports of
-// gigabytes (-r 1 -w32767), which would only cost time and memory.
-constexpr rlim_t OUTPUT_LIMIT = 16 << 20;
+// gigabytes (-r 1 -w32767), which would only cost time and memory.  With
+// 16 MiB, writing reports took most of the fuzzing time; past 1 MiB a
+// report only repeats the lines it has.  Above the largest file a run is
+// given (EXPANDED_LIMIT), and the fuzzer's own files are far smaller.
+constexpr rlim_t OUTPUT_LIMIT = 1 << 20;
 const int WIDTHS[] = {4, 5, 9, 40, 80, 81, 200, 32767};
 
 struct StatePart {
@@ -141,8 +144,6 @@ void set_up() {
     err_fd = memory_file("tokalike-fuzz-stderr");
     fuzzer_stdout = stdout;
     fuzzer_stderr = stderr;
-    // The limit holds for the fuzzer's own files too, which are far
-    // smaller.
     const rlimit output{OUTPUT_LIMIT, OUTPUT_LIMIT};
     setrlimit(RLIMIT_FSIZE, &output);
 }
