@@ -18,11 +18,10 @@
 //   "\xfd" K C stands for (K + 1) * 256 copies of the byte C, so that a few
 //   bytes make lines of up to 65,536 bytes, past what a line-table entry
 //   holds (32,767), or files near the token limit.  The runs of one input
-//   add at most EXPANDED_LIMIT bytes together: enough for lines of 65,536
-//   bytes and for more than the 59,999 tokens and the 65,000 lines the
-//   engine holds.  Inputs of 10 MB had taken most of the fuzzing time, and
-//   those of 1 MiB, which reach pass 3's reading of files it cannot keep in
-//   memory, still half of it; the end-to-end tests compare files of
+//   add at most EXPANDED_LIMIT bytes together, 65,536: enough for a line
+//   twice as long as a line-table entry holds, for more than the 59,999
+//   tokens and the 65,000 lines the engine holds.  Inputs of 10 MB had
+//   taken most of the fuzzing time; the end-to-end tests compare files of
 //   megabytes.
 //
 // What a run may write is limited to OUTPUT_LIMIT bytes a file (past it a
@@ -76,12 +75,13 @@ const char* __asan_default_options() { return "abort_on_error=1"; }
 namespace {
 
 constexpr int MAX_FILES = 8;
-constexpr size_t EXPANDED_LIMIT = 256 << 10;
+constexpr size_t EXPANDED_LIMIT = 64 << 10;
 // What a run may write: a few bytes of input ask for reports of
 // gigabytes (-r 1 -w32767), which would only cost time and memory.  With
-// 16 MiB, writing reports took most of the fuzzing time; past 1 MiB a
-// report only repeats the lines it has.  Above the largest file a run is
-// given (EXPANDED_LIMIT), and the fuzzer's own files are far smaller.
+// 16 MiB, writing reports took a large part of the fuzzing time; past 1
+// MiB a report only repeats the kinds of lines it has.  Above the largest
+// file a run is given (EXPANDED_LIMIT), and the fuzzer's own files are far
+// smaller.
 constexpr rlim_t OUTPUT_LIMIT = 1 << 20;
 const int WIDTHS[] = {4, 5, 9, 40, 80, 81, 200, 32767};
 
