@@ -10,7 +10,8 @@
 // its own into memory files.  Linked once per front end (tests/fuzz/CMakeLists.txt).
 //
 // The input:
-//   byte 0   options: bit 0 -f, 1 -F, 2 -x, 3 -s, 4 -S, 5 -e, 6 -d, 7 -n;
+//   byte 0   options: bit 0 -f, 1 -F, 2 -x (on inputs of at most X_LIMIT
+//            bytes), 3 -s, 4 -S, 5 -e, 6 -d, 7 -n;
 //   byte 1   run size: below 224, -r 1 + byte % 40; else the default;
 //   byte 2   page width: one of 4, 5, 9, 40, 80, 81, 200, 32767 (byte % 8);
 //   the rest the files, split at each "\xfe\xfe" (at most MAX_FILES); a
@@ -76,6 +77,7 @@ namespace {
 
 constexpr int MAX_FILES = 8;
 constexpr size_t EXPANDED_LIMIT = 64 << 10;
+constexpr size_t X_LIMIT = 8 << 10;
 // What a run may write: a few bytes of input ask for reports of
 // gigabytes (-r 1 -w32767), which would only cost time and memory.  With
 // 16 MiB, writing reports took a large part of the fuzzing time; past 1
@@ -325,6 +327,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         from = to + 2;
     }
+    // The exhaustive walk of -x is quadratic by design: on a few tens of
+    // thousands of tokens it takes seconds in a release build and a minute
+    // here, which the fuzzer takes for a hang.  It is left out for inputs
+    // of more than X_LIMIT bytes.
+    if (data[0] & 4 && EXPANDED_LIMIT - budget + size > X_LIMIT)
+        args.erase(std::find(args.begin(), args.end(), "-x"));
     argv.clear();
     for (std::string& arg : args)
         argv.push_back(arg.data());
