@@ -17,7 +17,8 @@ the page is opened at #pair-1) and to the overview drawn
 class: under 5 MB, the overview and a pair each under 300 ms.  Nothing
 here passes or fails.  --lang chooses the classes' language (text by
 default; in a language with names, the renamed copy's passages list its
-renames, which the page carries too).
+renames, which the page carries too; the classes with a template are
+text only).
 """
 
 import argparse
@@ -89,7 +90,10 @@ def main():
         with tempfile.TemporaryDirectory(prefix="tokalike-html-bench-") as work:
             for files in options.files:
                 measure(browser, batch, work, f"planted-{files}", options, files, 0)
-                measure(browser, batch, work, f"template-{files}", options, files, 300)
+                # The generator plants a template in text alone: in the
+                # other languages its end would meet the files' first token.
+                if options.lang == "text":
+                    measure(browser, batch, work, f"template-{files}", options, files, 300)
     finally:
         browser.close()
     return 0
