@@ -9,8 +9,9 @@ offsets counted by hand from the bytes.
 
 from tokalike_case import Case
 
-PROGRAMS = ["tokalike-pascal-spans", "tokalike-cpp-spans", "tokalike-lisp-spans",
-            "tokalike-python-spans", "tokalike-text-spans"]
+PROGRAMS = ["tokalike-pascal-spans", "tokalike-m2-spans", "tokalike-cpp-spans",
+            "tokalike-java-spans", "tokalike-lisp-spans", "tokalike-python-spans",
+            "tokalike-text-spans"]
 
 CASES = [
     # A CR before the LF is part of line 1's bytes: line 2 begins at 18.
@@ -32,6 +33,25 @@ CASES = [
          stdout="file 1\n1 0 1 64 n\nend 1 1\nfile 2 cannot open\n"
                 "file 3\n1 0 1 64 n\nend 3 1\nfile 4\n1 0 1 64 n\nend 4 1\n",
          programs=["tokalike-pascal-spans"]),
+    # The heading gives no token; a standard identifier keeps a token of
+    # its own and is no name; "END M" is one match and one token.
+    Case("m2: a standard identifier, a hexadecimal number, END and its name",
+         ["m.mod"],
+         files={"m.mod": 'MODULE M;\nVAR count: INTEGER;\nBEGIN count := 0FFH; s := "x" END M.\n'},
+         stdout="file 1\n"
+                "2 10 3 118 -\n2 14 5 64 n\n2 19 1 58 -\n2 21 7 137 -\n"
+                "3 30 5 123 -\n3 36 5 64 n\n3 42 1 58 -\n3 43 1 61 -\n3 45 4 64 l\n"
+                "3 51 1 64 n\n3 53 1 58 -\n3 54 1 61 -\n3 56 3 34 l\n3 60 5 125 -\n3 65 1 46 -\n"
+                "end 1 15\n",
+         programs=["tokalike-m2-spans"]),
+    Case("java: an annotation is no name, a number with separators a literal",
+         ["J.java"],
+         files={"J.java": "@Override int size() { return count + 1_000; }\n"},
+         stdout="file 1\n"
+                "1 0 9 192 -\n1 10 3 110 -\n1 14 4 64 n\n1 18 1 40 -\n1 19 1 41 -\n"
+                "1 21 1 123 -\n1 23 6 114 -\n1 30 5 64 n\n1 36 1 43 -\n1 38 5 64 l\n"
+                "1 45 1 125 -\nend 1 11\n",
+         programs=["tokalike-java-spans"]),
     # "and" gives two tokens of one match: the second has no span.
     # Under -F the call's name is hashed and still a name.
     Case("cpp: a call, a keyword, numbers, a character, a spelled operator, under -F",

@@ -11,7 +11,6 @@ Usage: check_spans.py --bin-dir DIR
 """
 
 import argparse
-import importlib.util
 import os
 import random
 import subprocess
@@ -20,6 +19,8 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import languages  # noqa: E402
+from cases_display import shown  # noqa: E402
+from run_cases import load_table  # noqa: E402
 
 SEED = 9141
 INPUTS = 30
@@ -28,29 +29,12 @@ FORMS = [[], ["-f"], ["-F"], ["-f", "-F"]]
 failures = []
 
 
-def load(path):
-    spec = importlib.util.spec_from_file_location("generator", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
 def source(rng, generator):
     lines = [generator.FIRST_LINE] if generator.FIRST_LINE else []
     for _ in range(rng.randint(1, 30)):
         words = [rng.choice(generator.VOCABULARY) for _ in range(rng.randint(0, 8))]
         lines.append(rng.choice([" ", "\t", "  "]).join(words))
     return "\n".join(lines) + rng.choice(["\n", ""])
-
-
-def shown(token):
-    """A token as the display shows it: two characters."""
-    low, high = token % 128, token >= 128
-    if 32 <= low <= 126:
-        return ("#" if high else " ") + chr(low)
-    if low < 32:
-        return ("$" if high else "^") + chr(low + 64)
-    return ("$" if high else "^") + "?"
 
 
 def display_tokens(out):
@@ -106,7 +90,7 @@ def main():
     checked = 0
     with tempfile.TemporaryDirectory(prefix="tokalike-spans-") as work:
         for language in languages.LANGUAGES:
-            generator = load(os.path.join(here, f"gen_{language.name}.py"))
+            generator = load_table(os.path.join(here, f"gen_{language.name}.py"))
             for n in range(INPUTS):
                 text = source(rng, generator).encode()
                 if n % 3 == 2:
