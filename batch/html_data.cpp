@@ -241,7 +241,21 @@ std::string marks_text(const std::vector<TextMark>& marks) {
     return text + ']';
 }
 
-void put_diff(Record& r, const PassageDiff& diff) {
+// budget: what is left of HTML_DIFF_BUDGET; a passage whose names and
+// marks do not fit keeps only how many there are.
+void put_diff(Record& r, PassageDiff diff, size_t* budget) {
+    size_t cost = 0;
+    for (const auto& rename : diff.pd_renames)
+        cost += rename.first.size() + rename.second.size() + 8;
+    cost += 24 * diff.pd_marks[0].size();
+    if (cost > *budget) {
+        diff.pd_more_renames += static_cast<uint32_t>(diff.pd_renames.size());
+        diff.pd_renames.clear();
+        diff.pd_marks[0].clear();
+        diff.pd_marks[1].clear();
+    } else {
+        *budget -= cost;
+    }
     std::string renames = "[";
     for (size_t i = 0; i < diff.pd_renames.size(); ++i) {
         if (i > 0)
@@ -258,9 +272,10 @@ void put_diff(Record& r, const PassageDiff& diff) {
     r.rc_slots[html_field(PASSAGE_FIELDS, "marksB")] = marks_text(diff.pd_marks[1]);
 }
 
-void append_passage(std::string& out, const Passage& passage, const PassageDiff& diff) {
+void append_passage(std::string& out, const Passage& passage, const PassageDiff& diff,
+                    size_t* budget) {
     Record r = record_of(PASSAGE_FIELDS);
-    put_diff(r, diff);
+    put_diff(r, diff, budget);
     r.rc_slots[html_field(PASSAGE_FIELDS, "aFirst")] = number(uint64_t{passage.pg_first[0]});
     r.rc_slots[html_field(PASSAGE_FIELDS, "aLast")] = number(uint64_t{passage.pg_last[0]});
     r.rc_slots[html_field(PASSAGE_FIELDS, "bFirst")] = number(uint64_t{passage.pg_first[1]});
@@ -275,7 +290,8 @@ void append_passage(std::string& out, const Passage& passage, const PassageDiff&
     append_record(out, r);
 }
 
-void append_pair(std::string& out, const PairReport& pair, const DiffSide& a, const DiffSide& b) {
+void append_pair(std::string& out, const PairReport& pair, const DiffSide& a, const DiffSide& b,
+                 size_t* budget) {
     Record r = record_of(PAIR_FIELDS);
     r.rc_slots[html_field(PAIR_FIELDS, "a")] = number(int64_t{pair.pr_file[0]});
     r.rc_slots[html_field(PAIR_FIELDS, "b")] = number(int64_t{pair.pr_file[1]});
@@ -292,7 +308,8 @@ void append_pair(std::string& out, const PairReport& pair, const DiffSide& a, co
     for (size_t i = 0; i < pair.pr_passages.size(); ++i) {
         if (i > 0)
             passages += ',';
-        append_passage(passages, pair.pr_passages[i], passage_diff(a, b, pair.pr_passages[i]));
+        append_passage(passages, pair.pr_passages[i], passage_diff(a, b, pair.pr_passages[i]),
+                       budget);
     }
     r.rc_slots[html_field(PAIR_FIELDS, "passages")] = passages + ']';
     append_record(out, r);
@@ -530,13 +547,15 @@ std::string html_report_data(const BatchReport& report, const HtmlLimits& limits
     out += "],\n";
     append_key(out, "pairs");
     out += '[';
+    // Spent on the pairs in their order, the most similar first.
+    size_t diff_budget = HTML_DIFF_BUDGET;
     for (size_t i = 0; i < report.br_pairs.size(); ++i) {
         if (kept_index[i] < 0)
             continue;
         if (kept_index[i] > 0)
             out += ",\n";
         append_pair(out, report.br_pairs[i], side_of(report.br_pairs[i].pr_file[0]),
-                    side_of(report.br_pairs[i].pr_file[1]));
+                    side_of(report.br_pairs[i].pr_file[1]), &diff_budget);
     }
     out += "],\n";
     append_key(out, "submissionPairs");

@@ -22,6 +22,12 @@
 // page about a dozen bytes on each side.
 constexpr size_t HTML_RENAMES_SHOWN = 8;
 constexpr size_t HTML_LITERALS_MARKED = 64;
+// And over the whole page: the names and marks of the passages of the
+// pairs ranked first, up to this many bytes (a class of 1,000 generated
+// Pascal files, 109 pairs on the page, needs 150 kB); past it a passage
+// keeps only its counts, so that 2,000 pairs of chance matches renamed
+// throughout cannot take the page past 5 MB.
+constexpr size_t HTML_DIFF_BUDGET = 512u << 10;
 
 // A stretch of a line as the page holds it: the line from 1, the column
 // and the length in UTF-16 code units of the repaired text (what the

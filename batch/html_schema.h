@@ -44,9 +44,10 @@ constexpr std::string_view PAIR_FIELDS[] = {
 // the passage lies in a base file's lines or in too many submissions);
 // what differs inside it (batch/html_diffs.h), empty when the page has no
 // token places ("diffs" false): "renames" ([a's name, b's name] pairs as
-// shown_name shows them, the first few), "moreRenames" (how many more),
+// shown_name shows them, the first few, none once the page's budget for
+// them is spent), "moreRenames" (how many more),
 // "literals" (the token pairs whose literals differ) and "marksA",
-// "marksB" (the first few of those on each side, flat: [line, column,
+// "marksB" (the first few of those on each side, none past the budget, flat: [line, column,
 // length, line, column, length, ...] in UTF-16 code units of the line).
 constexpr std::string_view PASSAGE_FIELDS[] = {
     "aFirst", "aLast", "bFirst", "bLast", "tokens", "counted", "base", "shared",

@@ -932,18 +932,20 @@ function renamesNode(p) {
     if (i > 0) box.append(', ');
     box.append(nameNode(r[0]), ' \u2192 ', nameNode(r[1]));
   });
-  if (p.moreRenames > 0) box.append(' +' + p.moreRenames + ' more');
+  if (p.moreRenames > 0)
+    box.append(p.renames.length ? ' +' + p.moreRenames + ' more' : plural(p.moreRenames, 'name', 'names') + ' renamed');
   return box;
 }
 
 function renamesText(p) {
   var text = p.renames.map(function (r) { return r[0] + ' \u2192 ' + r[1]; }).join(', ');
+  if (!text) return plural(p.moreRenames, 'name', 'names');
   return p.moreRenames > 0 ? text + ' +' + p.moreRenames + ' more' : text;
 }
 
 function changesText(p) {
   var parts = [];
-  if (p.renames.length) parts.push('renamed ' + renamesText(p));
+  if (p.renames.length || p.moreRenames) parts.push('renamed ' + renamesText(p));
   if (p.literals) parts.push(plural(p.literals, 'literal differs', 'literals differ'));
   return parts.join('; ');
 }
@@ -1155,7 +1157,7 @@ function passageEntry(p, k) {
   if (p.flags & FLAG_SHARED) size.append(make('span', 'kind', 'shared'));
   button.append(swatch, size, make('span', 'where', 'A ' + lineRange(p, 0) + ' \u00b7 B ' + lineRange(p, 1)));
   var changes = changesText(p);
-  if (p.renames.length) button.append(renamesNode(p));
+  if (p.renames.length || p.moreRenames) button.append(renamesNode(p));
   if (p.literals) button.append(make('span', 'literals', plural(p.literals, 'literal differs', 'literals differ')));
   button.title = 'Lines ' + lineRange(p, 0) + ' of A and ' + lineRange(p, 1) + ' of B' +
                  (changes ? '; ' + changes : '');
