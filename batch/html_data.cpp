@@ -360,10 +360,6 @@ int tenth(double x) {
     return std::min(9, std::max(0, static_cast<int>(std::floor(x * 10 + 1e-9))));
 }
 
-}  // namespace
-
-namespace {
-
 // The pairs on the page and the files whose texts it embeds.
 struct PageChoice {
     HtmlSelection pc_selection;
