@@ -7,6 +7,7 @@
 //    "histogram": [ten counts, over every ranked entry],
 //    "ranked", "omitted", "below", "cut": "" | "min" | "top" | "size",
 //    "min": {"score": "similarity" | "coverage", "value"} | null,
+//    "diffs": whether the passages carry what differs inside them,
 //    "limits": {"pairs", "text"},
 //    "files": [file..], "submissions": [submission..],
 //    "pairs": [pair..], "submissionPairs": [submission pair..]}
@@ -27,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "batch/html_diffs.h"
 #include "batch/html_escape.h"
 #include "batch/html_schema.h"
 #include "batch/html_source.h"
@@ -181,10 +183,12 @@ std::vector<std::vector<std::pair<uint32_t, uint32_t>>> base_ranges(const BatchR
     return ranges;
 }
 
-void append_file(std::string& out, const BatchFile& file, bool embed,
+// embed: the file's bytes were read (*bytes) or could not be (*missing
+// says why); else the page holds no text of it.
+void append_file(std::string& out, const BatchFile& file, bool embed, bool read,
+                 const std::string& bytes, const std::string& missing_reason,
                  const std::vector<std::pair<uint32_t, uint32_t>>& base,
-                 const Partners& partners, size_t index,
-                 std::vector<std::string>* unreadable) {
+                 const Partners& partners, size_t index) {
     Record r = record_of(FILE_FIELDS);
     // A --labels label stands in the name as the table shows it.
     r.rc_slots[html_field(FILE_FIELDS, "name")] =
@@ -207,17 +211,10 @@ void append_file(std::string& out, const BatchFile& file, bool embed,
         }
         cells += ']';
     }
-    if (embed) {
-        std::string bytes, error;
-        if (read_source_text(notebook != nullptr ? notebook->nb_script : file_path(file), &bytes,
-                             &error)) {
-            text = json_text(bytes);
-        } else {
-            missing = json_text(error);
-            if (unreadable != nullptr)
-                unreadable->push_back(file.bf_name + ": " + error);
-        }
-    }
+    if (embed && read)
+        text = json_text(drop_crlf_returns(bytes));
+    else if (embed)
+        missing = json_text(missing_reason);
     r.rc_slots[html_field(FILE_FIELDS, "text")] = std::move(text);
     r.rc_slots[html_field(FILE_FIELDS, "missing")] = std::move(missing);
     r.rc_slots[html_field(FILE_FIELDS, "cells")] = std::move(cells);
@@ -232,8 +229,53 @@ void append_file(std::string& out, const BatchFile& file, bool embed,
     append_record(out, r);
 }
 
-void append_passage(std::string& out, const Passage& passage) {
+// [line, column, length, ...] of the marks.
+std::string marks_text(const std::vector<TextMark>& marks) {
+    std::string text = "[";
+    for (size_t i = 0; i < marks.size(); ++i) {
+        if (i > 0)
+            text += ',';
+        text += number(uint64_t{marks[i].tm_line}) + ',' + number(uint64_t{marks[i].tm_column}) +
+                ',' + number(uint64_t{marks[i].tm_length});
+    }
+    return text + ']';
+}
+
+// budget: what is left of HTML_DIFF_BUDGET; a passage whose names and
+// marks do not fit keeps only how many there are.
+void put_diff(Record& r, PassageDiff diff, size_t* budget) {
+    size_t cost = 0;
+    for (const auto& rename : diff.pd_renames)
+        cost += rename.first.size() + rename.second.size() + 8;
+    cost += 24 * diff.pd_marks[0].size();
+    if (cost > *budget) {
+        diff.pd_more_renames += static_cast<uint32_t>(diff.pd_renames.size());
+        diff.pd_renames.clear();
+        diff.pd_marks[0].clear();
+        diff.pd_marks[1].clear();
+    } else {
+        *budget -= cost;
+    }
+    std::string renames = "[";
+    for (size_t i = 0; i < diff.pd_renames.size(); ++i) {
+        if (i > 0)
+            renames += ',';
+        // A name is shown as the table shows names: no byte of it can
+        // pass for another or turn the line around.
+        renames += '[' + json_text(shown_name(diff.pd_renames[i].first)) + ',' +
+                   json_text(shown_name(diff.pd_renames[i].second)) + ']';
+    }
+    r.rc_slots[html_field(PASSAGE_FIELDS, "renames")] = renames + ']';
+    r.rc_slots[html_field(PASSAGE_FIELDS, "moreRenames")] = number(uint64_t{diff.pd_more_renames});
+    r.rc_slots[html_field(PASSAGE_FIELDS, "literals")] = number(uint64_t{diff.pd_literals});
+    r.rc_slots[html_field(PASSAGE_FIELDS, "marksA")] = marks_text(diff.pd_marks[0]);
+    r.rc_slots[html_field(PASSAGE_FIELDS, "marksB")] = marks_text(diff.pd_marks[1]);
+}
+
+void append_passage(std::string& out, const Passage& passage, const PassageDiff& diff,
+                    size_t* budget) {
     Record r = record_of(PASSAGE_FIELDS);
+    put_diff(r, diff, budget);
     r.rc_slots[html_field(PASSAGE_FIELDS, "aFirst")] = number(uint64_t{passage.pg_first[0]});
     r.rc_slots[html_field(PASSAGE_FIELDS, "aLast")] = number(uint64_t{passage.pg_last[0]});
     r.rc_slots[html_field(PASSAGE_FIELDS, "bFirst")] = number(uint64_t{passage.pg_first[1]});
@@ -248,7 +290,8 @@ void append_passage(std::string& out, const Passage& passage) {
     append_record(out, r);
 }
 
-void append_pair(std::string& out, const PairReport& pair) {
+void append_pair(std::string& out, const PairReport& pair, const DiffSide& a, const DiffSide& b,
+                 size_t* budget) {
     Record r = record_of(PAIR_FIELDS);
     r.rc_slots[html_field(PAIR_FIELDS, "a")] = number(int64_t{pair.pr_file[0]});
     r.rc_slots[html_field(PAIR_FIELDS, "b")] = number(int64_t{pair.pr_file[1]});
@@ -265,7 +308,8 @@ void append_pair(std::string& out, const PairReport& pair) {
     for (size_t i = 0; i < pair.pr_passages.size(); ++i) {
         if (i > 0)
             passages += ',';
-        append_passage(passages, pair.pr_passages[i]);
+        append_passage(passages, pair.pr_passages[i], passage_diff(a, b, pair.pr_passages[i]),
+                       budget);
     }
     r.rc_slots[html_field(PAIR_FIELDS, "passages")] = passages + ']';
     append_record(out, r);
@@ -316,48 +360,98 @@ int tenth(double x) {
     return std::min(9, std::max(0, static_cast<int>(std::floor(x * 10 + 1e-9))));
 }
 
-}  // namespace
+// The pairs on the page and the files whose texts it embeds.
+struct PageChoice {
+    HtmlSelection pc_selection;
+    std::vector<bool> pc_pair_kept;   // per br_pairs entry
+    std::vector<bool> pc_embed;       // per br_files entry
+};
 
-std::string html_report_data(const BatchReport& report, const HtmlLimits& limits,
-                             std::vector<std::string>* unreadable) {
-    HtmlSelection selection = select_html_pairs(report, limits);
-    bool by_submission = report.br_by_submission;
+bool names_known_files(const BatchReport& report, const PairReport& pair) {
+    for (int side = 0; side < 2; ++side)
+        if (pair.pr_file[side] < 0 || static_cast<size_t>(pair.pr_file[side]) >= report.br_files.size())
+            return false;
+    return true;
+}
+
+PageChoice page_choice(const BatchReport& report, const HtmlLimits& limits) {
+    PageChoice choice{select_html_pairs(report, limits), {}, {}};
     // A pair is on the page when chosen itself or, by submission, when a
-    // chosen submission pair holds it; kept_index[i] is its index on the
-    // page, -1 when it is left out.  Only files that a kept pair names
+    // chosen submission pair holds it.  Only files that a kept pair names
     // are embedded: the others cost the page nothing but their record.
-    std::vector<bool> pair_kept(report.br_pairs.size(), false);
-    if (by_submission) {
+    std::vector<bool>& pair_kept = choice.pc_pair_kept;
+    pair_kept.assign(report.br_pairs.size(), false);
+    if (report.br_by_submission) {
         for (size_t i = 0; i < report.br_submission_pairs.size(); ++i)
-            if (selection.hs_kept[i])
+            if (choice.pc_selection.hs_kept[i])
                 for (int p : report.br_submission_pairs[i].sp_pairs)
                     if (p >= 0 && static_cast<size_t>(p) < pair_kept.size())
                         pair_kept[p] = true;
     } else {
-        pair_kept = selection.hs_kept;
+        pair_kept = choice.pc_selection.hs_kept;
     }
+    choice.pc_embed.assign(report.br_files.size(), false);
+    for (size_t i = 0; i < report.br_pairs.size(); ++i) {
+        const PairReport& pair = report.br_pairs[i];
+        if (pair.pr_runs == 0 || !names_known_files(report, pair) || !pair_kept[i])
+            continue;
+        choice.pc_embed[pair.pr_file[0]] = true;
+        choice.pc_embed[pair.pr_file[1]] = true;
+    }
+    return choice;
+}
+
+}  // namespace
+
+std::vector<bool> html_embedded_files(const BatchReport& report, const HtmlLimits& limits) {
+    return page_choice(report, limits).pc_embed;
+}
+
+std::string html_report_data(const BatchReport& report, const HtmlLimits& limits,
+                             std::vector<std::string>* unreadable,
+                             const std::vector<FilePlaces>* places) {
+    PageChoice choice = page_choice(report, limits);
+    const HtmlSelection& selection = choice.pc_selection;
+    bool by_submission = report.br_by_submission;
+    // kept_index[i] is the pair's index on the page, -1 when it is left out.
     std::vector<int> kept_index(report.br_pairs.size(), -1);
-    std::vector<bool> embed(report.br_files.size(), false);
+    const std::vector<bool>& embed = choice.pc_embed;
     int kept = 0;
     Partners file_partners = partners_of(report.br_files.size());
     int histogram[10] = {};
     for (size_t i = 0; i < report.br_pairs.size(); ++i) {
         const PairReport& pair = report.br_pairs[i];
-        bool known = true;
-        for (int side = 0; side < 2; ++side)
-            known = known && pair.pr_file[side] >= 0 &&
-                    static_cast<size_t>(pair.pr_file[side]) < embed.size();
-        if (pair.pr_runs == 0 || !known)
+        if (pair.pr_runs == 0 || !names_known_files(report, pair))
             continue;
         add_partners(file_partners, pair.pr_file[0], pair.pr_file[1], pair.pr_similarity);
         if (!by_submission)
             ++histogram[tenth(pair.pr_similarity)];
-        if (!pair_kept[i])
-            continue;
-        kept_index[i] = kept++;
-        embed[pair.pr_file[0]] = true;
-        embed[pair.pr_file[1]] = true;
+        if (choice.pc_pair_kept[i])
+            kept_index[i] = kept++;
     }
+    // The embedded files' bytes, read once: the page shows them, and the
+    // marks of what differs inside a passage are found in them.
+    std::vector<std::string> bytes(report.br_files.size()), missing(report.br_files.size());
+    std::vector<bool> read(report.br_files.size(), false);
+    for (size_t i = 0; i < report.br_files.size(); ++i) {
+        if (!embed[i])
+            continue;
+        const BatchFile& file = report.br_files[i];
+        const Notebook* notebook = find_notebook(file_path(file));
+        std::string error;
+        read[i] = read_source_bytes(notebook != nullptr ? notebook->nb_script : file_path(file),
+                                    &bytes[i], &error);
+        if (!read[i]) {
+            missing[i] = error;
+            if (unreadable != nullptr)
+                unreadable->push_back(file.bf_name + ": " + error);
+        }
+    }
+    bool diffs = places != nullptr && places->size() == report.br_files.size();
+    auto side_of = [&](int file) {
+        return diffs && read[file] ? DiffSide{&(*places)[file], &bytes[file]}
+                                   : DiffSide{nullptr, nullptr};
+    };
     Partners submission_partners = partners_of(report.br_submissions.size());
     for (const SubmissionPair& pair : report.br_submission_pairs) {
         if (pair.sp_runs == 0)
@@ -415,6 +509,8 @@ std::string html_report_data(const BatchReport& report, const HtmlLimits& limits
                "\",\"value\":" + score(limits.hl_min.sl_value) + "},";
     else
         out += "null,";
+    append_key(out, "diffs");
+    out += diffs ? "true," : "false,";
     append_key(out, "limits");
     out += "{\"pairs\":" + number(uint64_t{HTML_PAIRS_KEPT}) + ",\"text\":" +
            number(HTML_TEXT_BUDGET) + "},\n";
@@ -423,7 +519,8 @@ std::string html_report_data(const BatchReport& report, const HtmlLimits& limits
     for (size_t i = 0; i < report.br_files.size(); ++i) {
         if (i > 0)
             out += ",\n";
-        append_file(out, report.br_files[i], embed[i], base[i], file_partners, i, unreadable);
+        append_file(out, report.br_files[i], embed[i], read[i], bytes[i], missing[i], base[i],
+                    file_partners, i);
     }
     out += "],\n";
     append_key(out, "submissions");
@@ -446,12 +543,15 @@ std::string html_report_data(const BatchReport& report, const HtmlLimits& limits
     out += "],\n";
     append_key(out, "pairs");
     out += '[';
+    // Spent on the pairs in their order, the most similar first.
+    size_t diff_budget = HTML_DIFF_BUDGET;
     for (size_t i = 0; i < report.br_pairs.size(); ++i) {
         if (kept_index[i] < 0)
             continue;
         if (kept_index[i] > 0)
             out += ",\n";
-        append_pair(out, report.br_pairs[i]);
+        append_pair(out, report.br_pairs[i], side_of(report.br_pairs[i].pr_file[0]),
+                    side_of(report.br_pairs[i].pr_file[1]), &diff_budget);
     }
     out += "],\n";
     append_key(out, "submissionPairs");

@@ -29,11 +29,11 @@ std::string page_title(const BatchReport& report) {
 
 bool write_html_report(const BatchReport& report, const std::string& path,
                        std::string* error, std::vector<std::string>* unreadable,
-                       const HtmlLimits& limits) {
+                       const HtmlLimits& limits, const std::vector<FilePlaces>* places) {
     std::string page(html_page_head());
     append_html_text(page, page_title(report));
     page += html_page_body();
-    page += html_report_data(report, limits, unreadable);
+    page += html_report_data(report, limits, unreadable, places);
     page += html_page_tail();
 
     std::FILE* file = std::fopen(path.c_str(), "wb");

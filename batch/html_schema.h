@@ -41,9 +41,17 @@ constexpr std::string_view PAIR_FIELDS[] = {
 // One passage of a pair: "aFirst", "aLast", "bFirst", "bLast", "tokens"
 // (the run's size), "counted" (what of it counts: tokens less what a base
 // file shares; 0 when it counts not at all), "base" and "shared" (1 when
-// the passage lies in a base file's lines or in too many submissions).
+// the passage lies in a base file's lines or in too many submissions);
+// what differs inside it (batch/html_diffs.h), empty when the page has no
+// token places ("diffs" false): "renames" ([a's name, b's name] pairs as
+// shown_name shows them, the first few, none once the page's budget for
+// them is spent), "moreRenames" (how many more),
+// "literals" (the token pairs whose literals differ) and "marksA",
+// "marksB" (the first few of those on each side, none past the budget, flat: [line, column,
+// length, line, column, length, ...] in UTF-16 code units of the line).
 constexpr std::string_view PASSAGE_FIELDS[] = {
-    "aFirst", "aLast", "bFirst", "bLast", "tokens", "counted", "base", "shared"};
+    "aFirst", "aLast", "bFirst", "bLast", "tokens", "counted", "base", "shared",
+    "renames", "moreRenames", "literals", "marksA", "marksB"};
 
 // One submission: "name" (as the table shows it), and over every submission pair of the class
 // "best", "partner" and "partners" as for a file.

@@ -5,8 +5,9 @@
 // shows when --min or --top is given, else the most similar ones up to
 // HTML_PAIRS_KEPT pairs and HTML_TEXT_BUDGET bytes of file text.  The
 // budget leaves room under 5 MB for the escapes of the text and for the
-// pairs: a class of 1,000 files of 3,000 tokens, 499,500 pairs, makes a
-// page of 3.9 MB.
+// pairs (what differs inside their passages has a budget of its own,
+// html_diffs.h): a class of 1,000 files of 3,000 tokens, 499,500 pairs,
+// makes a page of 3.9 MB.
 #pragma once
 
 #include <cstddef>

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 std::string drop_crlf_returns(std::string_view bytes) {
     std::string out;
@@ -20,6 +21,14 @@ std::string drop_crlf_returns(std::string_view bytes) {
 
 bool read_source_text(const std::string& path, std::string* text,
                       std::string* error) {
+    std::string bytes;
+    if (!read_source_bytes(path, &bytes, error))
+        return false;
+    *text = drop_crlf_returns(bytes);
+    return true;
+}
+
+bool read_source_bytes(const std::string& path, std::string* out, std::string* error) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {
         *error = std::strerror(errno);
@@ -38,6 +47,6 @@ bool read_source_text(const std::string& path, std::string* text,
         *error = std::strerror(reason);
         return false;
     }
-    *text = drop_crlf_returns(bytes);
+    *out = std::move(bytes);
     return true;
 }

@@ -19,6 +19,7 @@
 #include "batch/batch_args.h"
 #include "batch/batch_plan.h"
 #include "batch/file_set.h"
+#include "batch/html_data.h"
 #include "batch/html_report.h"
 #include "batch/in_parallel.h"
 #include "batch/job_seal.h"
@@ -136,6 +137,74 @@ std::string find_program(const std::string& language) {
         if (!entry.empty() && executable(entry + "/" + name))
             return entry + "/" + name;
     return "";
+}
+
+// The language's spans program (driver/spans_main.cpp), which only this
+// program runs: beside it (a build), or in the package's own directory
+// beside its bin/ (an installation), whether this program was started
+// from there or found on PATH.  "" when there is none.
+std::string find_spans_program(const std::string& language) {
+    const BatchLanguage* found = find_language(language);
+    if (found == nullptr)
+        return "";
+    std::string name = spans_program_name(found->bl_program);
+    std::vector<std::string> dirs;
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n > 0) {
+        std::string dir(self, static_cast<size_t>(n));
+        dirs.push_back(dir.substr(0, dir.rfind('/') + 1));
+    }
+    const char* path = std::getenv("PATH");
+    std::istringstream split(path ? path : "/usr/local/bin:/usr/bin:/bin");
+    std::string entry;
+    while (std::getline(split, entry, ':'))
+        if (!entry.empty())
+            dirs.push_back(entry + "/");
+    for (size_t i = 0; i < dirs.size(); ++i) {
+        if (i == 0 && executable(dirs[i] + name))
+            return dirs[i] + name;
+        std::string installed = dirs[i] + "../" + TOKALIKE_PRIVATE_DIR + "/" + name;
+        if (executable(installed))
+            return installed;
+    }
+    return "";
+}
+
+// The token places of the files the HTML view embeds, from spans runs of
+// up to 64 files each, several at a time.  A file whose run failed, or
+// every file when there is no spans program, has none (fp_read false):
+// the view then marks nothing inside its passages.  False when there is
+// no spans program.
+bool read_places(const BatchReport& report, const std::vector<bool>& embed, int parallel,
+                 std::vector<FilePlaces>* places) {
+    places->assign(report.br_files.size(), FilePlaces{{}, false});
+    std::string program = find_spans_program(report.br_language);
+    if (program.empty())
+        return false;
+    std::vector<std::vector<size_t>> groups;
+    for (size_t i = 0; i < embed.size() && i < report.br_files.size(); ++i) {
+        if (!embed[i])
+            continue;
+        if (groups.empty() || groups.back().size() >= 64)
+            groups.emplace_back();
+        groups.back().push_back(i);
+    }
+    std::vector<std::vector<std::string>> commands;
+    for (const std::vector<size_t>& group : groups) {
+        std::vector<std::string> names;
+        for (size_t i : group)
+            names.push_back(pass_name(file_path(report.br_files[i])));
+        commands.push_back(spans_command(program, report.br_options, names));
+    }
+    run_commands(commands, parallel, false, [&](size_t g, CommandResult& result) {
+        std::vector<FilePlaces> found;
+        if (result.cr_status != 0 || !parse_spans(result.cr_out, groups[g].size(), &found))
+            return;
+        for (size_t k = 0; k < groups[g].size(); ++k)
+            (*places)[groups[g][k]] = std::move(found[k]);
+    });
+    return true;
 }
 
 // The first line of what a program wrote on standard error.
@@ -630,8 +699,12 @@ int main(int argc, char** argv) {
     if (!args.ba_html.empty()) {
         // A page without a source it should show is no complete report.
         std::vector<std::string> unreadable;
-        if (!write_html_report(report, args.ba_html, &error, &unreadable,
-                               HtmlLimits{args.ba_min, args.ba_top}))
+        HtmlLimits limits{args.ba_min, args.ba_top};
+        std::vector<FilePlaces> places;
+        bool placed = read_places(report, html_embedded_files(report, limits), args.ba_jobs,
+                                  &places);
+        if (!write_html_report(report, args.ba_html, &error, &unreadable, limits,
+                               placed ? &places : nullptr))
             report_error(error);
         for (const std::string& u : unreadable)
             report_error(u + " (the HTML view shows a note in its place)");

@@ -128,6 +128,97 @@ std::vector<std::string> run_command(const std::string& program,
     return cmd;
 }
 
+std::string spans_program_name(const std::string& program) {
+    return program + "-spans";
+}
+
+std::vector<std::string> spans_command(const std::string& spans_program,
+                                       const std::vector<std::string>& options,
+                                       const std::vector<std::string>& names) {
+    std::vector<std::string> cmd{spans_program};
+    cmd.insert(cmd.end(), options.begin(), options.end());
+    cmd.insert(cmd.end(), names.begin(), names.end());
+    return cmd;
+}
+
+namespace {
+
+// The decimal number at line[*pos], up to the next blank or the end;
+// false for anything else.  A leading "-" only when negative is allowed.
+bool read_field(const std::string& line, size_t* pos, int64_t* value, bool negative = false) {
+    size_t at = *pos;
+    bool minus = negative && at < line.size() && line[at] == '-';
+    if (minus)
+        ++at;
+    size_t digits = at;
+    int64_t v = 0;
+    while (at < line.size() && line[at] >= '0' && line[at] <= '9' && at - digits < 12)
+        v = v * 10 + (line[at++] - '0');
+    if (at == digits || (at < line.size() && line[at] != ' '))
+        return false;
+    *value = minus ? -v : v;
+    *pos = at < line.size() ? at + 1 : at;
+    return true;
+}
+
+// One token line: "L O N T C".
+bool read_place(const std::string& line, TokenPlace* place) {
+    size_t pos = 0;
+    int64_t l, o, n, t;
+    if (!read_field(line, &pos, &l) || !read_field(line, &pos, &o, true) ||
+        !read_field(line, &pos, &n) || !read_field(line, &pos, &t) || pos + 1 != line.size())
+        return false;
+    char kind = line[pos];
+    if (l < 1 || l > UINT32_MAX || o < -1 || o > INT32_MAX || n > UINT32_MAX || t < 1 ||
+        t > 254 || (o < 0 && n != 0) || (kind != 'n' && kind != 'l' && kind != '-'))
+        return false;
+    *place = TokenPlace{static_cast<uint32_t>(l), static_cast<int32_t>(o),
+                        static_cast<uint32_t>(n), static_cast<uint8_t>(t), kind};
+    return true;
+}
+
+}  // namespace
+
+bool parse_spans(const std::string& out, size_t count, std::vector<FilePlaces>* files) {
+    files->assign(count, FilePlaces{{}, false});
+    size_t pos = 0;
+    auto next_line = [&](std::string* line) {
+        size_t end = out.find('\n', pos);
+        if (end == std::string::npos)
+            return false;
+        line->assign(out, pos, end - pos);
+        pos = end + 1;
+        return true;
+    };
+    std::string line;
+    for (size_t k = 0; k < count; ++k) {
+        std::string head = "file " + std::to_string(k + 1);
+        if (!next_line(&line))
+            return false;
+        if (line == head + " cannot open")
+            continue;
+        if (line != head)
+            return false;
+        FilePlaces& f = (*files)[k];
+        std::string end = "end " + std::to_string(k + 1) + " ";
+        for (;;) {
+            if (!next_line(&line))
+                return false;
+            if (line.rfind(end, 0) == 0) {
+                if (line != end + std::to_string(f.fp_tokens.size()))
+                    return false;
+                break;
+            }
+            TokenPlace place;
+            if (!read_place(line, &place))
+                return false;
+            f.fp_tokens.push_back(place);
+        }
+        f.fp_read = true;
+    }
+    return pos == out.size();
+}
+
 static bool starts_at(const std::string& s, size_t pos, const std::string& text) {
     return s.compare(pos, text.size(), text) == 0;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/limits.h"
+#include "batch/token_places.h"
 
 // The programs' own limits on one run.
 inline constexpr uint32_t RUN_TOKEN_LIMIT = TOKEN_LIMIT;
@@ -86,6 +87,22 @@ void line_tokens(const FileTokens& f, uint32_t first, uint32_t last, uint32_t* f
 // Returns false when the text does not have the display's shape.
 bool parse_display(const std::string& out, const std::vector<std::string>& names,
                    std::vector<FileTokens>* files);
+
+// The name of a language program's spans program (driver/spans_main.cpp),
+// which an installation keeps apart from the commands, in the package's
+// own directory (TOKALIKE_PRIVATE_DIR of the build).
+std::string spans_program_name(const std::string& program);
+
+// The spans program's command for the files `names` (already passed
+// through pass_name): program, the option words, the names.
+std::vector<std::string> spans_command(const std::string& spans_program,
+                                       const std::vector<std::string>& options,
+                                       const std::vector<std::string>& names);
+
+// Parses the spans program's output for `count` files into *files (one
+// entry each, fp_read false for one it could not open).  Returns false
+// when the text does not have the output's shape.
+bool parse_spans(const std::string& out, size_t count, std::vector<FilePlaces>* files);
 
 // One run as one heading line of the report.
 struct Heading {

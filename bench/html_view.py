@@ -6,7 +6,7 @@ with a 300-token template at the start of every file and no --base, so
 that every pair is reported (19,900 and 499,500) and the page must choose
 the pairs it holds.
 
-Usage: html_view.py BUILD [--loads N] [--files N ...] [--tokens N]
+Usage: html_view.py BUILD [--loads N] [--files N ...] [--tokens N] [--lang L]
 
 Prints, for each class, the size of the page and, over N loads in
 headless Chromium (a new document each time), the median time from
@@ -15,7 +15,10 @@ window.tokalikeShown when it has built the pair and forced its layout;
 the page is opened at #pair-1) and to the overview drawn
 (window.tokalikeReady, opened without a fragment).  Targets for every
 class: under 5 MB, the overview and a pair each under 300 ms.  Nothing
-here passes or fails.
+here passes or fails.  --lang chooses the classes' language (text by
+default; in a language with names, the renamed copy's passages list its
+renames, which the page carries too; the classes with a template are
+text only).
 """
 
 import argparse
@@ -48,12 +51,12 @@ def load_times(browser, page, fragment, marker, loads):
 
 def measure(browser, batch, work, label, options, files, template):
     directory = os.path.join(work, label)
-    gen_class.generate(directory, lang="text", files=files, tokens=options.tokens, seed=11,
+    gen_class.generate(directory, lang=options.lang, files=files, tokens=options.tokens, seed=11,
                        planted=10, planted_tokens=[1500, 600, 200, 60], renamed=True, untouched=5,
                        template=template, manifest=directory + "-manifest.json")
     page = directory + ".html"
     started = time.monotonic()
-    done = subprocess.run([batch, "text", "--html", page, label], cwd=work,
+    done = subprocess.run([batch, options.lang, "--html", page, label], cwd=work,
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     elapsed = time.monotonic() - started
     if done.returncode != 0:
@@ -78,6 +81,7 @@ def main():
     parser.add_argument("--loads", type=int, default=7)
     parser.add_argument("--files", type=int, nargs="+", default=[200, 1000])
     parser.add_argument("--tokens", type=int, default=3000)
+    parser.add_argument("--lang", default="text")
     options = parser.parse_args()
     batch = os.path.join(os.path.abspath(options.build), "tokalike-batch")
     print("targets: under 5 MB, the overview and the top pair each under 300 ms")
@@ -86,7 +90,10 @@ def main():
         with tempfile.TemporaryDirectory(prefix="tokalike-html-bench-") as work:
             for files in options.files:
                 measure(browser, batch, work, f"planted-{files}", options, files, 0)
-                measure(browser, batch, work, f"template-{files}", options, files, 300)
+                # The generator plants a template in text alone: in the
+                # other languages its end would meet the files' first token.
+                if options.lang == "text":
+                    measure(browser, batch, work, f"template-{files}", options, files, 300)
     finally:
         browser.close()
     return 0

@@ -110,6 +110,26 @@ int match_candidates(const ScanState* state, const unsigned char* p) {
     return state->ss_rules[best].rl_number;
 }
 
+// The empty text stands for no match: it lies in no input buffer.
+static const char no_match[] = "";
+
+void forget_match() {
+    match_text = no_match;
+    match_len = 0;
+}
+
+int32_t match_offset() {
+    const SourceFile& sf = scan_in.si_src;
+    // Compared as addresses: match_text may point anywhere but into the
+    // buffer when there was no match since forget_match().
+    uintptr_t at = reinterpret_cast<uintptr_t>(match_text);
+    uintptr_t data = reinterpret_cast<uintptr_t>(sf.sf_data);
+    if (match_text == no_match || sf.sf_data == nullptr || at < data || at > data + sf.sf_end)
+        return -1;
+    // limit_input() (lang/scan_input.cpp) keeps every offset within 32 bits.
+    return static_cast<int32_t>(sf.sf_base + static_cast<int64_t>(at - data));
+}
+
 int scan_newline() {
     input_line_end();
     return 1;

@@ -455,6 +455,15 @@ consteval ScanState scan_state(const Rule (&rules)[N]) {
 extern const char* match_text;
 extern int match_len;
 
+// For the spans program (driver/spans_main.cpp), which asks where each
+// token's text lies.  forget_match() sets the match to none; after that,
+// match_offset() is the byte offset in the file where the next match
+// began, or -1 while there was none (a token that a front end hands over
+// from a queue, with no match of its own) or when it no longer lies in
+// the input's buffer.  The matcher's own path is untouched.
+void forget_match();
+int32_t match_offset();
+
 // The end of the items of a PE_ITEMS element at p, or null when fewer
 // than pe_min items are there.
 inline const unsigned char* match_items(const PatternElem& elem,

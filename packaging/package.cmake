@@ -9,6 +9,7 @@
 #   share/doc/tokalike/copyright                        packaging/copyright
 #   share/doc/tokalike/changelog.gz                     packaging/changelog
 #   share/lintian/overrides/tokalike                    packaging/lintian-overrides
+#   lib/tokalike/<program>-spans                        what tokalike-batch runs for its HTML view
 # Debian compresses manual pages and changelogs without a name or a time
 # stamp in the gzip header (-n), so that the same sources give the same
 # package.
@@ -67,6 +68,11 @@ install(CODE "
     foreach(program ${installed_programs})
       execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
         \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+    foreach(program ${TOKALIKE_SPANS_PROGRAMS})
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+        \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TOKALIKE_PRIVATE_DIR}/\${program}\"
         COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
   endif()")

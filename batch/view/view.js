@@ -36,7 +36,7 @@ var readPair = reader('pair', ['a', 'b', 'similarity', 'coverage', 'coveredA', '
                                'runTokens', 'linesA',
                                'linesB', 'passages']);
 var readPassage = reader('passage', ['aFirst', 'aLast', 'bFirst', 'bLast', 'tokens', 'counted', 'base',
-                                     'shared']);
+                                     'shared', 'renames', 'moreRenames', 'literals', 'marksA', 'marksB']);
 var readSubmission = reader('submission', ['name', 'best', 'partner', 'partners']);
 var readSubmissionPair = reader('submissionPair', ['a', 'b', 'similarity', 'coverage', 'tokensA', 'tokensB',
                                                    'coveredA', 'coveredB', 'runs', 'longest', 'runTokens', 'linesA',
@@ -923,11 +923,73 @@ function paintRow(row, covering) {
   row.firstChild.style.boxShadow = 'inset -4px 0 0 ' + lead.colours.strong;
 }
 
+// What the copier changed inside a passage, from the programs' own tokens
+// (tokalike-batch aligns them): the names renamed, "count \u2192 total",
+// as names are shown everywhere (bdi), and how many literals differ.
+function renamesNode(p) {
+  var box = make('span', 'renames');
+  p.renames.forEach(function (r, i) {
+    if (i > 0) box.append(', ');
+    box.append(nameNode(r[0]), ' \u2192 ', nameNode(r[1]));
+  });
+  if (p.moreRenames > 0)
+    box.append(p.renames.length ? ' +' + p.moreRenames + ' more' : plural(p.moreRenames, 'name', 'names') + ' renamed');
+  return box;
+}
+
+function renamesText(p) {
+  var text = p.renames.map(function (r) { return r[0] + ' \u2192 ' + r[1]; }).join(', ');
+  if (!text) return plural(p.moreRenames, 'name', 'names');
+  return p.moreRenames > 0 ? text + ' +' + p.moreRenames + ' more' : text;
+}
+
+function changesText(p) {
+  var parts = [];
+  if (p.renames.length || p.moreRenames) parts.push('renamed ' + renamesText(p));
+  if (p.literals) parts.push(plural(p.literals, 'literal differs', 'literals differ'));
+  return parts.join('; ');
+}
+
+// The differing literals of side `side` on each line: line -> [[column,
+// length, passage], ...] in the line's UTF-16 code units.
+function literalMarks(side) {
+  var marks = {};
+  view.passages.forEach(function (p, k) {
+    var flat = p.marks[side] || [];
+    for (var i = 0; i + 2 < flat.length; i += 3)
+      (marks[flat[i]] || (marks[flat[i]] = [])).push([flat[i + 1], flat[i + 2], k]);
+  });
+  Object.keys(marks).forEach(function (line) { marks[line].sort(function (x, y) { return x[0] - y[0]; }); });
+  return marks;
+}
+
+// The text of a line into `text`, each differing literal underlined in
+// its passage's strong colour.  visible() keeps every code unit in place,
+// so the columns hold on the shown text.
+function fillLine(text, line, marks) {
+  var shown = visible(line);
+  if (!marks) { text.textContent = shown; return; }
+  var at = 0;
+  marks.forEach(function (m) {
+    var from = Math.max(at, Math.min(m[0], shown.length)), to = Math.min(shown.length, m[0] + m[1]);
+    if (to <= from) return;
+    if (from > at) text.append(shown.slice(at, from));
+    var mark = make('span', 'dl', shown.slice(from, to));
+    mark.style.textDecorationColor = view.passages[m[2]].colours.strong;
+    mark.title = 'A literal that differs in passage ' + view.passages[m[2]].number;
+    text.append(mark);
+    at = to;
+  });
+  if (at < shown.length) text.append(shown.slice(at));
+}
+
 function rowTitle(row) {
   return row.covering.map(function (k) {
     var p = view.passages[k];
+    var changes = changesText(p);
     return 'Passage ' + p.number + ', ' + sizeText(p) + ': A ' + lineRange(p, 0) + ' \u2194 B ' + lineRange(p, 1) +
-           (p.flags & FLAG_BASE ? ' (base, not counted)' : p.flags & FLAG_SHARED ? ' (shared, not counted)' : '');
+           (p.flags & FLAG_BASE ? ' (base, not counted)' : p.flags & FLAG_SHARED ? ' (shared, not counted)' : '') +
+           (changes ? '; ' + changes : '');
   }).join('\n') + (row.inBase ? '\nThis line is in a base file too: it does not count.' : '') +
     '\nClick to show the other side.';
 }
@@ -1008,6 +1070,7 @@ function buildSide(side, pair) {
   box.style.setProperty('--digits', digits + 'ch');
   var all = document.createDocumentFragment();
   var base = file.base || [];
+  var marks = literalMarks(side);
   for (var i = 1; i <= lines.length; i++) {
     var row = document.createElement('div');
     row.className = 'ln';
@@ -1025,7 +1088,7 @@ function buildSide(side, pair) {
       ? view.cells[side][2 * i - 2] + ':' + view.cells[side][2 * i - 1] : i));
     var text = document.createElement('span');
     text.className = 'tx';
-    text.textContent = visible(lines[i - 1]);
+    fillLine(text, lines[i - 1], marks[i]);
     row.append(number, text);
     if (!near[i]) row.classList.add('far');
     else if (i > 1 && !near[i - 1]) row.classList.add('gap-before');
@@ -1093,7 +1156,11 @@ function passageEntry(p, k) {
   if (p.flags & FLAG_BASE) size.append(make('span', 'kind', 'base'));
   if (p.flags & FLAG_SHARED) size.append(make('span', 'kind', 'shared'));
   button.append(swatch, size, make('span', 'where', 'A ' + lineRange(p, 0) + ' \u00b7 B ' + lineRange(p, 1)));
-  button.title = 'Lines ' + lineRange(p, 0) + ' of A and ' + lineRange(p, 1) + ' of B';
+  var changes = changesText(p);
+  if (p.renames.length || p.moreRenames) button.append(renamesNode(p));
+  if (p.literals) button.append(make('span', 'literals', plural(p.literals, 'literal differs', 'literals differ')));
+  button.title = 'Lines ' + lineRange(p, 0) + ' of A and ' + lineRange(p, 1) + ' of B' +
+                 (changes ? '; ' + changes : '');
   item.append(button);
   return item;
 }
@@ -1114,6 +1181,9 @@ function buildPassageList(pair) {
                      (sum === pair.runTokens ? ', as the pair\u2019s runs add up.' : '.')));
     list.lastChild.id = 'passage-sum';
   }
+  if (view.order.length && !data.diffs)
+    list.append(make('p', 'hint', 'Renamed names and changed literals are not marked: tokalike-batch ' +
+                     'found no spans program to read the tokens\u2019 texts.'));
   if (other.length) {
     list.append(make('h3', '', 'Not counted (' + other.length + ')'));
     list.append(make('p', 'hint', 'Base: also in a file handed to everyone. Shared: found in too many submissions.'));
@@ -1213,6 +1283,7 @@ function passageText(k) {
   var p = view.passages[k];
   if (!p) return '';
   var out = ['Passage ' + p.number + ', ' + sizeText(p)];
+  if (changesText(p)) out.push(changesText(p).replace(/^./, function (c) { return c.toUpperCase(); }));
   for (var side = 0; side < 2; side++) {
     var lines = view.lines[side];
     var last = Math.min(p.last[side], lines.length);
@@ -1328,7 +1399,8 @@ function showPair(index, submission) {
     var flags = (q.base ? FLAG_BASE : 0) | (q.shared ? FLAG_SHARED : 0);
     var colours = flags & FLAG_BASE ? UNCOUNTED.base : flags & FLAG_SHARED ? UNCOUNTED.shared : passageColours(rank++);
     return { first: [q.aFirst, q.bFirst], last: [q.aLast, q.bLast], tokens: q.tokens, counted: q.counted,
-             flags: flags, colours: colours, number: 0 };
+             flags: flags, colours: colours, number: 0, renames: q.renames, moreRenames: q.moreRenames,
+             literals: q.literals, marks: [q.marksA, q.marksB] };
   });
   var indices = view.passages.map(function (p, k) { return k; });
   view.order = indices.filter(function (k) { return view.passages[k].flags === 0; })

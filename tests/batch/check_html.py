@@ -15,7 +15,9 @@ Then a second hand-made report shows the pairs to review first, names
 that need escapes, the files, the palette and the passage numbers, copy,
 print and CSV; a class with a template given as --base, the passages that
 run on from it; and the same class with --top and --min, the pairs left
-out.  check_html_access.py looks at accessibility and phones.
+out; and what differs inside a passage, the names renamed and the
+literals underlined.  check_html_access.py looks at accessibility and
+phones.
 
 Usage: check_html.py --bin-dir DIR --fixture PATH
 """
@@ -828,6 +830,58 @@ def check_notebook(browser, bin_dir, work):
     check("notebook: no errors on the page", not browser.errors(), repr(browser.errors()))
 
 
+READ_DIFFS = """
+var entry = document.querySelector('#passage-list .plist button');
+var renames = entry.querySelector('.renames'), literals = entry.querySelector('.literals');
+return {renames: renames ? renames.textContent : null, bdi: renames ? renames.querySelectorAll('bdi').length : 0,
+        literals: literals ? literals.textContent : null,
+        strong: getComputedStyle(entry.querySelector('.swatch')).backgroundColor,
+        marks: ['side-a', 'side-b'].map(function (id) {
+          return Array.from(document.querySelectorAll('#' + id + ' .ln .dl')).map(function (m) {
+            var style = getComputedStyle(m);
+            return [m.textContent, style.textDecorationLine, style.textDecorationColor];
+          });
+        })};"""
+
+
+def check_diffs(browser, bin_dir, work):
+    """What differs inside a passage: a copy with a name renamed and a
+    number changed lists "count \u2192 total" in its passage and underlines
+    the numbers in the passage's strong colour; two tables of numbers that
+    match by chance list no rename, only how many literals differ."""
+    body = ("var count, i: integer;\nbegin\n  count := 0;\n  for i := 1 to 10 do\n"
+            "    count := count + i * 3;\n  writeln(count)\nend.\n")
+    table = "const t: array[1..6] of integer = ({});\n"
+    files = {"a.pas": body, "b.pas": body.replace("count", "total").replace("* 3", "* 4"),
+             "c.pas": table.format("11, 12, 13, 14, 15, 16"),
+             "d.pas": table.format("21, 22, 23, 24, 25, 26")}
+    for name, text in files.items():
+        with open(os.path.join(work, name), "w") as f:
+            f.write(text)
+    for label, names, want in (
+            ("renamed copy", ["a.pas", "b.pas"],
+             {"renames": "count \u2192 total", "bdi": 2, "literals": "1 literal differs",
+              "marks": ["3"], "marksB": ["4"]}),
+            ("chance match", ["c.pas", "d.pas"],
+             {"renames": None, "bdi": 0, "literals": "6 literals differ",
+              "marks": ["11", "12", "13", "14", "15", "16"], "marksB": ["21", "22", "23", "24", "25", "26"]})):
+        page = os.path.join(work, names[0] + ".html")
+        subprocess.run([os.path.join(bin_dir, "tokalike-batch"), "pascal", "--html", page, "--",
+                        "-r", "8"] + names, cwd=work, capture_output=True, check=True)
+        browser.open(page, "#pair-1")
+        got = browser.driver.execute_script(READ_DIFFS)
+        check(f"diffs, {label}: the passage lists the renames",
+              (got["renames"], got["bdi"], got["literals"]) == (want["renames"], want["bdi"], want["literals"]),
+              repr(got))
+        texts = [[m[0] for m in side] for side in got["marks"]]
+        check(f"diffs, {label}: the literals marked on both sides",
+              texts == [want["marks"], want["marksB"]], repr(texts))
+        check(f"diffs, {label}: underlined in the passage's strong colour",
+              all(m[1] == "underline" and m[2] == got["strong"] for side in got["marks"] for m in side),
+              repr(got))
+    check("diffs: no error on the console", not browser.errors(), repr(browser.errors()))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--bin-dir", required=True)
@@ -836,7 +890,7 @@ def main():
     browser = Browser(width=1400, height=860)
     try:
         with tempfile.TemporaryDirectory(prefix="tokalike-html-") as work:
-            for part in ("batch", "hand", "second", "template", "notebook"):
+            for part in ("batch", "hand", "second", "template", "notebook", "diffs"):
                 os.makedirs(os.path.join(work, part))
             check_class(browser, os.path.abspath(options.bin_dir), os.path.join(work, "batch"))
             check_limits(browser, os.path.abspath(options.bin_dir), os.path.join(work, "batch"))
@@ -844,6 +898,7 @@ def main():
             check_second(browser, os.path.abspath(options.fixture), os.path.join(work, "second"))
             check_template(browser, os.path.abspath(options.bin_dir), os.path.join(work, "template"))
             check_notebook(browser, os.path.abspath(options.bin_dir), os.path.join(work, "notebook"))
+            check_diffs(browser, os.path.abspath(options.bin_dir), os.path.join(work, "diffs"))
     finally:
         browser.close()
     return outcome("the HTML view in Chromium")

@@ -1,7 +1,7 @@
 // libFuzzer target for what tokalike-batch reads back from files that may
 // have been cut, altered or written by something else: a job's report
 // (its end line, then its headings), the token display, the plan and its
-// token file, and a notebook's JSON.  The first byte picks the reader;
+// token file, a notebook's JSON, and a spans program's output.  The first byte picks the reader;
 // the rest is its input.  Each reader must neither crash nor read past
 // its input, and what it accepts must hold together: headings name the
 // run's files and never the "/", a report accepted as sealed fits its
@@ -133,18 +133,37 @@ void check_notebook(const std::string& text) {
         std::abort();
 }
 
+// Token places accepted are within what a file can hold: a line from 1,
+// an offset of -1 only without a length, a token 1 to 254.
+void check_spans(const std::string& text) {
+    std::vector<FilePlaces> files;
+    if (!parse_spans(text, 3, &files))
+        return;
+    if (files.size() != 3)
+        std::abort();
+    for (const FilePlaces& f : files) {
+        if (!f.fp_read && !f.fp_tokens.empty())
+            std::abort();
+        for (const TokenPlace& t : f.fp_tokens)
+            if (t.tp_line < 1 || t.tp_offset < -1 || (t.tp_offset < 0 && t.tp_length != 0) ||
+                t.tp_token == 0 || t.tp_token == 255)
+                std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return 0;
     std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    switch (data[0] % 5) {
+    switch (data[0] % 6) {
     case 0: check_headings(text); break;
     case 1: check_sealed(text); break;
     case 2: check_display(text); break;
     case 3: check_plan(text); break;
-    default: check_notebook(text); break;
+    case 4: check_notebook(text); break;
+    default: check_spans(text); break;
     }
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the seed inputs of the batch readers' fuzz target into the
 folder given: the first byte picks the reader (0 headings, 1 a sealed job
-report, 2 the token display, 3 a plan and its token file, 4 a notebook),
+report, 2 the token display, 3 a plan and its token file, 4 a notebook,
+5 a spans program's output),
 the rest is a small input of the shape tokalike-batch writes and reads."""
 
 import json
@@ -48,9 +49,12 @@ NOTEBOOK = json.dumps({"cells": [
     {"cell_type": "markdown", "source": "text"},
     {"cell_type": "code", "source": "y = 2\nz = 3\n"}]}).encode()
 
+SPANS = (b"file 1\n1 0 5 64 n\n1 6 1 61 -\n2 -1 0 190 -\n2 9 2 64 l\nend 1 4\n"
+         b"file 2 cannot open\nfile 3\nend 3 0\n")
+
 SEEDS = {"headings": b"\x00" + REPORT, "sealed": b"\x01" + SEALED, "cut": b"\x01" + SEALED[:-60],
          "display": b"\x02" + DISPLAY, "plan": b"\x03" + PLAN + b"\ntokens\n" + TOKENS,
-         "notebook": b"\x04" + NOTEBOOK}
+         "notebook": b"\x04" + NOTEBOOK, "spans": b"\x05" + SPANS}
 
 os.makedirs(sys.argv[1], exist_ok=True)
 for name, data in SEEDS.items():

@@ -63,11 +63,18 @@ def check_fields(deb, options):
     check("Depends: libarchive13", "libarchive13" in names, depends)
 
 
+def installed(root, programs):
+    """The paths of every program in the package: the language programs,
+    tokalike-batch, and the spans programs."""
+    return [os.path.join(root, "usr/bin", p) for p in programs + ["tokalike-batch"]] + \
+        [os.path.join(root, "usr", installed_tree.private(p)) for p in programs]
+
+
 def check_links(root, programs):
-    """The four programs need nothing beyond the C and C++ runtimes;
-    tokalike-batch alone links libarchive."""
-    for program in programs + ["tokalike-batch"]:
-        path = os.path.join(root, "usr/bin", program)
+    """The language programs and their spans programs need nothing beyond
+    the C and C++ runtimes; tokalike-batch alone links libarchive."""
+    for path in installed(root, programs):
+        program = os.path.basename(path)
         dynamic = subprocess.run(["readelf", "-d", "-W", path], stdout=subprocess.PIPE,
                                  check=True).stdout.decode()
         needed = set(re.findall(r"\(NEEDED\).*\[(.+?)\]", dynamic))
@@ -79,8 +86,8 @@ def check_links(root, programs):
 
 
 def check_stripped(root, programs):
-    for program in programs + ["tokalike-batch"]:
-        path = os.path.join(root, "usr/bin", program)
+    for path in installed(root, programs):
+        program = os.path.basename(path)
         sections = subprocess.run(["readelf", "-S", "-W", path], stdout=subprocess.PIPE,
                                   check=True).stdout.decode()
         for section in (".symtab", ".comment"):

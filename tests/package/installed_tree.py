@@ -3,6 +3,8 @@
 Debian package (check_deb.py).  Under the prefix:
 
 - bin/: the language programs and tokalike-batch;
+- lib/tokalike/: each language program's spans program (<program>-spans),
+  which tokalike-batch alone runs;
 - share/man/man1/: tokalike.1.gz and tokalike-batch.1.gz, the pages of
   man/ compressed as Debian does (gzip -9n: no name, no time stamp), and
   for each language program a symlink to tokalike.1.gz;
@@ -20,11 +22,17 @@ SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file_
 
 def expected_files(prefix, programs):
     under = [f"bin/{p}" for p in programs + ["tokalike-batch"]] \
+        + [private(p) for p in programs] \
         + [f"share/man/man1/{p}.1.gz" for p in programs] \
         + ["share/man/man1/tokalike.1.gz", "share/man/man1/tokalike-batch.1.gz",
            "share/doc/tokalike/copyright", "share/doc/tokalike/changelog.gz",
            "share/lintian/overrides/tokalike"]
     return sorted(os.path.join(prefix.strip("/"), name) for name in under)
+
+
+def private(program):
+    """Where the spans program of a language program is installed."""
+    return f"lib/tokalike/{program}-spans"
 
 
 def installed_files(root):
@@ -89,4 +97,7 @@ def tree_problems(root, prefix, programs, changelog_text):
     for program in programs + ["tokalike-batch"]:
         if not os.access(os.path.join(base, "bin", program), os.X_OK):
             problems.append(f"bin/{program} is not executable")
+    for program in programs:
+        if not os.access(os.path.join(base, private(program)), os.X_OK):
+            problems.append(f"{private(program)} is not executable")
     return problems

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "batch/html_data.h"
+#include "batch/html_diffs.h"
 #include "batch/html_escape.h"
 #include "batch/html_report.h"
 
@@ -134,3 +135,54 @@ TEST(HtmlReport, WritesOnePageOrNamesThePath) {
 }
 
 }  // namespace
+
+// What differs inside passages has a budget over the page: the first
+// passages carry their renames, those past it only how many there are.
+TEST(HtmlData, DiffsWithinTheirBudget) {
+    const int lines = 48, names = 8;
+    std::string a, b;
+    FilePlaces pa{{}, true}, pb{{}, true};
+    for (int line = 1; line <= lines; ++line) {
+        for (int k = 0; k < names; ++k) {
+            std::string tail = std::to_string(line) + "_" + std::to_string(k) + std::string(1000, 'x');
+            for (auto [text, places] : {std::pair{&a, &pa}, std::pair{&b, &pb}}) {
+                std::string name = (text == &a ? "a" : "b") + tail;
+                places->fp_tokens.push_back(TokenPlace{static_cast<uint32_t>(line),
+                                                       static_cast<int32_t>(text->size()),
+                                                       static_cast<uint32_t>(name.size()), 64,
+                                                       PLACE_NAME});
+                *text += name + " ";
+            }
+        }
+        a += "\n";
+        b += "\n";
+    }
+    BatchReport r{};
+    r.br_language = "pascal";
+    std::string path_a = temp_file(a), path_b = temp_file(b);
+    r.br_files = {{path_a, ROLE_NEW, 0, names * lines, lines, false},
+                  {path_b, ROLE_NEW, 1, names * lines, lines, false}};
+    r.br_submissions = {{"a"}, {"b"}};
+    PairReport pair = pair_of(0, 1, lines);
+    pair.pr_passages.clear();
+    for (int line = 1; line <= lines; ++line) {
+        uint32_t at = static_cast<uint32_t>((line - 1) * names);
+        pair.pr_passages.push_back(Passage{{static_cast<uint16_t>(line), static_cast<uint16_t>(line)},
+                                           {static_cast<uint16_t>(line), static_cast<uint16_t>(line)},
+                                           names, false, false, names, {at, at}});
+    }
+    r.br_pairs = {pair};
+    std::vector<FilePlaces> places{pa, pb};
+    std::string data = html_report_data(r, NO_HTML_LIMITS, nullptr, &places);
+    std::remove(path_a.c_str());
+    std::remove(path_b.c_str());
+    // About 16 kB of names a passage: 32 of them fit 512 KiB.
+    auto rename = [](const std::string& tail) {
+        return "[\"a" + tail + std::string(1000, 'x') + "\",\"b" + tail;
+    };
+    EXPECT_EQ(count(data, rename("1_0")), 1u);
+    EXPECT_EQ(count(data, rename("32_7")), 1u);
+    EXPECT_EQ(count(data, rename("33_0")), 0u);
+    EXPECT_EQ(count(data, ",[],8,0,[],[]]"), static_cast<size_t>(lines - 32));
+    EXPECT_LT(data.size(), HTML_DIFF_BUDGET + 2 * a.size() + 100000);
+}

@@ -1,0 +1,20 @@
+// token_kind() of C and C++ (lang/token_kind.h): a word that the keyword
+// table does not carry is a name; numbers, strings and character
+// literals are literals.  A raw string or a spliced line gives the span
+// of its last match only.
+#include "lang/cpp/cpp_words.h"
+#include "lang/token_kind.h"
+
+namespace {
+constexpr CharClass name_head = class_of("A-Za-z_$\x80-\xff");
+constexpr CharClass name_tail = class_of("A-Za-z0-9_$\x80-\xff");
+}  // namespace
+
+TokenKind token_kind(Token t, const char* text, int len) {
+    if (t == STRING || t == CHARACTER || starts_number(text, len))
+        return TOKEN_LITERAL;
+    if (is_word(text, len, name_head, name_tail) &&
+        find_keyword(cpp_keywords, text, len, IDENTIFIER) == IDENTIFIER)
+        return TOKEN_NAME;
+    return TOKEN_OTHER;
+}
