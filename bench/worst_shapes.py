@@ -20,6 +20,12 @@ took 0.66 s).  The token
 count of a unit is measured with the program itself (pass 1 with -r 65000,
 which compares nothing), so a new front end is measured as it stands.
 
+Last, stretches: two halves of long stretches of one unit and another,
+with a few names between, as a fuzzer found them (58,907 brackets and
+names took 3 s in Pascal, C/C++, Java and Lisp): every window of a
+stretch has a long chain of equal windows that agree for thousands of
+tokens.
+
 Prints one line per language, shape and option: the median wall time of
 RUNS runs (one when the first takes over 2 s; killed after TIMEOUT s),
 then the worst of each language.  Not a test: nothing passes or fails.
@@ -52,6 +58,8 @@ UNITS = [
     "int", "defun", "let", ";", ",", ".", ":=", "+", "=", "'s'", '"s"',
 ]
 OPTIONS = [[], ["-f"]]
+# (first unit, second unit): the stretches' units.
+STRETCHES = [(")", "("), ("(", ")"), ("x", ";"), ("end", "begin"), ("]", "[")]
 
 
 def write_shape(path, unit, count, suffix=("", 1)):
@@ -66,6 +74,27 @@ def write_shape(path, unit, count, suffix=("", 1)):
             if rest:
                 handle.write(" ".join([unit] * rest) + "\n")
             handle.write(closing)
+
+
+# The halves as the fuzzer found them, in units: a run from most
+# positions meets its longest match only after walking a chain of
+# thousands of equal windows, each agreeing for thousands of tokens.
+STRETCH_HALVES = [
+    [(0, 9472), (1, 10496), (2, 2), (1, 1), (0, 1), (2, 1), (1, 1), (2, 1), (0, 9473)],
+    [(1, 1), (2, 1), (0, 9472), (1, 10496), (2, 2), (1, 1), (2, 1), (1, 1), (2, 1), (0, 9453)],
+]
+
+
+def write_stretches(path, first, second):
+    """The two halves, of the units first and second and a name: 58,877
+    units."""
+    units = (first, second, "x9")
+    with open(path, "w", encoding="ascii") as handle:
+        handle.write(PREFIX)
+        for half in STRETCH_HALVES:
+            words = [units[k] for k, n in half for _ in range(n)]
+            for at in range(0, len(words), PER_LINE):
+                handle.write(" ".join(words[at:at + PER_LINE]) + "\n")
 
 
 def total_tokens(program, path, opts):
@@ -137,6 +166,23 @@ def main():
                 shape = ["", " + END...", " in halves"][SUFFIXES.index(suffix)]
                 label = (f"{lang.name:8} {unit!r:>12} x {count:5}{shape:10}"
                          f" = {tokens:5} tokens {' '.join(opts):3}")
+                shown = f"{seconds * 1000:9.1f} ms" if seconds is not None else "   > %g s" % options.timeout
+                print(f"{label} {shown}  {how}", flush=True)
+                if how != "ok":
+                    status = 1
+                key = seconds if seconds is not None else float("inf")
+                if lang.name not in worst or key > worst[lang.name][0]:
+                    worst[lang.name] = (key, label.strip())
+            for (first, second), opts in [(p, o) for p in STRETCHES for o in OPTIONS]:
+                path = os.path.join(work, "shape")
+                write_stretches(path, first, second)
+                tokens = total_tokens(program, path, opts)
+                if tokens == 0 or tokens > TOKENS:
+                    continue
+                seconds, how = timed([program] + opts + [path], options.runs,
+                                     options.timeout)
+                label = (f"{lang.name:8} {first + second!r:>12} stretches"
+                         f"         = {tokens:5} tokens {' '.join(opts):3}")
                 shown = f"{seconds * 1000:9.1f} ms" if seconds is not None else "   > %g s" % options.timeout
                 print(f"{label} {shown}  {how}", flush=True)
                 if how != "ok":

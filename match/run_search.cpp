@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "base/options.h"
+#include "base/storage.h"
 #include "lang/token_sets.h"
 #include "match/forward_refs.h"
 #include "match/run_store.h"
@@ -19,7 +20,29 @@
 // prepare them itself.
 static int prepared_file = -1;
 
+// same_after[p]: how many tokens from p on equal token_array[p] (at least
+// 1), over all stored tokens; present while compare_all() runs, when it
+// could be allocated.  Two windows whose first stretches of one token end
+// at different places differ where the shorter one ends, which tells a
+// candidate apart without comparing the window: on long stretches of one
+// token, in two halves held apart by a token that may not end a run, the
+// walk compared thousands of tokens per candidate (58,907 brackets in
+// Pascal: 3 s).
+static uint16_t* same_after = nullptr;
+
+static void find_stretches() {
+    const int stored = token_limit();
+    same_after = static_cast<uint16_t*>(resize_storage(nullptr, stored * sizeof(uint16_t)));
+    if (same_after == nullptr)
+        return;
+    for (int p = stored - 1; p >= 0; --p)
+        same_after[p] = p + 1 < stored && token_array[p + 1] == token_array[p]
+                            ? static_cast<uint16_t>(same_after[p + 1] + 1)
+                            : 1;
+}
+
 void compare_all() {
+    find_stretches();
     for (int f = 0; f < n_new_files; ++f) {
         const Text* text = &text_table[f];
         prepare_run_ends(token_array + text->tx_start,
@@ -36,6 +59,8 @@ void compare_all() {
         }
     }
     prepared_file = -1;
+    release_storage(same_after);
+    same_after = nullptr;
 }
 
 void compare_file(int f, int a, int b) {
@@ -210,6 +235,19 @@ uint16_t longest_match(Text* text, uint16_t s, uint16_t lo, uint16_t hi,
             i = candidate_from(s, i, target);
             stay = true;
             continue;
+        }
+        if (same_after != nullptr) {
+            // Stretches that end at different places, the shorter within
+            // the window: the windows differ.  In the stretch of i, the
+            // next index that may agree is the one whose stretch is as
+            // long as s's, when i's is longer; else none before its end.
+            const int e = same_after[s];
+            const int f = same_after[i];
+            if (e != f && std::min(e, f) < w) {
+                i = candidate_from(s, i, f > e ? i + (f - e) : i + f);
+                stay = true;
+                continue;
+            }
         }
         if (!same_window(tokens, s, i, w))
             continue;

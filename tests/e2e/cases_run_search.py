@@ -1,6 +1,7 @@
 """The run search on the longest stretches of tokens where a run may
 never end, or only at the very end: 59,999 identifiers, an opener and an
-identifier again and again under -f.  The search used to extend every
+identifier again and again under -f; and on stretches of one token whose
+windows all agree.  The search used to extend every
 candidate to the end and cut it back to nothing, at every position (8,000
 identifiers took 20 s, 59,999 did not end); it must give the plain report,
 and find the one run that ends only at the last token.
@@ -30,6 +31,22 @@ ENDS_LATE_D = "BEGIN\n" + lines_of("x", 20000) + "END\n"
 ENDS_LATE_E = "BEGIN\n" + lines_of("x", 19990) + "END\n"
 
 
+def words_in_lines(words, per_line=10):
+    return "".join(" ".join(words[k:k + per_line]) + "\n"
+                   for k in range(0, len(words), per_line))
+
+
+# Long stretches of one closer and one opener with names between, as a
+# fuzzer found them (at 58,907 tokens they took 3 s): every window of a
+# stretch has a chain of equal windows that agree for hundreds of tokens,
+# and only the one whose stretch ends where the scanned one does can give
+# the run.
+STRETCHES_A = words_in_lines([")"] * 300 + ["("] * 200 + ["x", "x", "(", ")", "x", ")"]
+                             + [")"] * 301)
+STRETCHES_B = words_in_lines(["(", "x"] + [")"] * 300 + ["("] * 200 + ["x", "x", "(", "x"]
+                             + [")"] * 290)
+
+
 def alone(name, count):
     return f"File {name}: {count} tokens\nTotal: {count} tokens\n\n"
 
@@ -55,4 +72,19 @@ CASES = [
          stdout="File d.mod: 20002 tokens\nFile e.mod: 19992 tokens\nTotal: 39994 tokens\n\n"
                 + heading("d.mod: line 3-2002", "e.mod: line 2-2001", 19991) + "\n",
          programs=["tokalike-m2"]),
+    Case("stretches of one closer and one opener in two halves: the runs whose stretches end together",
+         ["-n", "a.pas", "b.pas"], files={"a.pas": STRETCHES_A, "b.pas": STRETCHES_B},
+         stdout="File a.pas: 807 tokens\nFile b.pas: 796 tokens\nTotal: 1603 tokens\n\n"
+                + heading("a.pas: line 51-81", "b.pas: line 1-31", 301) + "\n"
+                + heading("b.pas: line 1-30", "b.pas: line 51-80", 292) + "\n",
+         programs=["tokalike-pascal"]),
+    # The match of "x x ) )" begins inside the stretch of six names: the
+    # candidates before the one whose stretch is as long as that of the
+    # scanned position are passed over, that one not.
+    Case("a match that begins inside a longer stretch of one token", ["-r", "2", "t.pas"],
+         files={"t.pas": "x x ) ) x x x x x x ) ) x x x x x\n"},
+         stdout="File t.pas: 17 tokens\nTotal: 17 tokens\n\n"
+                + heading("t.pas: line 1-1", "t.pas: line 1-1", 4)
+                + "x x ) ) x x x x x x ) ) x x x x x      |x x ) ) x x x x x x ) ) x x x x x\n\n",
+         programs=["tokalike-pascal"]),
 ]
