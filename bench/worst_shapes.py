@@ -147,7 +147,21 @@ def main():
               if not options.lang or lang.name in options.lang]
     status = 0
     worst = {}
+
+    def measure(lang, program, path, opts, shape, tokens):
+        """Times one shape, prints its line and keeps the language's worst;
+        False when the run failed or was stopped."""
+        seconds, how = timed([program] + opts + [path], options.runs, options.timeout)
+        label = f"{lang.name:8} {shape} = {tokens:5} tokens {' '.join(opts):3}"
+        shown = f"{seconds * 1000:9.1f} ms" if seconds is not None else "   > %g s" % options.timeout
+        print(f"{label} {shown}  {how}", flush=True)
+        key = seconds if seconds is not None else float("inf")
+        if lang.name not in worst or key > worst[lang.name][0]:
+            worst[lang.name] = (key, label.strip())
+        return how == "ok"
+
     with tempfile.TemporaryDirectory(prefix="tokalike-worst-") as work:
+        path = os.path.join(work, "shape")
         for lang in chosen:
             program = os.path.join(os.path.abspath(options.build), lang.program)
             if not os.path.exists(program):
@@ -158,38 +172,19 @@ def main():
                 count = units_for(program, work, unit, suffix, opts)
                 if count == 0:
                     continue
-                path = os.path.join(work, "shape")
                 write_shape(path, unit, count, suffix)
-                tokens = total_tokens(program, path, opts)
-                seconds, how = timed([program] + opts + [path], options.runs,
-                                     options.timeout)
-                shape = ["", " + END...", " in halves"][SUFFIXES.index(suffix)]
-                label = (f"{lang.name:8} {unit!r:>12} x {count:5}{shape:10}"
-                         f" = {tokens:5} tokens {' '.join(opts):3}")
-                shown = f"{seconds * 1000:9.1f} ms" if seconds is not None else "   > %g s" % options.timeout
-                print(f"{label} {shown}  {how}", flush=True)
-                if how != "ok":
+                kind = ["", " + END...", " in halves"][SUFFIXES.index(suffix)]
+                if not measure(lang, program, path, opts, f"{unit!r:>12} x {count:5}{kind:10}",
+                               total_tokens(program, path, opts)):
                     status = 1
-                key = seconds if seconds is not None else float("inf")
-                if lang.name not in worst or key > worst[lang.name][0]:
-                    worst[lang.name] = (key, label.strip())
             for (first, second), opts in [(p, o) for p in STRETCHES for o in OPTIONS]:
-                path = os.path.join(work, "shape")
                 write_stretches(path, first, second)
                 tokens = total_tokens(program, path, opts)
                 if tokens == 0 or tokens > TOKENS:
                     continue
-                seconds, how = timed([program] + opts + [path], options.runs,
-                                     options.timeout)
-                label = (f"{lang.name:8} {first + second!r:>12} stretches"
-                         f"         = {tokens:5} tokens {' '.join(opts):3}")
-                shown = f"{seconds * 1000:9.1f} ms" if seconds is not None else "   > %g s" % options.timeout
-                print(f"{label} {shown}  {how}", flush=True)
-                if how != "ok":
+                if not measure(lang, program, path, opts,
+                               f"{first + second!r:>12} stretches        ", tokens):
                     status = 1
-                key = seconds if seconds is not None else float("inf")
-                if lang.name not in worst or key > worst[lang.name][0]:
-                    worst[lang.name] = (key, label.strip())
     print()
     print("Worst shape per language:")
     for name, (seconds, label) in worst.items():
