@@ -541,7 +541,7 @@ void run_jobs(BatchPlan* plan, int parallel) {
             merger.rm_failures[k] = "failed: " + first_line(r.cr_err);
         // Let go of the text itself: assigning an empty result would keep
         // the strings' storage (a short string is copied into it), which at
-        // 3,000 real files with no limit on sharing held 240 MB of reports
+        // 3,000 real files with no limit on sharing held 380 MB of reports
         // until the last run ended.
         std::string().swap(r.cr_out);
         std::string().swap(r.cr_err);
