@@ -26,6 +26,7 @@
 
 #include "batch/archive_read.h"
 #include "batch/class_layout.h"
+#include "batch/in_parallel.h"
 #include "batch/labels.h"
 #include "batch/member_dir.h"
 #include "batch/nul_blanks.h"
@@ -282,6 +283,38 @@ struct Collector {
     // With --anonymize: a name, or the leading part of names below it,
     // and what it is shown as.
     std::vector<std::pair<std::string, std::string>> renames;
+    // What each file of a walk holds, looked at on all threads as the walk
+    // is made: each file is read twice (its first bytes, its NUL bytes),
+    // 0.1 s of 3,060 files on one thread.
+    struct Probe {
+        const char* pb_kind;   // binary_kind()
+        uint64_t pb_nuls;      // count_nul_bytes()
+    };
+    std::map<std::string, Probe> probes;
+
+    void probe_entries(const std::vector<ArchiveEntry>& entries) {
+        std::vector<const std::string*> paths;
+        for (const ArchiveEntry& e : entries)
+            if (!e.ae_folder && !e.ae_path.empty() && !probes.count(e.ae_path))
+                paths.push_back(&e.ae_path);
+        std::vector<Probe> found(paths.size());
+        in_parallel(paths.size(), args.ba_jobs, [&](size_t i) {
+            found[i].pb_kind = binary_kind(*paths[i]);
+            found[i].pb_nuls = found[i].pb_kind == nullptr ? count_nul_bytes(*paths[i]) : 0;
+        });
+        for (size_t i = 0; i < paths.size(); ++i)
+            probes.emplace(*paths[i], found[i]);
+    }
+
+    Probe probe(const std::string& path) {
+        auto known = probes.find(path);
+        if (known != probes.end())
+            return known->second;
+        Probe p{binary_kind(path), 0};
+        if (p.pb_kind == nullptr)
+            p.pb_nuls = count_nul_bytes(path);
+        return p;
+    }
 
     int add_submission(const std::string& name, int student) {
         report->br_submissions.push_back(Submission{name, ""});
@@ -329,6 +362,7 @@ struct Collector {
             walk(arg, rules, &w.wk_entries, &w.wk_errors, SIZE_MAX);
         else
             read_archive_entries(arg, arg, rules, &w.wk_entries, &w.wk_errors);
+        probe_entries(w.wk_entries);
         return w;
     }
 
@@ -352,7 +386,8 @@ struct Collector {
             return;
         }
         std::string stored = path == name ? "" : path;
-        if (const char* kind = binary_kind(path)) {
+        Probe held = probe(path);
+        if (const char* kind = held.pb_kind) {
             if (!named) {
                 ++report->br_skipped;
                 return;
@@ -367,7 +402,7 @@ struct Collector {
             students[student].st_source = true;
         if (submission == OWN_SUBMISSION)
             submission = role == ROLE_BASE ? -1 : add_submission(name, student);
-        uint64_t nuls = count_nul_bytes(path);
+        uint64_t nuls = held.pb_nuls;
         std::string copy, why;
         bool unreadable = nuls > 0 && !blank_nul_bytes(path, &copy, &why);
         if (unreadable)
@@ -609,7 +644,7 @@ struct Collector {
 bool collect_files(const BatchArgs& args, BatchReport* report,
                    std::vector<std::string>* errors, std::string* fatal) {
     Collector c{args, report, errors, {&args.ba_extensions, &args.ba_excludes, args.ba_limits},
-                {}, {}, {}, {}, {}, {}, {}, {}, {}};
+                {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     c.note_base_files(args.ba_base_args);
     c.add_side(args.ba_new_args, ROLE_NEW, args.ba_submissions);
     c.add_side(args.ba_old_args, ROLE_OLD, args.ba_submissions);

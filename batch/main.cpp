@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -445,61 +446,82 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program, PlannedPa
     return plan;
 }
 
-// Every run's headings into the report, in the order of the runs.
-// parsed[k] is job k's report, read, or failures[k] says why there is
-// none.
-void merge_runs(BatchPlan* plan, std::vector<ParsedRun>& parsed,
-                const std::vector<std::string>& failures) {
-    for (size_t k = 0; k < plan->bp_jobs.size(); ++k) {
-        std::vector<std::string> args;
-        std::vector<int> files;
-        job_arguments(*plan, plan->bp_jobs[k], &args, &files);
-        // By the files' names, not the paths the run was given: a
-        // member's path is a number in the member directory.
-        auto names = [&] {
-            std::string list;
-            for (size_t i = 0; i < args.size() && i < 6; ++i)
-                if (files[i] >= 0)
-                    list += (list.empty() ? "" : ", ") + plan->bp_report.br_files[files[i]].bf_name;
-            return list + (args.size() > 6 ? ", ..." : "");
-        };
-        if (!failures[k].empty()) {
-            report_error("run " + std::to_string(k + 1) + " (" + names() + ") " + failures[k]);
-            continue;
-        }
-        ParsedRun run = std::move(parsed[k]);   // freed once added
-        for (const std::string& p : run.pr_problems)
-            report_error(shown_as_named(plan->bp_report, p));
-        if (!run.pr_ok) {
-            report_error("run " + std::to_string(k + 1) + " (" + names() +
-                         ") printed a report that cannot be read");
-            continue;
-        }
-        // The runs are located in the tokens read when the plan was made:
-        // a file emptied or replaced since then would lose its pairs (or
-        // be given wrong ones) without a word.  Its run counts nothing.
-        bool changed = false;
-        for (size_t i = 0; i < args.size() && i < run.pr_pass_tokens.size(); ++i) {
-            if (files[i] < 0 || run.pr_pass_tokens[i] < 0)
-                continue;
-            const BatchFile& f = plan->bp_report.br_files[files[i]];
-            if (run.pr_pass_tokens[i] == int64_t{f.bf_tokens})
-                continue;
-            report_error(f.bf_name + ": changed since its tokens were read (" +
-                         std::to_string(f.bf_tokens) + " tokens then, " +
-                         std::to_string(run.pr_pass_tokens[i]) + " in run " +
-                         std::to_string(k + 1) + "): the run is not merged");
-            changed = true;
-        }
-        if (changed)
-            continue;
-        add_run_headings(&plan->bp_report, files, run, plan->bp_new_old_only,
-                         static_cast<int>(k));
+// Job k's headings into the report.  parsed is job k's report, read, or
+// failure says why there is none.
+void merge_run(BatchPlan* plan, size_t k, ParsedRun& parsed, const std::string& failure) {
+    std::vector<std::string> args;
+    std::vector<int> files;
+    job_arguments(*plan, plan->bp_jobs[k], &args, &files);
+    // By the files' names, not the paths the run was given: a
+    // member's path is a number in the member directory.
+    auto names = [&] {
+        std::string list;
+        for (size_t i = 0; i < args.size() && i < 6; ++i)
+            if (files[i] >= 0)
+                list += (list.empty() ? "" : ", ") + plan->bp_report.br_files[files[i]].bf_name;
+        return list + (args.size() > 6 ? ", ..." : "");
+    };
+    if (!failure.empty()) {
+        report_error("run " + std::to_string(k + 1) + " (" + names() + ") " + failure);
+        return;
     }
+    ParsedRun run = std::move(parsed);   // freed once added
+    for (const std::string& p : run.pr_problems)
+        report_error(shown_as_named(plan->bp_report, p));
+    if (!run.pr_ok) {
+        report_error("run " + std::to_string(k + 1) + " (" + names() +
+                     ") printed a report that cannot be read");
+        return;
+    }
+    // The runs are located in the tokens read when the plan was made:
+    // a file emptied or replaced since then would lose its pairs (or
+    // be given wrong ones) without a word.  Its run counts nothing.
+    bool changed = false;
+    for (size_t i = 0; i < args.size() && i < run.pr_pass_tokens.size(); ++i) {
+        if (files[i] < 0 || run.pr_pass_tokens[i] < 0)
+            continue;
+        const BatchFile& f = plan->bp_report.br_files[files[i]];
+        if (run.pr_pass_tokens[i] == int64_t{f.bf_tokens})
+            continue;
+        report_error(f.bf_name + ": changed since its tokens were read (" +
+                     std::to_string(f.bf_tokens) + " tokens then, " +
+                     std::to_string(run.pr_pass_tokens[i]) + " in run " +
+                     std::to_string(k + 1) + "): the run is not merged");
+        changed = true;
+    }
+    if (changed)
+        return;
+    add_run_headings(&plan->bp_report, files, run, plan->bp_new_old_only, static_cast<int>(k));
 }
 
+// Every run's headings into the report in the order of the runs (a pair
+// two runs compare takes the first one's passages, and the messages come
+// in run order), each merged as soon as the runs before it are: the
+// reports of a class are never all held at once (at 3,000 real files with
+// no limit on sharing, 4,536 runs' headings), and the merging is done
+// while later runs still run.  done(k) may be called on any thread.
+struct RunMerger {
+    BatchPlan* rm_plan;
+    std::vector<ParsedRun> rm_parsed;
+    std::vector<std::string> rm_failures;
+    std::vector<char> rm_ready;
+    size_t rm_next = 0;   // the first run not merged
+    std::mutex rm_lock;
+
+    explicit RunMerger(BatchPlan* plan)
+        : rm_plan(plan), rm_parsed(plan->bp_jobs.size()), rm_failures(plan->bp_jobs.size()),
+          rm_ready(plan->bp_jobs.size(), 0) {}
+
+    void done(size_t k) {
+        std::lock_guard<std::mutex> hold(rm_lock);
+        rm_ready[k] = 1;
+        for (; rm_next < rm_ready.size() && rm_ready[rm_next]; ++rm_next)
+            merge_run(rm_plan, rm_next, rm_parsed[rm_next], rm_failures[rm_next]);
+    }
+};
+
 // Job k's report read as its run ends, on the thread that ran it, and
-// let go: the reports of a class are never all held at once.
+// let go.
 ParsedRun parse_job_output(const BatchPlan& plan, size_t k, const std::string& out) {
     std::vector<std::string> args;
     std::vector<int> files;
@@ -511,21 +533,24 @@ void run_jobs(BatchPlan* plan, int parallel) {
     std::vector<std::vector<std::string>> commands;
     for (const Job& job : plan->bp_jobs)
         commands.push_back(job_command(*plan, job));
-    std::vector<ParsedRun> parsed(commands.size());
-    std::vector<std::string> failures(commands.size());
+    RunMerger merger(plan);
     run_commands(commands, parallel, isatty(2) == 1, [&](size_t k, CommandResult& r) {
         if (r.cr_status == 0)
-            parsed[k] = parse_job_output(*plan, k, r.cr_out);
+            merger.rm_parsed[k] = parse_job_output(*plan, k, r.cr_out);
         else
-            failures[k] = "failed: " + first_line(r.cr_err);
-        r = CommandResult{};
+            merger.rm_failures[k] = "failed: " + first_line(r.cr_err);
+        // Let go of the text itself: assigning an empty result would keep
+        // the strings' storage (a short string is copied into it), which at
+        // 3,000 real files with no limit on sharing held 380 MB of reports
+        // until the last run ended.
+        std::string().swap(r.cr_out);
+        std::string().swap(r.cr_err);
+        merger.done(k);
     });
-    merge_runs(plan, parsed, failures);
 }
 
 void read_merged_runs(BatchPlan* plan, const std::string& dir, int jobs) {
-    std::vector<ParsedRun> parsed(plan->bp_jobs.size());
-    std::vector<std::string> failures(plan->bp_jobs.size());
+    RunMerger merger(plan);
     in_parallel(plan->bp_jobs.size(), jobs, [&](size_t k) {
         std::string path = job_output_path(dir, k);
         std::ifstream in(path, std::ios::binary);
@@ -533,21 +558,21 @@ void read_merged_runs(BatchPlan* plan, const std::string& dir, int jobs) {
             std::string err_path = path.substr(0, path.size() - 4) + ".err";
             std::ifstream err(err_path, std::ios::binary);
             std::string text((std::istreambuf_iterator<char>(err)), {});
-            failures[k] = "failed: no report " + path +
-                          (text.empty() ? std::string() : ": " + first_line(text));
+            merger.rm_failures[k] = "failed: no report " + path +
+                                    (text.empty() ? std::string() : ": " + first_line(text));
+            merger.done(k);
             return;
         }
         std::string out((std::istreambuf_iterator<char>(in)), {});
         // Cut after any run, a report still reads as one: its end line
         // says whether it is whole.  None of a failed one is merged.
         std::string why;
-        if (!unseal_job_report(&out, &why)) {
-            failures[k] = "is not merged: its report " + path + " " + why;
-            return;
-        }
-        parsed[k] = parse_job_output(*plan, k, out);
+        if (!unseal_job_report(&out, &why))
+            merger.rm_failures[k] = "is not merged: its report " + path + " " + why;
+        else
+            merger.rm_parsed[k] = parse_job_output(*plan, k, out);
+        merger.done(k);
     });
-    merge_runs(plan, parsed, failures);
 }
 
 // The pairs the report answers for: every pair of readable class files

@@ -355,10 +355,16 @@ void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens,
         not_counted[f] = merged(std::move(not_counted[f]));
     }
 
-    report->br_pairs.clear();
-    for (auto& [key, pair] : pending) {
-        PairReport pr{{key.first, key.second}, std::move(pair.pp_passages), 0, 0, 0, {0, 0}, {0, 0},
-                      0, 0};
+    // Scored on all threads too, each pair into its place, so that the
+    // pairs keep the order of their files before they are ranked.
+    report->br_pairs.assign(located.size(), PairReport{});
+    std::vector<char> kept(located.size(), 0);
+    in_parallel(located.size(), jobs, [&](size_t i) {
+        const std::pair<int, int>& key = located[i]->first;
+        PendingPair& pair = located[i]->second;
+        PairReport& pr = report->br_pairs[i];
+        pr = PairReport{{key.first, key.second}, std::move(pair.pp_passages), 0, 0, 0, {0, 0},
+                        {0, 0}, 0, 0};
         std::vector<Span> lines[2], held[2];
         // Whether some passage holds tokens outside boilerplate on both
         // sides: the window index pairs no files without one.
@@ -414,10 +420,17 @@ void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens,
         uint64_t tb = report->br_files[key.second].bf_tokens;
         pr.pr_similarity = score(uint64_t{pr.pr_covered[0]} + pr.pr_covered[1], ta + tb);
         pr.pr_coverage = std::max(score(pr.pr_covered[0], ta), score(pr.pr_covered[1], tb));
-        if (drop_boilerplate && !beside_boilerplate)
+        kept[i] = !drop_boilerplate || beside_boilerplate;
+    });
+    size_t listed = 0;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (!kept[i])
             continue;
-        report->br_pairs.push_back(std::move(pr));
+        if (listed != i)
+            report->br_pairs[listed] = std::move(report->br_pairs[i]);
+        ++listed;
     }
+    report->br_pairs.resize(listed);
     pending.clear();
     std::stable_sort(report->br_pairs.begin(), report->br_pairs.end(),
                      [](const PairReport& x, const PairReport& y) {

@@ -60,6 +60,15 @@ struct Group {
     }
 };
 
+// A hash of what a group holds: equal groups hash alike.
+uint64_t group_key(const Group& g) {
+    uint64_t h = g.gr_base_only ? 1 : 0;
+    for (size_t i = 0; i < g.gr_files.size(); ++i)
+        h = (h ^ (uint64_t(uint32_t(g.gr_files[i])) << 1 | (g.gr_live[i] ? 1 : 0))) *
+            HASH_BASE;
+    return h >> 32;
+}
+
 struct Entry {
     uint64_t en_hash;
     int en_file;
@@ -92,30 +101,51 @@ WindowIndex index_windows(const std::vector<FileTokens>& files,
         power *= HASH_BASE;
     // Every (hash, file) goes to the bucket of the hash's top bits; the
     // buckets are sorted apart, and each holds whole groups of equal hashes.
-    // The entries are most of the peak memory: the files are hashed a
-    // slice at a time, and the buckets are sized for an even spread of
-    // every window, so that a bucket seldom doubles as it fills.
+    // The entries are most of the peak memory: the buckets are sized for
+    // an even spread of every window, so that a bucket seldom doubles as
+    // it fills, and the files are hashed a slice at a time, a quarter of
+    // them.  A slice is hashed on all threads, then the buckets filled
+    // from it on all threads: each file's sorted hashes hold each bucket's
+    // as one stretch.  (3,060 real files: 0.45 s when slices were of 30
+    // files and the buckets filled on one thread, 0.08 s this way.)
     constexpr int BUCKET_BITS = 8;
-    std::vector<std::vector<Entry>> buckets(size_t{1} << BUCKET_BITS);
+    constexpr size_t BUCKETS = size_t{1} << BUCKET_BITS;
+    std::vector<std::vector<Entry>> buckets(BUCKETS);
     size_t windows = 0;
     for (const FileTokens& f : files)
         windows += f.ft_tokens.size() >= window ? f.ft_tokens.size() - window + 1 : 0;
     for (std::vector<Entry>& e : buckets)
         e.reserve(windows / buckets.size() + windows / (buckets.size() * 8) + 64);
-    const size_t slice = 2 * static_cast<size_t>(jobs < 1 ? 1 : jobs);
+    constexpr size_t SLICES = 4;
+    const size_t slice = files.size() / SLICES + 1;
     std::vector<std::vector<uint64_t>> hashes(slice);
+    // at[i * (BUCKETS + 1) + k]: where bucket k's hashes begin in those of
+    // the slice's file i.
+    std::vector<uint32_t> at(slice * (BUCKETS + 1));
     for (size_t first = 0; first < files.size(); first += slice) {
         size_t count = std::min(slice, files.size() - first);
         in_parallel(count, jobs, [&](size_t i) {
             hashes[i] = window_hashes(files[first + i].ft_tokens, window, power);
+            uint32_t* from = &at[i * (BUCKETS + 1)];
+            size_t h = 0;
+            for (size_t k = 0; k < BUCKETS; ++k) {
+                from[k] = static_cast<uint32_t>(h);
+                while (h < hashes[i].size() && hashes[i][h] >> (64 - BUCKET_BITS) == k)
+                    ++h;
+            }
+            from[BUCKETS] = static_cast<uint32_t>(h);
         });
-        for (size_t i = 0; i < count; ++i) {
-            for (uint64_t x : hashes[i])
-                buckets[x >> (64 - BUCKET_BITS)].push_back(Entry{x, static_cast<int>(first + i)});
+        in_parallel(BUCKETS, jobs, [&](size_t k) {
+            for (size_t i = 0; i < count; ++i)
+                for (uint32_t h = at[i * (BUCKETS + 1) + k]; h < at[i * (BUCKETS + 1) + k + 1];
+                     ++h)
+                    buckets[k].push_back(Entry{hashes[i][h], static_cast<int>(first + i)});
+        });
+        for (size_t i = 0; i < count; ++i)
             std::vector<uint64_t>().swap(hashes[i]);
-        }
     }
     std::vector<std::vector<uint64_t>>().swap(hashes);
+    std::vector<uint32_t>().swap(at);
     // Each bucket sorted; with a limit, its windows that too many
     // submissions hold, in the order of their hashes, as the buckets are.
     std::vector<std::vector<uint64_t>> bucket_common(buckets.size());
@@ -137,6 +167,22 @@ WindowIndex index_windows(const std::vector<FileTokens>& files,
     for (std::vector<uint64_t>& c : bucket_common)
         common.insert(common.end(), c.begin(), c.end());
     std::vector<std::vector<uint64_t>>().swap(bucket_common);
+    // Most windows are not common: one bit of a filter by the hash's low
+    // bits tells so, where a search of the common hashes took 0.1 s of
+    // the index of 3,060 real files.
+    constexpr int FILTER_BITS = 22;
+    std::vector<uint64_t> filter(common.empty() ? 0 : (size_t{1} << FILTER_BITS) / 64, 0);
+    for (uint64_t h : common) {
+        uint64_t bit = h & ((uint64_t{1} << FILTER_BITS) - 1);
+        filter[bit / 64] |= uint64_t{1} << (bit % 64);
+    }
+    auto is_common = [&](uint64_t h) {
+        if (common.empty())
+            return false;
+        uint64_t bit = h & ((uint64_t{1} << FILTER_BITS) - 1);
+        return (filter[bit / 64] >> (bit % 64) & 1) != 0 &&
+               std::binary_search(common.begin(), common.end(), h);
+    };
 
     // The tokens under common windows, file by file, and the windows that
     // hold a token outside them: only such a window can put a counted
@@ -157,7 +203,7 @@ WindowIndex index_windows(const std::vector<FileTokens>& files,
             std::vector<uint64_t> at(t.size() - window + 1);
             roll_windows(t, window, power, [&](size_t i, uint64_t h) {
                 at[i] = h;
-                if (!std::binary_search(common.begin(), common.end(), h))
+                if (!is_common(h))
                     return;
                 uint32_t from = static_cast<uint32_t>(i), to = static_cast<uint32_t>(i + window);
                 if (!spans.empty() && from <= spans.back().ts_to)
@@ -201,17 +247,16 @@ WindowIndex index_windows(const std::vector<FileTokens>& files,
             size_t j = i;
             while (j < e.size() && e[j].en_hash == e[i].en_hash)
                 ++j;
-            bool is_common = !common.empty() &&
-                             std::binary_search(common.begin(), common.end(), e[i].en_hash);
+            bool common_window = is_common(e[i].en_hash);
             bool with_base = false;
-            for (size_t m = i; m < j && is_common && !with_base; ++m)
+            for (size_t m = i; m < j && common_window && !with_base; ++m)
                 with_base = submission_of[e[m].en_file] < 0;
-            if (j - i > 1 && (!is_common || with_base)) {
-                Group g{{}, {}, is_common};
+            if (j - i > 1 && (!common_window || with_base)) {
+                Group g{{}, {}, common_window};
                 bool any_live = false;
                 for (size_t m = i; m < j; ++m) {
                     const std::vector<uint64_t>& d = dead[e[m].en_file];
-                    bool live = is_common ||
+                    bool live = common_window ||
                                 !std::binary_search(d.begin(), d.end(), e[m].en_hash);
                     g.gr_files.push_back(e[m].en_file);
                     g.gr_live.push_back(live);
@@ -227,13 +272,32 @@ WindowIndex index_windows(const std::vector<FileTokens>& files,
         std::vector<Entry>().swap(e);
     });
     std::vector<std::vector<uint64_t>>().swap(dead);
-    std::vector<Group> groups;
-    for (std::vector<Group>& g : bucket_groups)
-        std::move(g.begin(), g.end(), std::back_inserter(groups));
+    // A group in two buckets is kept once: the groups are dealt out again
+    // by a hash of what they hold and each share sorted on its own thread
+    // (one sort of them all took 0.1 s of the index of 3,060 real files).
+    size_t shares = bucket_groups.size();
+    std::vector<std::vector<Group>> dealt(bucket_groups.size() * shares);
+    in_parallel(bucket_groups.size(), jobs, [&](size_t k) {
+        for (Group& g : bucket_groups[k])
+            dealt[k * shares + group_key(g) % shares].push_back(std::move(g));
+        std::vector<Group>().swap(bucket_groups[k]);
+    });
+    std::vector<std::vector<Group>> alike(shares);
+    in_parallel(shares, jobs, [&](size_t j) {
+        for (size_t k = 0; k < bucket_groups.size(); ++k) {
+            std::vector<Group>& d = dealt[k * shares + j];
+            std::move(d.begin(), d.end(), std::back_inserter(alike[j]));
+            std::vector<Group>().swap(d);
+        }
+        std::sort(alike[j].begin(), alike[j].end());
+        alike[j].erase(std::unique(alike[j].begin(), alike[j].end()), alike[j].end());
+    });
+    std::vector<std::vector<Group>>().swap(dealt);
     std::vector<std::vector<Group>>().swap(bucket_groups);
-    std::sort(groups.begin(), groups.end());
-    groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
-
+    std::vector<Group> groups;
+    for (std::vector<Group>& a : alike)
+        std::move(a.begin(), a.end(), std::back_inserter(groups));
+    std::vector<std::vector<Group>>().swap(alike);
     // The partners of each file a, from the groups it is in: marked once
     // each, so that no pair list of every group's pairs is ever sorted.
     // seen_for[b] & 1: a shares a window live in a; & 2: one live in b.

@@ -273,6 +273,14 @@ uint16_t first_on_chain(uint16_t s, uint16_t lo) {
     return at == end ? 0 : *at;
 }
 
+uint16_t chain_reach(uint16_t s) {
+    if (forward_ref[s] == 0)
+        return 0;
+    if (chain_order == nullptr)
+        return UINT16_MAX;
+    return chain_order[chain_end[s] - 1];
+}
+
 void make_forward_refs() {
     uint16_t* hash_table = nullptr;
     if (!option_given('x')) {

@@ -25,3 +25,8 @@ void free_forward_refs();
 // there is none: where a walk along forward_ref from s would first meet
 // an index of at least lo.  Only while forward_ref is present.
 uint16_t first_on_chain(uint16_t s, uint16_t lo);
+
+// The last position on s's chain, or an index past it (UINT16_MAX when
+// the chains are not laid out), or 0 when no position after s is on it.
+// Only while forward_ref is present.
+uint16_t chain_reach(uint16_t s);

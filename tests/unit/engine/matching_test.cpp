@@ -1,6 +1,7 @@
 // Window hashes and samples, the search without forward references when
-// their tables cannot be had, and the run store: its order and the
-// Positions it registers.
+// their tables cannot be had, the search under -e with and without its
+// list of the positions that reach a partner, and the run store: its
+// order and the Positions it registers.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -162,6 +163,15 @@ TEST(ForwardRefs, NextPositionWithTheSameHashAndSample) {
                             break;
                         }
                 ASSERT_EQ(forward_ref[i], expected) << "run size " << size << ", position " << i;
+                // chain_reach(): the walk's last position once the chains
+                // are laid out (-e), an index past it otherwise.
+                uint16_t last = 0;
+                for (uint16_t e = forward_ref[i]; e != 0; e = forward_ref[e])
+                    last = e;
+                if (e_given || last == 0)
+                    ASSERT_EQ(chain_reach(static_cast<uint16_t>(i)), last) << "position " << i;
+                else
+                    ASSERT_GE(chain_reach(static_cast<uint16_t>(i)), last) << "position " << i;
                 for (int lo : {i + 1, i + 37, i + 400, int(token_limit())}) {
                     uint16_t walked = forward_ref[i];
                     while (walked != 0 && walked < lo)
@@ -239,6 +249,65 @@ TEST_P(ForwardRefsRefused, NoticeAndTheSearchStillFindsTheRun) {
 INSTANTIATE_TEST_SUITE_P(Table, ForwardRefsRefused,
                          testing::Values("hash_table", "forward_ref"),
                          [](const auto& info) { return std::string(info.param); });
+
+// Under -e -s the positions of a scanned file whose chain reaches the
+// partner are listed, and the list shrinks as the partners move on: four
+// files, each sharing a passage with some of the others, give the same
+// runs with the list as when its storage is refused and every position
+// is scanned.
+class ReachingList : public testing::TestWithParam<bool> {};
+
+TEST_P(ReachingList, EveryPairFindsItsRunWithOrWithoutTheList) {
+    char dir_template[] = "/tmp/tokalike-match-XXXXXX";
+    ASSERT_NE(mkdtemp(dir_template), nullptr);
+    const char* texts[] = {"a b c d e f\n", "a b c x x x\n", "q d e f r r\n", "a b c d e f\n"};
+    std::vector<std::string> names;
+    for (int f = 0; f < 4; ++f) {
+        names.push_back(std::string(dir_template) + "/l" + std::to_string(f) + ".txt");
+        std::FILE* file = std::fopen(names.back().c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs(texts[f], file);
+        std::fclose(file);
+    }
+    std::vector<char*> args;
+    for (std::string& name : names)
+        args.push_back(name.data());
+    min_run_size = 3;
+    option_count[static_cast<unsigned char>('e')] = 1;
+    option_count[static_cast<unsigned char>('s')] = 1;
+    init_token_array();
+    init_line_table();
+    testing::internal::CaptureStdout();
+    pass1(args.data(), static_cast<int>(args.size()));
+    testing::internal::GetCapturedStdout();
+    make_forward_refs();
+    ASSERT_NE(forward_ref, nullptr);
+    // The list is the first storage the search asks for.
+    static int requests;
+    requests = 0;
+    if (GetParam())
+        storage_refuses = [](size_t) { return requests++ == 0; };
+    compare_all();
+    storage_refuses = nullptr;
+    free_forward_refs();
+
+    // (scanned file, partner, size, first token in each)
+    std::vector<std::vector<int>> found;
+    for (::Run* r : all_runs())
+        found.push_back({static_cast<int>(r->rn_chunk[0].ch_text - text_table),
+                         static_cast<int>(r->rn_chunk[1].ch_text - text_table), r->rn_size,
+                         r->rn_chunk[0].ch_first.ps_tk_cnt, r->rn_chunk[1].ch_first.ps_tk_cnt});
+    std::sort(found.begin(), found.end());
+    std::vector<std::vector<int>> expected = {
+        {0, 1, 3, 0, 0}, {0, 2, 3, 3, 1}, {0, 3, 6, 0, 0}, {1, 3, 3, 0, 0}, {2, 3, 3, 1, 3}};
+    EXPECT_EQ(found, expected);
+    for (const std::string& name : names)
+        std::remove(name.c_str());
+    rmdir(dir_template);
+}
+
+INSTANTIATE_TEST_SUITE_P(Storage, ReachingList, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "refused" : "listed"; });
 
 TEST(RunStore, EmptyStoreHandsOutNothing) {
     RunCursor cursor;
