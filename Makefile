@@ -7,6 +7,9 @@ FUZZ_BUILD := build-fuzz
 TEST_FUZZ_SECONDS := 15
 FUZZ_SECONDS ?= 600
 FUZZ_TIME := $(TEST_FUZZ_SECONDS)
+# The fuzz build's sanitizers: a long campaign may ask for undefined
+# alone, which runs about 2.5 times the inputs a second.
+FUZZ_SANITIZERS ?= address,undefined
 # Every processor by default; `make test JOBS=4` builds and tests on four.
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 # `make test NO_SKIPS=1` fails when a test was skipped for a missing tool
@@ -36,7 +39,7 @@ sanitize: libraries
 # the build, so that ctest runs each target for it.
 fuzz-build: libraries
 	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DTOKALIKE_FUZZ=ON -DFUZZ_SECONDS=$(FUZZ_TIME) >/dev/null
+	  -DTOKALIKE_FUZZ=ON -DFUZZ_SECONDS=$(FUZZ_TIME) -DTOKALIKE_FUZZ_SANITIZERS=$(FUZZ_SANITIZERS) >/dev/null
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) -- --no-print-directory
 
 fuzz: FUZZ_TIME = $(FUZZ_SECONDS)
