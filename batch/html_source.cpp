@@ -19,15 +19,6 @@ std::string drop_crlf_returns(std::string_view bytes) {
     return out;
 }
 
-bool read_source_text(const std::string& path, std::string* text,
-                      std::string* error) {
-    std::string bytes;
-    if (!read_source_bytes(path, &bytes, error))
-        return false;
-    *text = drop_crlf_returns(bytes);
-    return true;
-}
-
 bool read_source_bytes(const std::string& path, std::string* out, std::string* error) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) {

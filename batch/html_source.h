@@ -14,9 +14,3 @@ std::string drop_crlf_returns(std::string_view bytes);
 // into *bytes, as they are.  Returns false, with the reason in *error,
 // when it cannot be opened or read.
 bool read_source_bytes(const std::string& path, std::string* bytes, std::string* error);
-
-// Reads the file at path (valid from the current directory) into *text,
-// line ends as drop_crlf_returns leaves them.  Returns false, with the
-// reason in *error, when it cannot be opened or read.
-bool read_source_text(const std::string& path, std::string* text,
-                      std::string* error);

@@ -102,14 +102,14 @@ TEST(HtmlSource, ReadsAFileAndNamesWhyNot) {
     const char bytes[] = "one\r\ntwo\xFF\r\n";
     ASSERT_EQ(write(fd, bytes, sizeof bytes - 1), static_cast<ssize_t>(sizeof bytes - 1));
     close(fd);
-    std::string text, error;
-    EXPECT_TRUE(read_source_text(path, &text, &error));
-    EXPECT_EQ(text, "one\ntwo\xFF\n");  // repaired later, when escaped
+    std::string got, error;
+    EXPECT_TRUE(read_source_bytes(path, &got, &error));
+    EXPECT_EQ(drop_crlf_returns(got), "one\ntwo\xFF\n");  // repaired later, when escaped
     std::remove(path);
 
-    EXPECT_FALSE(read_source_text(path, &text, &error));
+    EXPECT_FALSE(read_source_bytes(path, &got, &error));
     EXPECT_EQ(error, "No such file or directory");
-    EXPECT_FALSE(read_source_text("/tmp", &text, &error));
+    EXPECT_FALSE(read_source_bytes("/tmp", &got, &error));
     EXPECT_EQ(error, "Is a directory");
 }
 
