@@ -118,37 +118,10 @@ bool executable(const std::string& path) {
     return access(path.c_str(), X_OK) == 0;
 }
 
-// The language program: beside this program first, so that a build or an
-// installation uses its own programs, then on PATH.
-std::string find_program(const std::string& language) {
-    std::string name = find_language(language)->bl_program;
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n > 0) {
-        std::string dir(self, static_cast<size_t>(n));
-        dir.resize(dir.rfind('/') + 1);
-        if (executable(dir + name))
-            return dir + name;
-    }
-    const char* path = std::getenv("PATH");
-    std::string entries = path ? path : "/usr/local/bin:/usr/bin:/bin";
-    std::istringstream split(entries);
-    std::string entry;
-    while (std::getline(split, entry, ':'))
-        if (!entry.empty() && executable(entry + "/" + name))
-            return entry + "/" + name;
-    return "";
-}
-
-// The language's spans program (driver/spans_main.cpp), which only this
-// program runs: beside it (a build), or in the package's own directory
-// beside its bin/ (an installation), whether this program was started
-// from there or found on PATH.  "" when there is none.
-std::string find_spans_program(const std::string& language) {
-    const BatchLanguage* found = find_language(language);
-    if (found == nullptr)
-        return "";
-    std::string name = spans_program_name(found->bl_program);
+// Where programs are looked for, each ending in '/': this program's own
+// directory first, so that a build or an installation uses its own
+// programs, then the entries of PATH.
+std::vector<std::string> program_dirs() {
     std::vector<std::string> dirs;
     char self[4096];
     ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
@@ -162,6 +135,28 @@ std::string find_spans_program(const std::string& language) {
     while (std::getline(split, entry, ':'))
         if (!entry.empty())
             dirs.push_back(entry + "/");
+    return dirs;
+}
+
+// The language program: beside this program first, then on PATH.
+std::string find_program(const std::string& language) {
+    std::string name = find_language(language)->bl_program;
+    for (const std::string& dir : program_dirs())
+        if (executable(dir + name))
+            return dir + name;
+    return "";
+}
+
+// The language's spans program (driver/spans_main.cpp), which only this
+// program runs: beside it (a build), or in the package's own directory
+// beside its bin/ (an installation), whether this program was started
+// from there or found on PATH.  "" when there is none.
+std::string find_spans_program(const std::string& language) {
+    const BatchLanguage* found = find_language(language);
+    if (found == nullptr)
+        return "";
+    std::string name = spans_program_name(found->bl_program);
+    std::vector<std::string> dirs = program_dirs();
     for (size_t i = 0; i < dirs.size(); ++i) {
         if (i == 0 && executable(dirs[i] + name))
             return dirs[i] + name;

@@ -106,11 +106,18 @@ std::string pass_name(const std::string& name) {
     return !passed.empty() && passed[0] == '-' ? "./" + passed : passed;
 }
 
+// A command's first words: the program and the option words.
+static std::vector<std::string> program_with(const std::string& program,
+                                             const std::vector<std::string>& options) {
+    std::vector<std::string> cmd{program};
+    cmd.insert(cmd.end(), options.begin(), options.end());
+    return cmd;
+}
+
 std::vector<std::string> display_command(const std::string& program,
                                          const std::vector<std::string>& options,
                                          const std::vector<std::string>& names) {
-    std::vector<std::string> cmd{program};
-    cmd.insert(cmd.end(), options.begin(), options.end());
+    std::vector<std::string> cmd = program_with(program, options);
     cmd.push_back("--");
     cmd.insert(cmd.end(), names.begin(), names.end());
     return cmd;
@@ -119,8 +126,7 @@ std::vector<std::string> display_command(const std::string& program,
 std::vector<std::string> run_command(const std::string& program,
                                      const std::vector<std::string>& options,
                                      bool new_old_only, const std::vector<std::string>& args) {
-    std::vector<std::string> cmd{program};
-    cmd.insert(cmd.end(), options.begin(), options.end());
+    std::vector<std::string> cmd = program_with(program, options);
     cmd.push_back("-e");
     cmd.push_back("-n");
     cmd.push_back(new_old_only ? "-S" : "-s");
@@ -135,8 +141,7 @@ std::string spans_program_name(const std::string& program) {
 std::vector<std::string> spans_command(const std::string& spans_program,
                                        const std::vector<std::string>& options,
                                        const std::vector<std::string>& names) {
-    std::vector<std::string> cmd{spans_program};
-    cmd.insert(cmd.end(), options.begin(), options.end());
+    std::vector<std::string> cmd = program_with(spans_program, options);
     cmd.insert(cmd.end(), names.begin(), names.end());
     return cmd;
 }

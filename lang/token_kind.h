@@ -40,7 +40,8 @@ inline bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 // A number as C, Java and Python write one: a digit, or a dot and a digit.
 inline bool starts_number(const char* text, int len) {
+    if (len < 1)
+        return false;
     unsigned char c = static_cast<unsigned char>(text[0]);
-    return len > 0 && (is_digit(c) || (c == '.' && len > 1 &&
-                                       is_digit(static_cast<unsigned char>(text[1]))));
+    return is_digit(c) || (c == '.' && len > 1 && is_digit(static_cast<unsigned char>(text[1])));
 }
