@@ -11,7 +11,7 @@ from tokalike_case import Case
 
 PROGRAMS = ["tokalike-pascal-spans", "tokalike-m2-spans", "tokalike-cpp-spans",
             "tokalike-java-spans", "tokalike-lisp-spans", "tokalike-python-spans",
-            "tokalike-text-spans"]
+            "tokalike-text-spans", "tokalike-csharp-spans"]
 
 CASES = [
     # A CR before the LF is part of line 1's bytes: line 2 begins at 18.
@@ -52,6 +52,15 @@ CASES = [
                 "1 21 1 123 -\n1 23 6 114 -\n1 30 5 64 n\n1 36 1 43 -\n1 38 5 64 l\n"
                 "1 45 1 125 -\nend 1 11\n",
          programs=["tokalike-java-spans"]),
+    # An interpolated string's token is its opener; the hole's name is a
+    # name although it is spelt like a keyword.
+    Case("csharp: an interpolated string, a keyword after @, a decimal number",
+         ["s.cs"],
+         files={"s.cs": 'var s = $"{@if}" + 1.5m;\n'},
+         stdout="file 1\n"
+                "1 0 3 64 n\n1 4 1 64 n\n1 6 1 61 -\n1 8 2 34 l\n1 11 3 64 n\n"
+                "1 17 1 43 -\n1 19 4 64 l\nend 1 7\n",
+         programs=["tokalike-csharp-spans"]),
     # "and" gives two tokens of one match: the second has no span.
     # Under -F the call's name is hashed and still a name.
     Case("cpp: a call, a keyword, numbers, a character, a spelled operator, under -F",
