@@ -131,17 +131,17 @@ constexpr PatternElem backquoted_pattern[] = {
     pat_text("`"), pat_plus(backquoted), pat_text("`"), pat_end()};
 // The soft keywords by the byte after them.
 constexpr PatternElem catch_pattern[] = {
-    pat_text("catch"), pat_star(blank), pat_context(), pat_one(open_paren), pat_end()};
+    pat_text("catch"), pat_context(), pat_star(blank), pat_one(open_paren), pat_end()};
 constexpr PatternElem constructor_pattern[] = {
-    pat_text("constructor"), pat_star(blank), pat_context(), pat_one(open_paren), pat_end()};
+    pat_text("constructor"), pat_context(), pat_star(blank), pat_one(open_paren), pat_end()};
 constexpr PatternElem finally_pattern[] = {
-    pat_text("finally"), pat_star(blank), pat_context(), pat_one(open_brace), pat_end()};
+    pat_text("finally"), pat_context(), pat_star(blank), pat_one(open_brace), pat_end()};
 constexpr PatternElem init_pattern[] = {
-    pat_text("init"), pat_star(blank), pat_context(), pat_one(open_brace), pat_end()};
-// A word, blanks and the beginning of another word: a modifier is a
-// keyword here if the word after it declares (see word_token()).
+    pat_text("init"), pat_context(), pat_star(blank), pat_one(open_brace), pat_end()};
+// A word before blanks and the beginning of another word: a modifier is
+// a keyword here if the word after it declares (see word_token()).
 constexpr PatternElem word_before_word_pattern[] = {
-    pat_one(ident_start), pat_star(ident_tail), pat_plus(blank), pat_context(),
+    pat_one(ident_start), pat_star(ident_tail), pat_context(), pat_plus(blank),
     pat_one(word_after), pat_end()};
 constexpr PatternElem call_pattern[] = {pat_one(ident_start), pat_star(ident_tail),
                                         pat_context(), pat_one(open_paren),
@@ -263,10 +263,13 @@ bool takes_any_word(Token t) {
     return t == VARARG || t == NOINLINE || t == CROSSINLINE || t == REIFIED;
 }
 
-// Whether the word at p (the context of the match: it ends at a byte that
-// is no name byte, the line end at the latest) declares: a modifier, an
-// annotation, or a hard keyword that begins a declaration.
+// Whether the word after the blanks at p (the context of the match: it
+// ends at a byte that is no name byte, the line end at the latest)
+// declares: a modifier, an annotation, or a hard keyword that begins a
+// declaration.
 bool declares(const char* p) {
+    while (blank.cc_has[static_cast<unsigned char>(*p)])
+        ++p;
     if (*p == '@')
         return true;
     int len = 0;
@@ -279,12 +282,10 @@ bool declares(const char* p) {
            t == INTERFACE || t == TYPEALIAS;
 }
 
-// A word followed by blanks and another word: the match holds the word
-// and the blanks.
+// A word followed by blanks and another word, which are the match's
+// context.
 Token word_token() {
-    int len = 0;
-    while (len < match_len && ident_tail.cc_has[static_cast<unsigned char>(match_text[len])])
-        ++len;
+    int len = match_len;
     Token t = find_keyword(kotlin_modifiers, match_text, len, IDENTIFIER);
     if (t != IDENTIFIER && (takes_any_word(t) || declares(match_text + match_len)))
         return t;
@@ -295,9 +296,7 @@ Token word_token() {
 }
 
 Token soft_token() {
-    int len = 0;
-    while (len < match_len && ident_tail.cc_has[static_cast<unsigned char>(match_text[len])])
-        ++len;
+    int len = match_len;
     Token t = find_keyword(kotlin_soft, match_text, len, IDENTIFIER);
     return t != IDENTIFIER ? t : find_keyword(kotlin_modifiers, match_text, len, IDENTIFIER);
 }

@@ -17,15 +17,12 @@ TokenKind token_kind(Token t, const char* text, int len) {
         return TOKEN_LITERAL;
     if (len > 0 && (text[0] == '`' || (text[0] == '$' && len > 1)))
         return TOKEN_NAME;
-    // A word's match may hold the blanks after it.
-    int word = 0;
-    while (word < len && name_tail.cc_has[static_cast<unsigned char>(text[word])])
-        ++word;
-    if (!is_word(text, word, name_head, name_tail) ||
-        find_keyword(kotlin_keywords, text, word, IDENTIFIER) != IDENTIFIER)
+    if (!is_word(text, len, name_head, name_tail) ||
+        find_keyword(kotlin_keywords, text, len, IDENTIFIER) != IDENTIFIER)
         return TOKEN_OTHER;
-    if (t == find_keyword(kotlin_modifiers, text, word, IDENTIFIER) ||
-        t == find_keyword(kotlin_soft, text, word, IDENTIFIER))
+    Token modifier = find_keyword(kotlin_modifiers, text, len, IDENTIFIER);
+    Token soft = find_keyword(kotlin_soft, text, len, IDENTIFIER);
+    if ((modifier != IDENTIFIER && t == modifier) || (soft != IDENTIFIER && t == soft))
         return TOKEN_OTHER;
     return TOKEN_NAME;
 }
