@@ -11,7 +11,7 @@
 // that declares (class, fun, val, var, object, interface, typealias,
 // constructor), and the parameter modifiers (vararg, noinline,
 // crossinline, reified) before any word; catch before "(", finally and
-// init before "{", constructor before "(" and by before a word are
+// init before "{" or the line end, constructor before "(" and by before a word are
 // keywords too.  Elsewhere all of these are names, as they often are in
 // real code (val data = load(), fun open(path: String)).
 // Relies on the shared matcher (lang/scan_rules.h), the word tables of
@@ -53,6 +53,8 @@ constexpr CharClass not_newline = class_except("\n");
 constexpr CharClass comment_line = class_except("\r\n");
 constexpr CharClass open_paren = class_of("(");
 constexpr CharClass open_brace = class_of("{");
+// A block that follows its keyword on the same line or on the next.
+constexpr CharClass brace_or_line_end = class_of("{\n");
 constexpr CharClass semicolon = class_of(";");
 constexpr CharClass quote = class_of("\"");
 // The bytes of an import or package line after its keyword: a qualified
@@ -129,15 +131,18 @@ constexpr PatternElem point_exponent_pattern[] = {
     pat_one(digits), pat_star(number_tail), pat_end()};
 constexpr PatternElem backquoted_pattern[] = {
     pat_text("`"), pat_plus(backquoted), pat_text("`"), pat_end()};
-// The soft keywords by the byte after them.
+// The soft keywords by the byte after them; finally and init before a
+// line end too, for the brace on a line of its own.
 constexpr PatternElem catch_pattern[] = {
     pat_text("catch"), pat_context(), pat_star(blank), pat_one(open_paren), pat_end()};
 constexpr PatternElem constructor_pattern[] = {
     pat_text("constructor"), pat_context(), pat_star(blank), pat_one(open_paren), pat_end()};
 constexpr PatternElem finally_pattern[] = {
-    pat_text("finally"), pat_context(), pat_star(blank), pat_one(open_brace), pat_end()};
+    pat_text("finally"), pat_context(), pat_star(blank), pat_one(brace_or_line_end),
+    pat_end()};
 constexpr PatternElem init_pattern[] = {
-    pat_text("init"), pat_context(), pat_star(blank), pat_one(open_brace), pat_end()};
+    pat_text("init"), pat_context(), pat_star(blank), pat_one(brace_or_line_end),
+    pat_end()};
 // A word before blanks and the beginning of another word: a modifier is
 // a keyword here if the word after it declares (see word_token()).
 constexpr PatternElem word_before_word_pattern[] = {

@@ -123,6 +123,13 @@ constexpr KeywordTable kotlin_keywords = keyword_table(kotlin_keyword_rows, CASE
 
 // The modifiers, and "constructor": keywords when the next word on the
 // line is a modifier or a word that declares (class, fun, val, ...).
+// Taken as keywords wherever they stand, in classes of 40 real files and
+// 8 disguised copies (bench/real_class.py --lang kotlin, seeds 1 to 6),
+// 154 pairs that are no copy shared a run against 171, the highest of
+// them the same but in one class (0.658 against 0.670), the copies alike;
+// but the disguise renames none of these words, where a copier renames a
+// variable called data or value and the tokens would change.  So they
+// are keywords only where the grammar makes them so.
 constexpr KeywordRow kotlin_modifier_rows[] = {
     {"abstract", ABSTRACT},   {"actual", ACTUAL},
     {"annotation", ANNOTATION_WORD}, {"companion", COMPANION},
