@@ -115,6 +115,8 @@ CASES = [
     show("catch, finally, init and constructor where they stand as keywords",
          "try { } catch (e: E) { } finally { }\ninit { }\nclass A private constructor(x: Int)\n",
          [" y { } C ( @ : @ ) { }#f { }", " N { }", " k @ p#C ( @ : @ )"]),
+    show("finally and init before a line end, their brace on the next line",
+         "try {\n} finally\n{ }\ninit  \n{ }\n", [" y {", " }#f", " { }", " N", " { }"]),
     show("catch, finally, init and constructor elsewhere are names",
          "catch = finally + init; f(constructor)\n", [" @ = @ + @ @ ( @ )"]),
     show("by before a name delegates", "val x by lazy { 1 }\nval by = 2\n",
