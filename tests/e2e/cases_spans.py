@@ -12,7 +12,7 @@ from tokalike_case import Case
 PROGRAMS = ["tokalike-pascal-spans", "tokalike-m2-spans", "tokalike-cpp-spans",
             "tokalike-java-spans", "tokalike-lisp-spans", "tokalike-python-spans",
             "tokalike-text-spans", "tokalike-csharp-spans",
-            "tokalike-kotlin-spans"]
+            "tokalike-kotlin-spans", "tokalike-php-spans"]
 
 CASES = [
     # A CR before the LF is part of line 1's bytes: line 2 begins at 18.
@@ -74,6 +74,16 @@ CASES = [
                 "2 25 3 86 -\n2 29 1 64 n\n2 31 1 61 -\n2 33 1 34 l\n2 34 2 64 n\n"
                 "2 39 1 64 n\n2 40 1 40 -\n2 41 1 64 n\n2 42 1 41 -\nend 1 18\n",
          programs=["tokalike-kotlin-spans"]),
+    # The page's string token lies at its first match, "<?=" is echo; a
+    # variable is a name, a keyword in capitals no name.
+    Case("php: the page, an echo tag, a variable, a {$...} part, a keyword in capitals",
+         ["p.php"],
+         files={"p.php": '<p><?= $n ?></p>\n<?php ECHO "x{$a}" . 0x1F;\n'},
+         stdout="file 1\n"
+                "1 0 1 34 l\n1 3 3 69 -\n1 7 2 64 n\n1 12 1 34 l\n"
+                "2 23 4 69 -\n2 28 1 34 l\n2 31 2 64 n\n2 36 1 46 -\n2 38 4 64 l\n"
+                "end 1 9\n",
+         programs=["tokalike-php-spans"]),
     # "and" gives two tokens of one match: the second has no span.
     # Under -F the call's name is hashed and still a name.
     Case("cpp: a call, a keyword, numbers, a character, a spelled operator, under -F",
