@@ -34,11 +34,14 @@ namespace {
 // ---------------------------------------------------------------------
 // Rules.
 
-// A name may be qualified by its namespace (App\Models\User, \strlen):
-// the backslashes belong to it, so that a name written in full and one
-// brought in by a use line look alike.
-constexpr CharClass ident_start = class_of("A-Za-z_\\\\\x80-\xff");
-constexpr CharClass ident_tail = class_of("A-Za-z0-9_\\\\\x80-\xff");
+// The backslashes of a qualified name (App\Models\User, \strlen) are
+// tokens of their own.  Taken as part of the name instead, in classes of
+// 40 real files and 8 disguised copies (bench/real_class.py --lang php,
+// seeds 1 to 6) the highest pair that is no copy rose in one class from
+// 0.797 to 0.910 and by 0.001 in another, with the same pairs sharing a
+// run and the copies alike.
+constexpr CharClass ident_start = class_of("A-Za-z_\x80-\xff");
+constexpr CharClass ident_tail = class_of("A-Za-z0-9_\x80-\xff");
 constexpr CharClass var_start = class_of("A-Za-z_\x80-\xff");
 constexpr CharClass var_tail = class_of("A-Za-z0-9_\x80-\xff");
 constexpr CharClass number_tail = class_of("A-Za-z0-9_");

@@ -113,8 +113,9 @@ CASES = [
     show("type names and magic constants are names",
          "<?php int string bool mixed void __CLASS__ __LINE__ this\n",
          [" @ @ @ @ @ @ @ @"]),
-    show("a qualified name is one name", "<?php \\strlen(App\\Models\\User::class)\n",
-         [" @ ( @ : : k )"]),
+    show("the backslashes of a qualified name are tokens",
+         "<?php \\strlen(App\\Models\\User::class)\n",
+         [" \\ @ ( @ \\ @ \\ @ : : k )"]),
 
     # Variables.
     show("a variable is a name", "<?php $x $this $_GET $äb $a1\n", [" @ @ @ @ @"]),
