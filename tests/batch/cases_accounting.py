@@ -64,6 +64,14 @@ CASES = [
          stdout=HEADER + row((10, 10), (5, 5), 1, 5, (1, 1), ("s1", "s2"))
          + row((10, 10), (5, 5), 1, 5, (1, 1), ("s1/x.txt", "s2/y.txt"), "  "),
          stderr=summary(4, 4, 6, 1, (0.5, "s1", "s2"))),
+    Case(name="--max-shared: a submission's lines are its counted passages' only, as a file's",
+         args=["text", "-r", "4", "--submissions", "--max-shared", "2", "s1", "s2", "s3", "s4"],
+         files={f"s{k}/f.txt": "a b c d e\nf g h i j\nk l m n o\n" + own
+                + ("A B C D E\nF G H I J\n" if k < 3 else "")
+                for k, own in enumerate(("x\n", "y\n", "z\n", "w\n"), 1)},
+         stdout=HEADER + row((26, 26), (10, 10), 1, 10, (2, 2), ("s1", "s2"))
+         + row((26, 26), (10, 10), 1, 10, (2, 2), ("s1/f.txt", "s2/f.txt"), "  "),
+         stderr=summary(4, 4, 6, 1, (20 / 52, "s1", "s2"))),
     Case(name="--max-shared: what is left of a passage beside boilerplate is less than a run",
          args=["text", "-r", "4", "--submissions", "--max-shared", "3", "s1", "s2", "s3", "s4"],
          files={"s1/x.txt": "a b c d e f g h\n", "s2/y.txt": "a b c d e f g h\n",
