@@ -31,8 +31,8 @@ def based(counted, bases=1):
 # In Python a run ends where a statement does, and a window need not: the
 # windows over the end of div and the "def NAME(x" after it are held by
 # the handout, s2 and s3.  Counted as a third holder, the handout would
-# make them boilerplate and take the head of s2's total out of its copy;
-# the base run itself ends with div.
+# make them boilerplate and leave the pair s1, s2 out of the table; the
+# base run itself ends with div, so they count.
 DIV = "def div(p, q):\n    try:\n        return p / q\n    except ZeroDivisionError:\n" \
     "        return None\n"
 ADD = "def add(a, b):\n    return a + b\n"
