@@ -26,6 +26,7 @@
 #include "batch/job_seal.h"
 #include "batch/languages.h"
 #include "batch/member_dir.h"
+#include "batch/messages.h"
 #include "batch/min_bound.h"
 #include "batch/notebook.h"
 #include "batch/pair_merge.h"
@@ -40,8 +41,6 @@
 
 namespace {
 
-std::vector<std::string> errors;
-
 // Whether the language reads notebooks: it lists their extension.
 bool reads_notebooks(const std::string& language) {
     const BatchLanguage* found = find_language(language);
@@ -52,11 +51,6 @@ bool reads_notebooks(const std::string& language) {
             return true;
     return false;
 }
-
-// While runs are tried that may be run again (the pairs left out under
-// --min, below), their messages wait here, so that none is given twice.
-bool hold_errors = false;
-std::vector<std::string> held_errors;
 
 // What a reader of the report should know of files compared: one read
 // with its NUL bytes as blanks, not as the bytes it holds; one that is
@@ -74,15 +68,6 @@ void warn_files(const BatchReport& r) {
                          static_cast<unsigned long long>(f.bf_nul_bytes),
                          f.bf_nul_bytes == 1 ? "" : "s", f.bf_nul_bytes == 1 ? "" : "s");
     }
-}
-
-void report_error(const std::string& message) {
-    if (hold_errors) {
-        held_errors.push_back(message);
-        return;
-    }
-    std::fprintf(stderr, "tokalike-batch: %s\n", shown_name(message).c_str());
-    errors.push_back(message);
 }
 
 // A program's message about an archive member names the member file:
@@ -107,7 +92,7 @@ std::string system_reason(const std::string& path) {
 // A file the display could not open, unless it is named already.
 void name_unreadable(const BatchFile& file) {
     const std::string& name = file.bf_name;
-    for (const std::string& e : errors)
+    for (const std::string& e : reported_errors())
         if (e.rfind(name + ": ", 0) == 0)
             return;
     std::string reason = system_reason(file_path(file));
@@ -422,7 +407,7 @@ BatchPlan make_plan(const BatchArgs& args, const std::string& program, PlannedPa
         report_error(x.bf_name + " and " + y.bf_name +
                      ": too large to be compared in one run" + counts);
     }
-    plan.bp_errors = errors;
+    plan.bp_errors = reported_errors();
     if (args.ba_stats) {
         size_t class_files = 0;
         uint64_t all_tokens = 0;
@@ -599,10 +584,9 @@ void finish(BatchPlan* plan, int jobs) {
 // pairs too.  Their messages are given once, from the runs kept.
 void run_pruned(BatchPlan* plan, const PlannedPairs& planned, const BatchArgs& args) {
     BatchPlan fresh = *plan;
-    hold_errors = true;
+    hold_errors();
     run_jobs(plan, args.ba_jobs);
     finish(plan, args.ba_jobs);
-    hold_errors = false;
     ScoreLimit rank = args.ba_fail_above.sl_given ? args.ba_fail_above : ScoreLimit{};
     bool any = false;
     double highest = 0;
@@ -622,13 +606,10 @@ void run_pruned(BatchPlan* plan, const PlannedPairs& planned, const BatchArgs& a
         std::fprintf(stderr, "candidate pairs not run under --min %zu\n",
                      planned.pp_left.size() - again.size());
     if (again.empty()) {
-        std::vector<std::string> held;
-        held.swap(held_errors);
-        for (const std::string& e : held)
-            report_error(e);
+        release_held_errors();
         return;
     }
-    held_errors.clear();
+    drop_held_errors();
     *plan = std::move(fresh);
     std::vector<std::pair<int, int>> pairs = planned.pp_run;
     pairs.insert(pairs.end(), again.begin(), again.end());
@@ -700,7 +681,7 @@ int main(int argc, char** argv) {
                 report_error(error);
                 return 1;
             }
-            return errors.empty() ? 0 : 1;
+            return reported_errors().empty() ? 0 : 1;
         }
         if (planned.pp_left.empty()) {
             run_jobs(&plan, args.ba_jobs);
@@ -750,7 +731,7 @@ int main(int argc, char** argv) {
     print_summary(report, pairs_compared(plan), listed, args.ba_fail_above, above);
     // Something not compared outweighs "too similar": a CI job must not
     // read a failure as a verdict on the class.
-    if (!errors.empty())
+    if (!reported_errors().empty())
         return 1;
     return above != 0 ? 2 : 0;
 }
