@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "batch/program_options.h"
+
 enum FileRole : uint8_t { ROLE_NEW, ROLE_OLD, ROLE_BASE };
 
 struct BatchFile {
@@ -92,7 +94,7 @@ struct BaseRun {
 
 struct BatchReport {
     std::string br_language;                  // a name of lang/languages.txt
-    std::vector<std::string> br_options;      // the program options passed through
+    ProgramOptions br_options;                // the program options of every run
     std::vector<BatchFile> br_files;
     std::vector<Submission> br_submissions;
     std::vector<PairReport> br_pairs;         // ranked, most similar first

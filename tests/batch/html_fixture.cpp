@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "batch/html_report.h"
+#include "batch/report/html/html_report.h"
 
 namespace {
 
@@ -74,7 +74,11 @@ void read_record(BatchReport& report, const std::string& line, int no) {
     if (kind == "language" && f.size() == 2) {
         report.br_language = f[1];
     } else if (kind == "option" && f.size() == 2) {
-        report.br_options.push_back(f[1]);
+        static std::vector<std::string> words;
+        words.push_back(f[1]);
+        report.br_options = ProgramOptions{};
+        if (!read_program_option_words(words, &report.br_options))
+            refuse(no, line);
     } else if (kind == "by-submission") {
         report.br_by_submission = true;
     } else if (kind == "submission" && f.size() == 2) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "batch/html_select.h"
+#include "batch/report/html/html_select.h"
 
 namespace {
 
