@@ -30,6 +30,11 @@ struct BatchFile {
     int bf_same_as = -1;        // the file of another student it is (a link to it), or -1
 };
 
+// A role as the reports and the plan file write it: new, old or base.
+inline const char* role_name(FileRole role) {
+    return role == ROLE_OLD ? "old" : role == ROLE_BASE ? "base" : "new";
+}
+
 // The name a file is handed to the programs and read by.
 inline const std::string& file_path(const BatchFile& f) {
     return f.bf_path.empty() ? f.bf_name : f.bf_path;

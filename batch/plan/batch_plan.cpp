@@ -69,10 +69,6 @@ static bool unescaped(const std::string& s, std::string* out) {
     return true;
 }
 
-static const char* role_word(FileRole r) {
-    return r == ROLE_NEW ? "new" : r == ROLE_OLD ? "old" : "base";
-}
-
 bool write_plan(const BatchPlan& plan, const std::string& path, std::string* error) {
     std::ofstream out(path, std::ios::binary);
     const BatchReport& r = plan.bp_report;
@@ -95,7 +91,7 @@ bool write_plan(const BatchPlan& plan, const std::string& path, std::string* err
             out << "label " << escaped(s.sb_label) << "\n";
     }
     for (const BatchFile& f : r.br_files) {
-        out << "file " << role_word(f.bf_role) << " " << f.bf_submission << " "
+        out << "file " << role_name(f.bf_role) << " " << f.bf_submission << " "
             << f.bf_tokens << " " << f.bf_lines << " " << (f.bf_unreadable ? 1 : 0) << " "
             << escaped(f.bf_name) << "\n";
         if (!f.bf_path.empty())

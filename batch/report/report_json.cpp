@@ -11,13 +11,6 @@
 
 #include "batch/text_escape.h"
 
-// A JSON string literal, by the one writer the HTML view uses too.
-static std::string json_string(const std::string& bytes) {
-    std::string out;
-    append_json_string(out, bytes);
-    return out;
-}
-
 static std::string hex_of(const std::string& s) {
     std::string out;
     char hex[3];
@@ -26,10 +19,6 @@ static std::string hex_of(const std::string& s) {
         out += hex;
     }
     return out;
-}
-
-static const char* role_name(FileRole r) {
-    return r == ROLE_NEW ? "new" : r == ROLE_OLD ? "old" : "base";
 }
 
 // The lines of one side of a passage: in a notebook the line in its cell

@@ -19,6 +19,7 @@
 #include "batch/score/pair_merge.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -97,29 +98,6 @@ void run_starts(const FileTokens& f, uint32_t first, uint32_t last, uint32_t n,
         *hi = *lo;
 }
 
-// A polynomial hash of the n tokens from t[at], rolled along.
-constexpr uint64_t HASH_BASE = 0x100000001b3ull;
-
-struct Roller {
-    const std::vector<DisplayToken>& t;
-    uint32_t n;
-    uint64_t power = 1;   // HASH_BASE to the n - 1
-    uint64_t hash = 0;
-
-    void start(uint32_t at) {
-        power = 1;
-        hash = 0;
-        for (uint32_t k = 0; k < n; ++k) {
-            hash = hash * HASH_BASE + t[at + k] + 1u;
-            if (k > 0)
-                power *= HASH_BASE;
-        }
-    }
-    void step(uint32_t at) {   // from the window at at to the one at at + 1
-        hash = (hash - power * (t[at] + 1u)) * HASH_BASE + t[at + n] + 1u;
-    }
-};
-
 // Locates the runs between one pair of files, x the scanned one.  The
 // programs never give two runs of a pair the same tokens of the scanned
 // file, so a run is placed at the first start that reads the same in both
@@ -159,26 +137,21 @@ struct PairLocator {
 
     void build_index() {
         pl_indexed = true;
-        uint32_t w = pl_window;
-        if (pl_y.ft_tokens.size() < w || pl_x.ft_tokens.size() < w)
+        // The window index's own hash (token_index.h); equal windows
+        // hash alike, and every start found is checked token by token.
+        // No run is longer than one run's tokens, a 16-bit count.
+        if (pl_window > UINT16_MAX)
             return;
-        Roller ry{pl_y.ft_tokens, w};
-        ry.start(0);
-        for (uint32_t j = 0;; ++j) {
-            pl_y_starts[ry.hash].push_back(j);
-            if (j + w == pl_y.ft_tokens.size())
-                break;
-            ry.step(j);
-        }
-        Roller rx{pl_x.ft_tokens, w};
-        rx.start(0);
-        for (uint32_t i = 0;; ++i) {
-            if (pl_y_starts.count(rx.hash))
-                pl_x_hits.emplace_back(i, rx.hash);
-            if (i + w == pl_x.ft_tokens.size())
-                break;
-            rx.step(i);
-        }
+        uint16_t w = static_cast<uint16_t>(pl_window);
+        std::vector<uint64_t> y_hashes = window_hashes_at(pl_y.ft_tokens, w);
+        for (uint32_t j = 0; j < y_hashes.size(); ++j)
+            pl_y_starts[y_hashes[j]].push_back(j);
+        if (y_hashes.empty())
+            return;
+        std::vector<uint64_t> x_hashes = window_hashes_at(pl_x.ft_tokens, w);
+        for (uint32_t i = 0; i < x_hashes.size(); ++i)
+            if (pl_y_starts.count(x_hashes[i]))
+                pl_x_hits.emplace_back(i, x_hashes[i]);
     }
 
     // Where a run of n tokens from line xf to xl of x and from line yf to
@@ -234,6 +207,31 @@ struct PairLocator {
 Span tokens_at(uint32_t at, uint32_t n, size_t size) {
     uint32_t end = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{at} + n, size));
     return Span{std::min(at, end), end};
+}
+
+// The ranking of pairs of files and of submissions alike: most similar
+// first, then by coverage, then by the tokens covered on both sides; a
+// tie keeps the order the pairs were found in (the sort is stable).
+struct Rank {
+    double rk_similarity;
+    double rk_coverage;
+    uint64_t rk_covered;
+
+    bool ranks_before(const Rank& o) const {
+        if (rk_similarity != o.rk_similarity)
+            return rk_similarity > o.rk_similarity;
+        if (rk_coverage != o.rk_coverage)
+            return rk_coverage > o.rk_coverage;
+        return rk_covered > o.rk_covered;
+    }
+};
+
+Rank rank_of(const PairReport& p) {
+    return Rank{p.pr_similarity, p.pr_coverage, uint64_t{p.pr_covered[0]} + p.pr_covered[1]};
+}
+
+Rank rank_of(const SubmissionPair& s) {
+    return Rank{s.sp_similarity, s.sp_coverage, s.sp_covered[0] + s.sp_covered[1]};
 }
 
 double score(uint64_t part, uint64_t whole) {
@@ -423,12 +421,7 @@ void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens,
     pending.clear();
     std::stable_sort(report->br_pairs.begin(), report->br_pairs.end(),
                      [](const PairReport& x, const PairReport& y) {
-                         if (x.pr_similarity != y.pr_similarity)
-                             return x.pr_similarity > y.pr_similarity;
-                         if (x.pr_coverage != y.pr_coverage)
-                             return x.pr_coverage > y.pr_coverage;
-                         return x.pr_covered[0] + x.pr_covered[1] >
-                                y.pr_covered[0] + y.pr_covered[1];
+                         return rank_of(x).ranks_before(rank_of(y));
                      });
 
     if (!report->br_by_submission)
@@ -485,11 +478,6 @@ void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens,
     }
     std::stable_sort(report->br_submission_pairs.begin(), report->br_submission_pairs.end(),
                      [](const SubmissionPair& x, const SubmissionPair& y) {
-                         if (x.sp_similarity != y.sp_similarity)
-                             return x.sp_similarity > y.sp_similarity;
-                         if (x.sp_coverage != y.sp_coverage)
-                             return x.sp_coverage > y.sp_coverage;
-                         return x.sp_covered[0] + x.sp_covered[1] >
-                                y.sp_covered[0] + y.sp_covered[1];
+                         return rank_of(x).ranks_before(rank_of(y));
                      });
 }

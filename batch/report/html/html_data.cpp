@@ -81,25 +81,10 @@ std::string score(double value) {
     return digits;
 }
 
-std::string json_text(std::string_view bytes) {
-    std::string out;
-    append_json_string(out, bytes);
-    return out;
-}
-
 void append_key(std::string& out, const char* key) {
     out += '"';
     out += key;
     out += "\":";
-}
-
-const char* role_name(FileRole role) {
-    switch (role) {
-    case ROLE_NEW: return "new";
-    case ROLE_OLD: return "old";
-    case ROLE_BASE: return "base";
-    }
-    return "new";
 }
 
 void append_names(std::string& out, std::span<const std::string_view> fields) {
@@ -192,8 +177,8 @@ void append_file(std::string& out, const BatchFile& file, bool embed, bool read,
     Record r = record_of(FILE_FIELDS);
     // A --labels label stands in the name as the table shows it.
     r.rc_slots[html_field(FILE_FIELDS, "name")] =
-        json_text(shown_labelled(file.bf_name, file.bf_label));
-    r.rc_slots[html_field(FILE_FIELDS, "role")] = json_text(role_name(file.bf_role));
+        json_string(shown_labelled(file.bf_name, file.bf_label));
+    r.rc_slots[html_field(FILE_FIELDS, "role")] = json_string(role_name(file.bf_role));
     r.rc_slots[html_field(FILE_FIELDS, "submission")] = number(int64_t{file.bf_submission});
     r.rc_slots[html_field(FILE_FIELDS, "tokens")] = number(uint64_t{file.bf_tokens});
     r.rc_slots[html_field(FILE_FIELDS, "lines")] = number(uint64_t{file.bf_lines});
@@ -212,9 +197,9 @@ void append_file(std::string& out, const BatchFile& file, bool embed, bool read,
         cells += ']';
     }
     if (embed && read)
-        text = json_text(drop_crlf_returns(bytes));
+        text = json_string(drop_crlf_returns(bytes));
     else if (embed)
-        missing = json_text(missing_reason);
+        missing = json_string(missing_reason);
     r.rc_slots[html_field(FILE_FIELDS, "text")] = std::move(text);
     r.rc_slots[html_field(FILE_FIELDS, "missing")] = std::move(missing);
     r.rc_slots[html_field(FILE_FIELDS, "cells")] = std::move(cells);
@@ -262,8 +247,8 @@ void put_diff(Record& r, PassageDiff diff, size_t* budget) {
             renames += ',';
         // A name is shown as the table shows names: no byte of it can
         // pass for another or turn the line around.
-        renames += '[' + json_text(shown_name(diff.pd_renames[i].first)) + ',' +
-                   json_text(shown_name(diff.pd_renames[i].second)) + ']';
+        renames += '[' + json_string(shown_name(diff.pd_renames[i].first)) + ',' +
+                   json_string(shown_name(diff.pd_renames[i].second)) + ']';
     }
     r.rc_slots[html_field(PASSAGE_FIELDS, "renames")] = renames + ']';
     r.rc_slots[html_field(PASSAGE_FIELDS, "moreRenames")] = number(uint64_t{diff.pd_more_renames});
@@ -531,7 +516,7 @@ std::string html_report_data(const BatchReport& report, const HtmlLimits& limits
             out += ',';
         Record r = record_of(SUBMISSION_FIELDS);
         r.rc_slots[html_field(SUBMISSION_FIELDS, "name")] =
-            json_text(shown_labelled(report.br_submissions[i].sb_name,
+            json_string(shown_labelled(report.br_submissions[i].sb_name,
                                      report.br_submissions[i].sb_label));
         r.rc_slots[html_field(SUBMISSION_FIELDS, "best")] =
             score(submission_partners.pt_best[i]);
