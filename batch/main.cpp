@@ -47,8 +47,9 @@ bool merge_printed_jobs(const BatchArgs& args, BatchPlan* plan) {
     warn_files(plan->bp_report);
     if (plan->bp_max_shared > 0)
         index_plan(plan, args.ba_jobs);
-    // The notebooks' scripts again, where the printed jobs read them.
-    ingest_notebooks_again(&plan->bp_report, args.ba_merge);
+    // The files' sizes and the notebooks' scripts again, where the
+    // printed jobs read them.
+    ingest_again(&plan->bp_report, args.ba_merge);
     read_merged_runs(plan, args.ba_merge, args.ba_jobs);
     finish_plan(plan, args.ba_jobs);
     return true;

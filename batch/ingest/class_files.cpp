@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 #include "batch/ingest/file_set.h"
 #include "batch/ingest/notebook.h"
 #include "batch/languages.h"
@@ -37,6 +39,14 @@ void warn_files(const BatchReport& r) {
     }
 }
 
+// Each file's size as given, read once here for the stages after.
+static void record_sizes(BatchReport* report) {
+    for (BatchFile& f : report->br_files) {
+        struct stat st;
+        f.bf_bytes = stat(file_path(f).c_str(), &st) == 0 ? uint64_t(st.st_size) : 0;
+    }
+}
+
 void ingest_class(const BatchArgs& args, BatchReport* report) {
     BatchReport& r = *report;
     r.br_language = args.ba_language;
@@ -47,6 +57,7 @@ void ingest_class(const BatchArgs& args, BatchReport* report) {
         report_error(fatal);
         std::exit(1);
     }
+    record_sizes(&r);
     if (reads_notebooks(r.br_language))
         prepare_notebooks(&r.br_files, args.ba_print_jobs, &missing);
     for (const std::string& m : missing)
@@ -60,7 +71,8 @@ void ingest_class(const BatchArgs& args, BatchReport* report) {
                      "compared");
 }
 
-void ingest_notebooks_again(BatchReport* report, const std::string& jobs_dir) {
+void ingest_again(BatchReport* report, const std::string& jobs_dir) {
+    record_sizes(report);
     // What was wrong with one is among the plan's errors already.
     std::vector<std::string> repeated;
     if (reads_notebooks(report->br_language))

@@ -11,19 +11,17 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace {
 
-std::map<std::string, Notebook> notebooks;  // by where the batch reads them
-std::string own_dir;                        // made here, removed at exit
+std::string own_dir;                  // made here, removed at exit
+std::vector<std::string> own_scripts;   // the scripts written into it
 
 void remove_own_dir() {
-    for (const auto& entry : notebooks)
-        if (entry.second.nb_script.rfind(own_dir + "/", 0) == 0)
-            std::remove(entry.second.nb_script.c_str());
+    for (const std::string& script : own_scripts)
+        std::remove(script.c_str());
     rmdir(own_dir.c_str());
 }
 
@@ -156,32 +154,25 @@ void prepare_notebooks(std::vector<BatchFile>* files, const std::string& jobs_di
             where = jobs_dir + "/notebooks";
             mkdir(where.c_str(), 0777);
         }
-        Notebook nb{file.bf_name, where + "/" + std::to_string(f + 1) + ".py", {}};
+        std::string script_path = where + "/" + std::to_string(f + 1) + ".py";
+        std::vector<CellLine> cells;
         std::string text, script, error;
         if (!read_file(file_path(file), &text, &error) ||
-            !join_code_cells(text, &script, &nb.nb_lines, &error)) {
+            !join_code_cells(text, &script, &cells, &error)) {
             errors->push_back(file.bf_name + ": " + error);
             file.bf_unreadable = true;
             continue;
         }
-        if (where.empty() || !write_file(nb.nb_script, script)) {
+        if (where.empty() || !write_file(script_path, script)) {
             errors->push_back(file.bf_name + ": cannot write its code cells to " +
                               (where.empty() ? std::string("a temporary directory")
-                                             : nb.nb_script));
+                                             : script_path));
             file.bf_unreadable = true;
             continue;
         }
-        notebooks[file_path(file)] = std::move(nb);
+        if (where == own_dir)
+            own_scripts.push_back(script_path);
+        file.bf_script = script_path;
+        file.bf_cells = std::move(cells);
     }
-}
-
-const Notebook* find_notebook(const std::string& path) {
-    auto found = notebooks.find(path);
-    return found == notebooks.end() ? nullptr : &found->second;
-}
-
-CellLine cell_line(const Notebook& notebook, uint32_t line) {
-    if (line == 0 || line > notebook.nb_lines.size())
-        return CellLine{0, 0};
-    return notebook.nb_lines[line - 1];
 }

@@ -13,20 +13,6 @@
 
 #include "batch/batch_report.h"
 
-// Where a line of a joined script stands in its notebook: the cell's
-// place among all the notebook's cells and the line in the cell, both
-// from 1; both 0 for a line the script does not have.
-struct CellLine {
-    uint32_t cl_cell;
-    uint32_t cl_line;
-};
-
-struct Notebook {
-    std::string nb_name;              // the notebook, as the batch names it
-    std::string nb_script;            // the joined script the program reads
-    std::vector<CellLine> nb_lines;   // per line of the script
-};
-
 // Whether the batch reads a file of this name as a notebook (".ipynb" in
 // any letter case).
 bool is_notebook_name(const std::string& name);
@@ -38,16 +24,9 @@ bool join_code_cells(const std::string& json_text, std::string* script,
                      std::vector<CellLine>* lines, std::string* error);
 
 // Writes the script of every notebook among the readable files and
-// remembers it: into jobs_dir/notebooks when the batch prints its jobs or
-// merges their reports (made when missing), else into a directory of its
-// own, removed at exit.  A notebook that cannot be read or joined is marked
+// records it in the file (bf_script, bf_cells): into jobs_dir/notebooks
+// when the batch prints its jobs or merges their reports (made when
+// missing), else into a directory of its own, removed at exit.  A notebook that cannot be read or joined is marked
 // unreadable and its message ("NAME: ...") goes into errors.
 void prepare_notebooks(std::vector<BatchFile>* files, const std::string& jobs_dir,
                        std::vector<std::string>* errors);
-
-// The notebook the batch reads at this path (file_path: an archive's
-// member is read where it was copied to), or null.
-const Notebook* find_notebook(const std::string& path);
-
-// The place of line `line` of a notebook's script.
-CellLine cell_line(const Notebook& notebook, uint32_t line);

@@ -18,7 +18,7 @@ void job_arguments(const BatchPlan& plan, const Job& job,
     args->clear();
     files->clear();
     for (int f : job.jb_new) {
-        args->push_back(pass_name(file_path(plan.bp_report.br_files[f])));
+        args->push_back(pass_name(read_path(plan.bp_report.br_files[f])));
         files->push_back(f);
     }
     if (!job.jb_old.empty()) {
@@ -26,7 +26,7 @@ void job_arguments(const BatchPlan& plan, const Job& job,
         files->push_back(-1);
     }
     for (int f : job.jb_old) {
-        args->push_back(pass_name(file_path(plan.bp_report.br_files[f])));
+        args->push_back(pass_name(read_path(plan.bp_report.br_files[f])));
         files->push_back(f);
     }
 }

@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <sys/stat.h>
-
 #include "batch/in_parallel.h"
 #include "batch/ingest/notebook.h"
 #include "batch/messages.h"
@@ -31,7 +29,7 @@ static std::vector<FileTokens> read_tokens(const BatchReport& report, const std:
     auto command = [&](const std::vector<int>& group, std::vector<std::string>* names) {
         names->clear();
         for (int f : group)
-            names->push_back(pass_name(file_path(files[f])));
+            names->push_back(pass_name(read_path(files[f])));
         return display_command(program, report.br_options, *names);
     };
     std::vector<std::vector<std::string>> commands, names(groups.size());
@@ -100,13 +98,10 @@ static constexpr uint64_t FOREIGN_LEAST_BYTES = 256;
 static void warn_foreign_language(const BatchReport& r) {
     size_t weighed = 0, sparse = 0;
     for (const BatchFile& f : r.br_files) {
-        struct stat st;
-        if (f.bf_unreadable || is_notebook_name(f.bf_name) ||
-            stat(file_path(f).c_str(), &st) != 0 ||
-            uint64_t(st.st_size) < FOREIGN_LEAST_BYTES)
+        if (f.bf_unreadable || is_notebook_name(f.bf_name) || f.bf_bytes < FOREIGN_LEAST_BYTES)
             continue;
         ++weighed;
-        sparse += uint64_t(st.st_size) > FOREIGN_BYTES_PER_TOKEN * f.bf_tokens;
+        sparse += f.bf_bytes > FOREIGN_BYTES_PER_TOKEN * f.bf_tokens;
     }
     if (weighed != 0 && sparse * 2 > weighed)
         std::fprintf(stderr, "tokalike-batch: %zu of %zu files give fewer than one token in "
@@ -149,7 +144,7 @@ bool read_places(const BatchReport& report, const std::vector<bool>& embed, int 
     for (const std::vector<size_t>& group : groups) {
         std::vector<std::string> names;
         for (size_t i : group)
-            names.push_back(pass_name(file_path(report.br_files[i])));
+            names.push_back(pass_name(read_path(report.br_files[i])));
         commands.push_back(spans_command(program, report.br_options, names));
     }
     run_commands(commands, parallel, false, [&](size_t g, CommandResult& result) {

@@ -12,17 +12,13 @@
 // then an empty line; pass 2 may name a changed file; each run is then
 // one heading line and an empty line.
 #include "batch/programs/program_io.h"
-#include "batch/ingest/notebook.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 std::string pass_name(const std::string& name) {
-    // A notebook is read as the script of its code cells.
-    const Notebook* notebook = find_notebook(name);
-    const std::string& passed = notebook != nullptr ? notebook->nb_script : name;
-    return !passed.empty() && passed[0] == '-' ? "./" + passed : passed;
+    return !name.empty() && name[0] == '-' ? "./" + name : name;
 }
 
 // A command's first words: the program and the option words.

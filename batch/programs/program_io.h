@@ -16,8 +16,8 @@
 // The programs' own limits on one run.
 inline constexpr uint32_t RUN_TOKEN_LIMIT = TOKEN_LIMIT;
 inline constexpr uint32_t RUN_LINE_LIMIT = LINE_END_LIMIT;
-// A file as passed to a program: a name that begins with "-" would be
-// taken for options, so it is passed as "./-name".
+// A file as passed to a program (its read_path()): a name that begins
+// with "-" would be taken for options, so it is passed as "./-name".
 std::string pass_name(const std::string& name);
 
 // The token display of the files `names` (already passed through

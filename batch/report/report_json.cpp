@@ -3,7 +3,6 @@
 // the HTML view shows it, and exactly, as hexadecimal bytes, in
 // "name_hex".  "-" for a path is standard output.
 #include "batch/report/report_json.h"
-#include "batch/ingest/notebook.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -23,14 +22,13 @@ static std::string hex_of(const std::string& s) {
 
 // The lines of one side of a passage: in a notebook the line in its cell
 // and the cell, instead of the line of the joined script.
-static void passage_lines(FILE* f, const char* side, const std::string& name,
-                          uint16_t first, uint16_t last) {
-    const Notebook* notebook = find_notebook(name);
-    if (notebook == nullptr) {
+static void passage_lines(FILE* f, const char* side, const BatchFile& file, uint16_t first,
+                          uint16_t last) {
+    if (file.bf_script.empty()) {
         std::fprintf(f, "\"%s_first\": %u, \"%s_last\": %u, ", side, first, side, last);
         return;
     }
-    CellLine a = cell_line(*notebook, first), b = cell_line(*notebook, last);
+    CellLine a = cell_line(file, first), b = cell_line(file, last);
     std::fprintf(f, "\"%s_first\": %u, \"%s_first_cell\": %u, \"%s_last\": %u, "
                     "\"%s_last_cell\": %u, ",
                  side, a.cl_line, side, a.cl_cell, side, b.cl_line, side, b.cl_cell);
@@ -38,8 +36,8 @@ static void passage_lines(FILE* f, const char* side, const std::string& name,
 
 static void passage(FILE* f, const BatchReport& r, const PairReport& pair, const Passage& p) {
     std::fputc('{', f);
-    passage_lines(f, "a", file_path(r.br_files[pair.pr_file[0]]), p.pg_first[0], p.pg_last[0]);
-    passage_lines(f, "b", file_path(r.br_files[pair.pr_file[1]]), p.pg_first[1], p.pg_last[1]);
+    passage_lines(f, "a", r.br_files[pair.pr_file[0]], p.pg_first[0], p.pg_last[0]);
+    passage_lines(f, "b", r.br_files[pair.pr_file[1]], p.pg_first[1], p.pg_last[1]);
     std::fprintf(f, "\"tokens\": %u, \"counted\": %u, \"base\": %s, \"shared\": %s}",
                  p.pg_tokens, p.pg_base || p.pg_shared ? 0 : p.pg_counted,
                  p.pg_base ? "true" : "false", p.pg_shared ? "true" : "false");

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "batch/report/html/html_report.h"
 
 namespace {
@@ -90,6 +92,9 @@ void read_record(BatchReport& report, const std::string& line, int no) {
         report.br_files.push_back(BatchFile{
             name, role_of(f[2], no, line), static_cast<int>(n(3)),
             static_cast<uint32_t>(n(4)), static_cast<uint32_t>(n(5)), n(6) != 0});
+        // Its size as the batch's ingest records it.
+        struct stat st;
+        report.br_files.back().bf_bytes = stat(name.c_str(), &st) == 0 ? uint64_t(st.st_size) : 0;
     } else if (kind == "pair" && f.size() == 10) {
         PairReport pair{};
         pair.pr_file[0] = static_cast<int>(n(1));

@@ -18,7 +18,6 @@
 // pair) without a counted run is left out, and the indices in a
 // submission pair count only the pairs kept.
 #include "batch/report/html/html_data.h"
-#include "batch/ingest/notebook.h"
 
 #include <algorithm>
 #include <cassert>
@@ -185,14 +184,13 @@ void append_file(std::string& out, const BatchFile& file, bool embed, bool read,
     r.rc_slots[html_field(FILE_FIELDS, "unreadable")] = std::string(file.bf_unreadable ? "true" : "false");
     std::string text = "null", missing = "null", cells = "null";
     // A notebook shows its joined code cells, and where each line is.
-    const Notebook* notebook = find_notebook(file_path(file));
-    if (notebook != nullptr) {
+    if (!file.bf_script.empty()) {
         cells = "[";
-        for (size_t i = 0; i < notebook->nb_lines.size(); ++i) {
+        for (size_t i = 0; i < file.bf_cells.size(); ++i) {
             if (i > 0)
                 cells += ',';
-            cells += number(uint64_t{notebook->nb_lines[i].cl_cell}) + ',' +
-                     number(uint64_t{notebook->nb_lines[i].cl_line});
+            cells += number(uint64_t{file.bf_cells[i].cl_cell}) + ',' +
+                     number(uint64_t{file.bf_cells[i].cl_line});
         }
         cells += ']';
     }
@@ -422,10 +420,8 @@ std::string html_report_data(const BatchReport& report, const HtmlLimits& limits
         if (!embed[i])
             continue;
         const BatchFile& file = report.br_files[i];
-        const Notebook* notebook = find_notebook(file_path(file));
         std::string error;
-        read[i] = read_source_bytes(notebook != nullptr ? notebook->nb_script : file_path(file),
-                                    &bytes[i], &error);
+        read[i] = read_source_bytes(read_path(file), &bytes[i], &error);
         if (!read[i]) {
             missing[i] = error;
             if (unreadable != nullptr)

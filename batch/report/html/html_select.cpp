@@ -1,20 +1,8 @@
 // Chooses the pairs of the HTML view (html_select.h).  The text a pair
-// costs is the size on disk of those of its files not yet counted: the
-// page holds each file's text once, whatever the number of its pairs.
+// costs is the size of those of its files not yet counted, as the ingest
+// recorded it (bf_bytes): the page holds each file's text once, whatever
+// the number of its pairs.
 #include "batch/report/html/html_select.h"
-
-#include <filesystem>
-#include <system_error>
-
-namespace {
-
-uint64_t size_on_disk(const std::string& name) {
-    std::error_code error;
-    uintmax_t size = std::filesystem::file_size(name, error);
-    return error ? 0 : static_cast<uint64_t>(size);
-}
-
-}  // namespace
 
 HtmlSelection select_html_pairs(const BatchReport& report, const HtmlLimits& limits) {
     bool by_submission = report.br_by_submission;
@@ -67,7 +55,7 @@ HtmlSelection select_html_pairs(const BatchReport& report, const HtmlLimits& lim
                 for (int f : report.br_pairs[p].pr_file)
                     if (f >= 0 && static_cast<size_t>(f) < counted.size() && !counted[f]) {
                         files.push_back(f);
-                        more += size_on_disk(file_path(report.br_files[f]));
+                        more += report.br_files[f].bf_bytes;
                     }
             }
             keep = s.hs_cut == CUT_NONE &&
