@@ -85,8 +85,6 @@ int main(int argc, char** argv) {
     plan.bp_program = language_program(args);
     if (plan.bp_program.empty())
         return 1;
-    if (args.ba_run_tokens > 0)
-        run_token_limit = static_cast<uint32_t>(args.ba_run_tokens);
     // The printed jobs run later, maybe elsewhere: the members they read
     // stay beside them.
     if (!args.ba_print_jobs.empty()) {

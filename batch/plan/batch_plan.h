@@ -18,6 +18,10 @@ struct BatchPlan {
     std::string bp_program;
     std::vector<FileTokens> bp_tokens;     // each file's tokens; not in the plan file
     long bp_max_shared;                    // --max-shared; 0: no limit
+    // The most tokens one run is given: RUN_TOKEN_LIMIT, or less with
+    // --run-tokens, which makes small sets take the paths of large ones.
+    // Not in the plan file: the merge plans no runs.
+    uint32_t bp_run_tokens = RUN_TOKEN_LIMIT;
     // With a limit: each file's tokens under windows held too widely.
     // Not in the plan file: --merge indexes the tokens again.
     std::vector<std::vector<TokenSpan>> bp_common;

@@ -23,6 +23,8 @@ PlannedPairs plan_runs(const BatchArgs& args, BatchPlan* plan) {
     PlannedPairs planned;
     const BatchReport& r = plan->bp_report;
     plan->bp_max_shared = args.ba_max_shared;
+    if (args.ba_run_tokens > 0)
+        plan->bp_run_tokens = static_cast<uint32_t>(args.ba_run_tokens);
     std::vector<std::pair<int, int>> pairs;
     if (!args.ba_all_pairs || plan->bp_max_shared > 0)
         pairs = index_plan(plan, args.ba_jobs);
@@ -43,18 +45,18 @@ PlannedPairs plan_runs(const BatchArgs& args, BatchPlan* plan) {
                  args.ba_print_jobs.empty() && args.ba_html.empty();
     if (prune)
         pairs = pairs_that_can_reach(r, plan->bp_tokens, plan->bp_common, pairs,
-                                     r.br_options.po_run_size, args.ba_min,
+                                     r.br_options.po_run_size, plan->bp_run_tokens, args.ba_min,
                                      args.ba_fail_above, args.ba_jobs, &planned.pp_left);
     planned.pp_run = pairs;
     std::vector<std::pair<int, int>> too_large;
-    plan->bp_jobs = plan_jobs(r, pairs, &too_large);
+    plan->bp_jobs = plan_jobs(r, pairs, plan->bp_run_tokens, &too_large);
     for (auto [a, b] : too_large) {
         const BatchFile& x = r.br_files[a];
         const BatchFile& y = r.br_files[b];
         char counts[96];
-        if (uint64_t{x.bf_tokens} + y.bf_tokens > run_token_limit)
+        if (uint64_t{x.bf_tokens} + y.bf_tokens > plan->bp_run_tokens)
             std::snprintf(counts, sizeof counts, " (%u + %u tokens, at most %u in all)",
-                          x.bf_tokens, y.bf_tokens, run_token_limit);
+                          x.bf_tokens, y.bf_tokens, plan->bp_run_tokens);
         else
             std::snprintf(counts, sizeof counts, " (%u + %u line ends, at most %u in all)",
                           x.bf_lines, y.bf_lines, RUN_LINE_LIMIT);

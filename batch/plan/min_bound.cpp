@@ -86,12 +86,12 @@ double score(uint64_t part, uint64_t whole) {
 std::vector<std::pair<int, int>> pairs_that_can_reach(
     const BatchReport& report, const std::vector<FileTokens>& files,
     const std::vector<std::vector<TokenSpan>>& common,
-    const std::vector<std::pair<int, int>>& pairs, uint16_t window, const ScoreLimit& min,
-    const ScoreLimit& fail_above, int jobs, std::vector<LeftOut>* left) {
+    const std::vector<std::pair<int, int>>& pairs, uint16_t window, uint32_t run_tokens,
+    const ScoreLimit& min, const ScoreLimit& fail_above, int jobs, std::vector<LeftOut>* left) {
     const std::vector<BatchFile>& bf = report.br_files;
     auto fits = [&](int a, int b) {
         uint64_t names = file_path(bf[a]).size() + file_path(bf[b]).size() + 2 + 2 * sizeof(char*);
-        return uint64_t{bf[a].bf_tokens} + bf[b].bf_tokens <= run_token_limit &&
+        return uint64_t{bf[a].bf_tokens} + bf[b].bf_tokens <= run_tokens &&
                uint64_t{bf[a].bf_lines} + bf[b].bf_lines <= RUN_LINE_LIMIT &&
                names <= RUN_ARG_BYTES;
     };

@@ -36,5 +36,5 @@ struct LeftOut {
 std::vector<std::pair<int, int>> pairs_that_can_reach(
     const BatchReport& report, const std::vector<FileTokens>& files,
     const std::vector<std::vector<TokenSpan>>& common,
-    const std::vector<std::pair<int, int>>& pairs, uint16_t window, const ScoreLimit& min,
-    const ScoreLimit& fail_above, int jobs, std::vector<LeftOut>* left);
+    const std::vector<std::pair<int, int>>& pairs, uint16_t window, uint32_t run_tokens,
+    const ScoreLimit& min, const ScoreLimit& fail_above, int jobs, std::vector<LeftOut>* left);

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <numeric>
 
-uint32_t run_token_limit = RUN_TOKEN_LIMIT;
 
 namespace {
 
@@ -44,6 +43,7 @@ constexpr uint64_t COVER_PAIRS_PER_FILE = 256;
 struct Planner {
     const BatchReport& report;
     bool new_old_only;
+    uint32_t run_tokens;      // the most tokens one run is given
     std::vector<Job> jobs;
     std::vector<std::pair<int, int>>* too_large;
 
@@ -79,7 +79,7 @@ struct Planner {
             Size with = current;
             with.add(report.br_files[f]);
             if (blocks.empty() ||
-                !with.fits(run_token_limit / 2, RUN_LINE_LIMIT / 2, RUN_ARG_BYTES / 2)) {
+                !with.fits(run_tokens / 2, RUN_LINE_LIMIT / 2, RUN_ARG_BYTES / 2)) {
                 blocks.push_back({});
                 current = Size{};
             }
@@ -95,7 +95,7 @@ struct Planner {
         for (auto [a, b] : pairs) {
             size_t x = block_of[a], y = block_of[b];
             Size both = size_of({a, b});
-            if (!both.fits(run_token_limit, RUN_LINE_LIMIT))
+            if (!both.fits(run_tokens, RUN_LINE_LIMIT))
                 too_large->emplace_back(a, b);
             else
                 needed[x * n + y] = 1;
@@ -128,7 +128,7 @@ struct Planner {
                     continue;
                 std::vector<int> all = blocks[x];
                 all.insert(all.end(), blocks[y].begin(), blocks[y].end());
-                if (size_of(all).fits(run_token_limit, RUN_LINE_LIMIT))
+                if (size_of(all).fits(run_tokens, RUN_LINE_LIMIT))
                     add_job(blocks[x], true, blocks[y]);
                 else
                     pair_by_pair(blocks[x], blocks[y], pairs);
@@ -146,7 +146,7 @@ struct Planner {
         std::vector<std::vector<uint32_t>> edges_of(n);   // edge ids
         std::vector<std::pair<uint32_t, uint32_t>> edges;
         for (auto [a, b] : pairs) {
-            if (!size_of({a, b}).fits(run_token_limit, RUN_LINE_LIMIT))
+            if (!size_of({a, b}).fits(run_tokens, RUN_LINE_LIMIT))
                 continue;
             uint32_t x = static_cast<uint32_t>(
                 std::lower_bound(files.begin(), files.end(), a) - files.begin());
@@ -219,7 +219,7 @@ struct Planner {
                     continue;
                 Size with = size;
                 with.add(report.br_files[files[v]]);
-                if (!with.fits(run_token_limit, RUN_LINE_LIMIT)) {
+                if (!with.fits(run_tokens, RUN_LINE_LIMIT)) {
                     gain[v] = -1;   // no room for it in this set
                     ++refused;
                     continue;
@@ -264,7 +264,7 @@ struct Planner {
             for (auto it = from; it != pairs.end() && it->first == a; ++it) {
                 int y = it->second;
                 if (std::binary_search(second.begin(), second.end(), y) &&
-                    size_of({a, y}).fits(run_token_limit, RUN_LINE_LIMIT))
+                    size_of({a, y}).fits(run_tokens, RUN_LINE_LIMIT))
                     partners.push_back(y);
             }
             pack_against({a}, partners);
@@ -281,7 +281,7 @@ struct Planner {
         for (int p : partners) {
             Size with = s;
             with.add(report.br_files[p]);
-            if (!group.empty() && !with.fits(run_token_limit, RUN_LINE_LIMIT)) {
+            if (!group.empty() && !with.fits(run_tokens, RUN_LINE_LIMIT)) {
                 push_cross(side, group, base);
                 group.clear();
                 s = fixed;
@@ -308,9 +308,9 @@ int find_root(std::vector<int>& parent, int x) {
 }  // namespace
 
 std::vector<Job> plan_jobs(const BatchReport& report,
-                           const std::vector<std::pair<int, int>>& pairs,
+                           const std::vector<std::pair<int, int>>& pairs, uint32_t run_tokens,
                            std::vector<std::pair<int, int>>* too_large) {
-    Planner p{report, report.br_options.po_new_old_only, {}, too_large};
+    Planner p{report, report.br_options.po_new_old_only, run_tokens, {}, too_large};
     const std::vector<BatchFile>& files = report.br_files;
     std::vector<std::pair<int, int>> class_pairs, base_pairs;
     for (auto pr : pairs)
@@ -336,7 +336,7 @@ std::vector<Job> plan_jobs(const BatchReport& report,
     for (size_t r = 0; r < files.size(); ++r) {
         if (parts[r].empty())
             continue;
-        if (p.size_of(parts[r]).fits(run_token_limit, RUN_LINE_LIMIT))
+        if (p.size_of(parts[r]).fits(p.run_tokens, RUN_LINE_LIMIT))
             small.push_back(static_cast<int>(r));
         else
             p.plan_part(parts[r], part_pairs[r]);
@@ -352,7 +352,7 @@ std::vector<Job> plan_jobs(const BatchReport& report,
         for (; b < bins.size(); ++b) {
             Size with = bin_size[b];
             with.add(s);
-            if (with.fits(run_token_limit, RUN_LINE_LIMIT))
+            if (with.fits(p.run_tokens, RUN_LINE_LIMIT))
                 break;
         }
         if (b == bins.size()) {
@@ -377,7 +377,7 @@ std::vector<Job> plan_jobs(const BatchReport& report,
     std::sort(bases.begin(), bases.end());
     bases.erase(std::unique(bases.begin(), bases.end()), bases.end());
     for (auto [a, b] : base_pairs)
-        if (!p.size_of({a, b}).fits(run_token_limit, RUN_LINE_LIMIT))
+        if (!p.size_of({a, b}).fits(p.run_tokens, RUN_LINE_LIMIT))
             too_large->emplace_back(a, b);
     Size base_size = p.size_of(bases);
     std::vector<int> side;
@@ -385,18 +385,18 @@ std::vector<Job> plan_jobs(const BatchReport& report,
     for (int a : with_base) {
         Size alone = base_size;
         alone.add(files[a]);
-        if (!alone.fits(run_token_limit, RUN_LINE_LIMIT)) {
+        if (!alone.fits(p.run_tokens, RUN_LINE_LIMIT)) {
             // Not beside all base files at once: beside as many as fit.
             std::vector<int> partners;
             for (auto [x, y] : base_pairs)
-                if (x == a && p.size_of({a, y}).fits(run_token_limit, RUN_LINE_LIMIT))
+                if (x == a && p.size_of({a, y}).fits(p.run_tokens, RUN_LINE_LIMIT))
                     partners.push_back(y);
             p.pack_against({a}, partners, true);
             continue;
         }
         Size with = s;
         with.add(files[a]);
-        if (!with.fits(run_token_limit, RUN_LINE_LIMIT)) {
+        if (!with.fits(p.run_tokens, RUN_LINE_LIMIT)) {
             p.push_cross(side, bases, true);
             side.clear();
             s = base_size;

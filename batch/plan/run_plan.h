@@ -22,10 +22,6 @@
 // 63,664 bytes here, below its 128 KiB default).
 inline constexpr uint64_t RUN_ARG_BYTES = 32 << 10;
 
-// The most tokens one run is given: RUN_TOKEN_LIMIT, or less with
-// --run-tokens, which makes small sets take the paths of large ones.
-extern uint32_t run_token_limit;
-
 struct Job {
     std::vector<int> jb_new;     // before "/", in file order
     std::vector<int> jb_old;     // after "/", in file order
@@ -34,7 +30,9 @@ struct Job {
 };
 
 // pairs: the pairs (a, b), a < b, that must be compared; b is a base file
-// for the base pairs.  Pairs that cannot share one run go into too_large.
+// for the base pairs.  run_tokens: the most tokens one run is given
+// (BatchPlan's bp_run_tokens).  Pairs that cannot share one run go into
+// too_large.
 std::vector<Job> plan_jobs(const BatchReport& report,
-                           const std::vector<std::pair<int, int>>& pairs,
+                           const std::vector<std::pair<int, int>>& pairs, uint32_t run_tokens,
                            std::vector<std::pair<int, int>>* too_large);

@@ -187,7 +187,7 @@ void run_pruned(BatchPlan* plan, const PlannedPairs& planned, const BatchArgs& a
     pairs.insert(pairs.end(), again.begin(), again.end());
     std::sort(pairs.begin(), pairs.end());
     std::vector<std::pair<int, int>> too_large;   // named already, when planned
-    plan->bp_jobs = plan_jobs(plan->bp_report, pairs, &too_large);
+    plan->bp_jobs = plan_jobs(plan->bp_report, pairs, plan->bp_run_tokens, &too_large);
     run_jobs(plan, args.ba_jobs);
     finish_plan(plan, args.ba_jobs);
 }
