@@ -8,7 +8,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "batch/report/report_fields.h"
 #include "batch/text_escape.h"
+
+// "KEY": for a field of the vocabulary the page shares (report_fields.h).
+static std::string key(std::string_view field) {
+    return "\"" + json_key(field) + "\": ";
+}
 
 static std::string hex_of(const std::string& s) {
     std::string out;
@@ -20,27 +26,73 @@ static std::string hex_of(const std::string& s) {
     return out;
 }
 
-// The lines of one side of a passage: in a notebook the line in its cell
-// and the cell, instead of the line of the joined script.
-static void passage_lines(FILE* f, const char* side, const BatchFile& file, uint16_t first,
-                          uint16_t last) {
+// The lines of one side of a passage (the fields first_field and
+// last_field): in a notebook the line in its cell and the cell, instead
+// of the line of the joined script.
+static void passage_lines(FILE* f, std::string_view first_field, std::string_view last_field,
+                          const BatchFile& file, uint16_t first, uint16_t last) {
+    std::string first_key = json_key(first_field), last_key = json_key(last_field);
     if (file.bf_script.empty()) {
-        std::fprintf(f, "\"%s_first\": %u, \"%s_last\": %u, ", side, first, side, last);
+        std::fprintf(f, "\"%s\": %u, \"%s\": %u, ", first_key.c_str(), first, last_key.c_str(),
+                     last);
         return;
     }
     CellLine a = cell_line(file, first), b = cell_line(file, last);
-    std::fprintf(f, "\"%s_first\": %u, \"%s_first_cell\": %u, \"%s_last\": %u, "
-                    "\"%s_last_cell\": %u, ",
-                 side, a.cl_line, side, a.cl_cell, side, b.cl_line, side, b.cl_cell);
+    std::fprintf(f, "\"%s\": %u, \"%s_cell\": %u, \"%s\": %u, \"%s_cell\": %u, ",
+                 first_key.c_str(), a.cl_line, first_key.c_str(), a.cl_cell, last_key.c_str(),
+                 b.cl_line, last_key.c_str(), b.cl_cell);
 }
 
 static void passage(FILE* f, const BatchReport& r, const PairReport& pair, const Passage& p) {
+    static const std::string rest_format =
+        key(field_named(PASSAGE_FIELDS, "tokens")) + "%u, " +
+        key(field_named(PASSAGE_FIELDS, "counted")) + "%u, " +
+        key(field_named(PASSAGE_FIELDS, "base")) + "%s, " +
+        key(field_named(PASSAGE_FIELDS, "shared")) + "%s}";
     std::fputc('{', f);
-    passage_lines(f, "a", r.br_files[pair.pr_file[0]], p.pg_first[0], p.pg_last[0]);
-    passage_lines(f, "b", r.br_files[pair.pr_file[1]], p.pg_first[1], p.pg_last[1]);
-    std::fprintf(f, "\"tokens\": %u, \"counted\": %u, \"base\": %s, \"shared\": %s}",
-                 p.pg_tokens, p.pg_base || p.pg_shared ? 0 : p.pg_counted,
-                 p.pg_base ? "true" : "false", p.pg_shared ? "true" : "false");
+    passage_lines(f, field_named(PASSAGE_FIELDS, "aFirst"), field_named(PASSAGE_FIELDS, "aLast"),
+                  r.br_files[pair.pr_file[0]], p.pg_first[0], p.pg_last[0]);
+    passage_lines(f, field_named(PASSAGE_FIELDS, "bFirst"), field_named(PASSAGE_FIELDS, "bLast"),
+                  r.br_files[pair.pr_file[1]], p.pg_first[1], p.pg_last[1]);
+    std::fprintf(f, rest_format.c_str(), p.pg_tokens,
+                 p.pg_base || p.pg_shared ? 0 : p.pg_counted, p.pg_base ? "true" : "false",
+                 p.pg_shared ? "true" : "false");
+}
+
+// A pair's fields before its passages, named as the page names them.
+static std::string pair_format() {
+    constexpr std::span<const std::string_view> f = PAIR_FIELDS;
+    return "%s\n  {" + key(field_named(f, "a")) + "%d, " +
+           key(field_named(f, "b")) + "%d, " +
+           key(field_named(f, "similarity")) + "%.6f, " +
+           key(field_named(f, "coverage")) + "%.6f, " +
+           key(field_named(f, "coveredA")) + "%u, " +
+           key(field_named(f, "coveredB")) + "%u, " +
+           key(field_named(f, "runs")) + "%u, " +
+           key(field_named(f, "longest")) + "%u, " +
+           key(field_named(f, "runTokens")) + "%llu, " +
+           key(field_named(f, "linesA")) + "%u, " +
+           key(field_named(f, "linesB")) + "%u,\n   " +
+           key(field_named(f, "passages")) + "[";
+}
+
+// A submission pair's fields before its file pairs.
+static std::string submission_pair_format() {
+    constexpr std::span<const std::string_view> f = SUBMISSION_PAIR_FIELDS;
+    return "%s\n  {" + key(field_named(f, "a")) + "%d, " +
+           key(field_named(f, "b")) + "%d, " +
+           key(field_named(f, "similarity")) + "%.6f, " +
+           key(field_named(f, "coverage")) + "%.6f, " +
+           key(field_named(f, "tokensA")) + "%llu, " +
+           key(field_named(f, "tokensB")) + "%llu, " +
+           key(field_named(f, "coveredA")) + "%llu, " +
+           key(field_named(f, "coveredB")) + "%llu, " +
+           key(field_named(f, "runs")) + "%u, " +
+           key(field_named(f, "longest")) + "%u, " +
+           key(field_named(f, "runTokens")) + "%llu, " +
+           key(field_named(f, "linesA")) + "%llu, " +
+           key(field_named(f, "linesB")) + "%llu, " +
+           key(field_named(f, "pairs")) + "[";
 }
 
 bool write_json_report(const BatchReport& r, const std::string& path, const ScoreLimit& min,
@@ -88,17 +140,15 @@ bool write_json_report(const BatchReport& r, const std::string& path, const Scor
                          json_string(r.br_submissions[i].sb_label).c_str());
     }
     std::fputs("],\n\"pairs\": [", f);
+    const std::string pair_fields = pair_format();
+    const std::string submission_pair_fields = submission_pair_format();
     bool first = true;
     for (size_t i = 0; i < r.br_pairs.size(); ++i) {
         const PairReport& p = r.br_pairs[i];
         if (min.sl_given && !r.br_by_submission &&
             limited_score(min, p.pr_similarity, p.pr_coverage) < min.sl_value)
             continue;
-        std::fprintf(f,
-                     "%s\n  {\"a\": %d, \"b\": %d, \"similarity\": %.6f, \"coverage\": %.6f, "
-                     "\"covered_a\": %u, \"covered_b\": %u, \"runs\": %u, \"longest\": %u, "
-                     "\"run_tokens\": %llu, \"lines_a\": %u, \"lines_b\": %u,\n   \"passages\": [",
-                     first ? "" : ",", p.pr_file[0], p.pr_file[1], p.pr_similarity,
+        std::fprintf(f, pair_fields.c_str(), first ? "" : ",", p.pr_file[0], p.pr_file[1], p.pr_similarity,
                      p.pr_coverage, p.pr_covered[0], p.pr_covered[1], p.pr_runs, p.pr_longest,
                      static_cast<unsigned long long>(p.pr_run_tokens), p.pr_lines[0],
                      p.pr_lines[1]);
@@ -112,12 +162,7 @@ bool write_json_report(const BatchReport& r, const std::string& path, const Scor
     std::fputs("\n],\n\"submission_pairs\": [", f);
     for (size_t i = 0; i < r.br_submission_pairs.size(); ++i) {
         const SubmissionPair& s = r.br_submission_pairs[i];
-        std::fprintf(f,
-                     "%s\n  {\"a\": %d, \"b\": %d, \"similarity\": %.6f, \"coverage\": %.6f, "
-                     "\"tokens_a\": %llu, \"tokens_b\": %llu, \"covered_a\": %llu, "
-                     "\"covered_b\": %llu, \"runs\": %u, \"longest\": %u, "
-                     "\"run_tokens\": %llu, \"lines_a\": %llu, \"lines_b\": %llu, \"pairs\": [",
-                     i ? "," : "", s.sp_submission[0], s.sp_submission[1], s.sp_similarity,
+        std::fprintf(f, submission_pair_fields.c_str(), i ? "," : "", s.sp_submission[0], s.sp_submission[1], s.sp_similarity,
                      s.sp_coverage, static_cast<unsigned long long>(s.sp_tokens[0]),
                      static_cast<unsigned long long>(s.sp_tokens[1]),
                      static_cast<unsigned long long>(s.sp_covered[0]),

@@ -1,4 +1,6 @@
-// The records of the HTML view's data, named once.  html_data.cpp writes
+// The records of the HTML view's data, named once (the pairs', the
+// submission pairs' and the passages' with the JSON report, in
+// report_fields.h).  html_data.cpp writes
 // each record as a JSON array whose slots follow these lists, and writes
 // the lists themselves into the data ("schema"); batch/report/html/view/view.js reads
 // every record through those names.  A field added, dropped or moved here
@@ -13,6 +15,8 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+
+#include "batch/report/report_fields.h"
 
 // One file: "name" (as the table shows it), "role" (new, old or base), "submission" (index, -1
 // for base files), "tokens", "lines" (line ends the program counted),
@@ -29,50 +33,16 @@ constexpr std::string_view FILE_FIELDS[] = {
     "name", "role", "submission", "tokens", "lines", "unreadable", "text",
     "missing", "base", "best", "partner", "partners", "cells"};
 
-// One pair of files "a" < "b" (file indices), ranked: "similarity",
-// "coverage", "coveredA", "coveredB" (tokens of a and of b in a counted
-// passage, each once), "runs", "longest", "runTokens" (the counted
-// passages' tokens added up), "linesA", "linesB" (lines of a and of b in a
-// counted passage) and "passages" (passage records).
-constexpr std::string_view PAIR_FIELDS[] = {
-    "a", "b", "similarity", "coverage", "coveredA", "coveredB", "runs", "longest",
-    "runTokens", "linesA", "linesB", "passages"};
-
-// One passage of a pair: "aFirst", "aLast", "bFirst", "bLast", "tokens"
-// (the run's size), "counted" (what of it counts: tokens less what a base
-// file shares; 0 when it counts not at all), "base" and "shared" (1 when
-// the passage lies in a base file's lines or in too many submissions);
-// what differs inside it (batch/report/html/html_diffs.h), empty when the page has no
-// token places ("diffs" false): "renames" ([a's name, b's name] pairs as
-// shown_name shows them, the first few, none once the page's budget for
-// them is spent), "moreRenames" (how many more),
-// "literals" (the token pairs whose literals differ) and "marksA",
-// "marksB" (the first few of those on each side, none past the budget, flat: [line, column,
-// length, line, column, length, ...] in UTF-16 code units of the line).
-constexpr std::string_view PASSAGE_FIELDS[] = {
-    "aFirst", "aLast", "bFirst", "bLast", "tokens", "counted", "base", "shared",
-    "renames", "moreRenames", "literals", "marksA", "marksB"};
-
 // One submission: "name" (as the table shows it), and over every submission pair of the class
 // "best", "partner" and "partners" as for a file.
 constexpr std::string_view SUBMISSION_FIELDS[] = {"name", "best", "partner", "partners"};
-
-// One pair of submissions "a" < "b", ranked, with the sums over its file
-// pairs and "pairs": the indices of those of them that are on the page.
-constexpr std::string_view SUBMISSION_PAIR_FIELDS[] = {
-    "a", "b", "similarity", "coverage", "tokensA", "tokensB", "coveredA",
-    "coveredB", "runs", "longest", "runTokens", "linesA", "linesB", "pairs"};
 
 // The scores the page marks as warm and hot; "partners" counts pairs of
 // at least HTML_WARM.  Written into the data for the page to use.
 constexpr double HTML_WARM = 0.3;
 constexpr double HTML_HOT = 0.5;
 
-// The slot of field name in fields; a name not in the list is no
-// constant expression and stops the build.
+// The slot of field name in fields (field_slot, report_fields.h).
 consteval size_t html_field(std::span<const std::string_view> fields, std::string_view name) {
-    for (size_t i = 0; i < fields.size(); ++i)
-        if (fields[i] == name)
-            return i;
-    throw "no such field in the HTML view's schema";
+    return field_slot(fields, name);
 }
