@@ -89,28 +89,23 @@ bool held_by_more(const std::vector<Entry>& e, size_t from, size_t to,
     return std::unique(held.begin(), held.end()) - held.begin() > limit;
 }
 
-}  // namespace
+// The buckets of a window index by the top bits of the hashes.
+constexpr int BUCKET_BITS = 8;
+constexpr size_t BUCKETS = size_t{1} << BUCKET_BITS;
+using Buckets = std::vector<std::vector<Entry>>;
 
-WindowIndex index_windows(const std::vector<FileTokens>& files,
-                          const std::vector<int>& submission_of, uint16_t window,
-                          long max_shared, bool (*allowed)(int a, int b, const void* context),
-                          const void* context, int jobs) {
-    WindowIndex index;
-    uint64_t power = 1;   // HASH_BASE^(window-1)
-    for (unsigned k = 1; k < window; ++k)
-        power *= HASH_BASE;
-    // Every (hash, file) goes to the bucket of the hash's top bits; the
-    // buckets are sorted apart, and each holds whole groups of equal hashes.
-    // The entries are most of the peak memory: the buckets are sized for
-    // an even spread of every window, so that a bucket seldom doubles as
-    // it fills, and the files are hashed a slice at a time, a quarter of
-    // them.  A slice is hashed on all threads, then the buckets filled
-    // from it on all threads: each file's sorted hashes hold each bucket's
-    // as one stretch.  (3,060 real files: 0.45 s when slices were of 30
-    // files and the buckets filled on one thread, 0.08 s this way.)
-    constexpr int BUCKET_BITS = 8;
-    constexpr size_t BUCKETS = size_t{1} << BUCKET_BITS;
-    std::vector<std::vector<Entry>> buckets(BUCKETS);
+// Every (hash, file) goes to the bucket of the hash's top bits; the
+// buckets are sorted apart, and each holds whole groups of equal hashes.
+// The entries are most of the peak memory: the buckets are sized for
+// an even spread of every window, so that a bucket seldom doubles as
+// it fills, and the files are hashed a slice at a time, a quarter of
+// them.  A slice is hashed on all threads, then the buckets filled
+// from it on all threads: each file's sorted hashes hold each bucket's
+// as one stretch.  (3,060 real files: 0.45 s when slices were of 30
+// files and the buckets filled on one thread, 0.08 s this way.)
+Buckets fill_buckets(const std::vector<FileTokens>& files, uint16_t window, uint64_t power,
+                     int jobs) {
+    Buckets buckets(BUCKETS);
     size_t windows = 0;
     for (const FileTokens& f : files)
         windows += f.ft_tokens.size() >= window ? f.ft_tokens.size() - window + 1 : 0;
@@ -146,8 +141,14 @@ WindowIndex index_windows(const std::vector<FileTokens>& files,
     }
     std::vector<std::vector<uint64_t>>().swap(hashes);
     std::vector<uint32_t>().swap(at);
-    // Each bucket sorted; with a limit, its windows that too many
-    // submissions hold, in the order of their hashes, as the buckets are.
+    return buckets;
+}
+
+// Each bucket sorted; with a limit, its windows that too many
+// submissions hold, in the order of their hashes, as the buckets are.
+// Gives those windows of every bucket, sorted.
+std::vector<uint64_t> sort_buckets(Buckets& buckets, const std::vector<int>& submission_of,
+                                   long max_shared, int jobs) {
     std::vector<std::vector<uint64_t>> bucket_common(buckets.size());
     in_parallel(buckets.size(), jobs, [&](size_t k) {
         std::vector<Entry>& e = buckets[k];
@@ -167,43 +168,61 @@ WindowIndex index_windows(const std::vector<FileTokens>& files,
     for (std::vector<uint64_t>& c : bucket_common)
         common.insert(common.end(), c.begin(), c.end());
     std::vector<std::vector<uint64_t>>().swap(bucket_common);
-    // Most windows are not common: one bit of a filter by the hash's low
-    // bits tells so, where a search of the common hashes took 0.1 s of
-    // the index of 3,060 real files.
-    constexpr int FILTER_BITS = 22;
-    std::vector<uint64_t> filter(common.empty() ? 0 : (size_t{1} << FILTER_BITS) / 64, 0);
-    for (uint64_t h : common) {
-        uint64_t bit = h & ((uint64_t{1} << FILTER_BITS) - 1);
-        filter[bit / 64] |= uint64_t{1} << (bit % 64);
+    return common;
+}
+
+// Most windows are not common: one bit of a filter by the hash's low
+// bits tells so, where a search of the common hashes took 0.1 s of
+// the index of 3,060 real files.
+struct CommonWindows {
+    std::vector<uint64_t> cw_hashes;   // sorted
+    static constexpr int FILTER_BITS = 22;
+    std::vector<uint64_t> cw_filter;
+
+    explicit CommonWindows(std::vector<uint64_t> hashes)
+        : cw_hashes(std::move(hashes)),
+          cw_filter(cw_hashes.empty() ? 0 : (size_t{1} << FILTER_BITS) / 64, 0) {
+        for (uint64_t h : cw_hashes) {
+            uint64_t bit = h & ((uint64_t{1} << FILTER_BITS) - 1);
+            cw_filter[bit / 64] |= uint64_t{1} << (bit % 64);
+        }
     }
-    auto is_common = [&](uint64_t h) {
-        if (common.empty())
+    bool empty() const { return cw_hashes.empty(); }
+    bool holds(uint64_t h) const {
+        if (cw_hashes.empty())
             return false;
         uint64_t bit = h & ((uint64_t{1} << FILTER_BITS) - 1);
-        return (filter[bit / 64] >> (bit % 64) & 1) != 0 &&
-               std::binary_search(common.begin(), common.end(), h);
-    };
+        return (cw_filter[bit / 64] >> (bit % 64) & 1) != 0 &&
+               std::binary_search(cw_hashes.begin(), cw_hashes.end(), h);
+    }
+};
 
-    // The tokens under common windows, file by file, and the windows that
-    // hold a token outside them: only such a window can put a counted
-    // token into a passage.  A passage counts only with tokens outside
-    // common windows on both sides, and a window of the passage over such
-    // a token is rare (every window over it is) and held by both files; so
-    // a pair of class files is kept when it shares a rare window that
-    // holds such a token of one file and one (maybe another) that holds
-    // such a token of the other.
-    index.wi_common.assign(files.size(), {});
+// The tokens under common windows, file by file, and the windows that
+// hold a token outside them: only such a window can put a counted
+// token into a passage.  A passage counts only with tokens outside
+// common windows on both sides, and a window of the passage over such
+// a token is rare (every window over it is) and held by both files; so
+// a pair of class files is kept when it shares a rare window that
+// holds such a token of one file and one (maybe another) that holds
+// such a token of the other.
+// Fills common_tokens (one entry per file); gives per file its rare
+// windows that lie inside common tokens only, sorted.
+std::vector<std::vector<uint64_t>> dead_windows(const std::vector<FileTokens>& files,
+                                                uint16_t window, uint64_t power,
+                                                const CommonWindows& common, int jobs,
+                                                std::vector<std::vector<TokenSpan>>* common_tokens) {
+    common_tokens->assign(files.size(), {});
     std::vector<std::vector<uint64_t>> dead(files.size());   // rare windows inside common tokens
     if (!common.empty()) {
         in_parallel(files.size(), jobs, [&](size_t f) {
-            std::vector<TokenSpan>& spans = index.wi_common[f];
+            std::vector<TokenSpan>& spans = (*common_tokens)[f];
             const std::vector<DisplayToken>& t = files[f].ft_tokens;
             if (t.size() < window)
                 return;
             std::vector<uint64_t> at(t.size() - window + 1);
             roll_windows(t, window, power, [&](size_t i, uint64_t h) {
                 at[i] = h;
-                if (!is_common(h))
+                if (!common.holds(h))
                     return;
                 uint32_t from = static_cast<uint32_t>(i), to = static_cast<uint32_t>(i + window);
                 if (!spans.empty() && from <= spans.back().ts_to)
@@ -236,9 +255,18 @@ WindowIndex index_windows(const std::vector<FileTokens>& files,
         });
     }
 
-    // The groups of files that share a window, each sorted by file.  Many
-    // windows are shared by the same files (a template, a long copied
-    // passage): each distinct group is expanded once.
+    return dead;
+}
+
+// The groups of files that share a window, each sorted by file.  Many
+// windows are shared by the same files (a template, a long copied
+// passage): each distinct group is expanded once.
+// Gives each bucket's groups; the buckets are let go.
+std::vector<std::vector<Group>> bucket_groups_of(Buckets& buckets,
+                                                 const std::vector<int>& submission_of,
+                                                 const CommonWindows& common,
+                                                 const std::vector<std::vector<uint64_t>>& dead,
+                                                 int jobs) {
     std::vector<std::vector<Group>> bucket_groups(buckets.size());
     in_parallel(buckets.size(), jobs, [&](size_t k) {
         std::vector<Entry>& e = buckets[k];
@@ -247,7 +275,7 @@ WindowIndex index_windows(const std::vector<FileTokens>& files,
             size_t j = i;
             while (j < e.size() && e[j].en_hash == e[i].en_hash)
                 ++j;
-            bool common_window = is_common(e[i].en_hash);
+            bool common_window = common.holds(e[i].en_hash);
             bool with_base = false;
             for (size_t m = i; m < j && common_window && !with_base; ++m)
                 with_base = submission_of[e[m].en_file] < 0;
@@ -271,10 +299,13 @@ WindowIndex index_windows(const std::vector<FileTokens>& files,
         groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
         std::vector<Entry>().swap(e);
     });
-    std::vector<std::vector<uint64_t>>().swap(dead);
-    // A group in two buckets is kept once: the groups are dealt out again
-    // by a hash of what they hold and each share sorted on its own thread
-    // (one sort of them all took 0.1 s of the index of 3,060 real files).
+    return bucket_groups;
+}
+
+// A group in two buckets is kept once: the groups are dealt out again
+// by a hash of what they hold and each share sorted on its own thread
+// (one sort of them all took 0.1 s of the index of 3,060 real files).
+std::vector<Group> distinct_groups(std::vector<std::vector<Group>> bucket_groups, int jobs) {
     size_t shares = bucket_groups.size();
     std::vector<std::vector<Group>> dealt(bucket_groups.size() * shares);
     in_parallel(bucket_groups.size(), jobs, [&](size_t k) {
@@ -298,17 +329,24 @@ WindowIndex index_windows(const std::vector<FileTokens>& files,
     for (std::vector<Group>& a : alike)
         std::move(a.begin(), a.end(), std::back_inserter(groups));
     std::vector<std::vector<Group>>().swap(alike);
-    // The partners of each file a, from the groups it is in: marked once
-    // each, so that no pair list of every group's pairs is ever sorted.
-    // seen_for[b] & 1: a shares a window live in a; & 2: one live in b.
-    std::vector<std::vector<uint32_t>> groups_of(files.size());
+    return groups;
+}
+
+// The partners of each file a, from the groups it is in: marked once
+// each, so that no pair list of every group's pairs is ever sorted.
+// seen_for[b] & 1: a shares a window live in a; & 2: one live in b.
+std::vector<std::pair<int, int>> sharing_partners(
+    size_t file_count, const std::vector<Group>& groups, const std::vector<int>& submission_of,
+    bool (*allowed)(int a, int b, const void* context), const void* context) {
+    std::vector<std::pair<int, int>> pairs;
+    std::vector<std::vector<uint32_t>> groups_of(file_count);
     for (size_t g = 0; g < groups.size(); ++g)
         for (int f : groups[g].gr_files)
             groups_of[f].push_back(static_cast<uint32_t>(g));
-    std::vector<int> marked_for(files.size(), -1);
-    std::vector<uint8_t> seen(files.size(), 0);
+    std::vector<int> marked_for(file_count, -1);
+    std::vector<uint8_t> seen(file_count, 0);
     std::vector<int> partners;
-    for (size_t f = 0; f < files.size(); ++f) {
+    for (size_t f = 0; f < file_count; ++f) {
         int a = static_cast<int>(f);
         bool a_base = submission_of[a] < 0;
         partners.clear();
@@ -332,8 +370,30 @@ WindowIndex index_windows(const std::vector<FileTokens>& files,
         std::sort(partners.begin(), partners.end());
         for (int b : partners)
             if (seen[b] == 3 && allowed(a, b, context))
-                index.wi_pairs.emplace_back(a, b);
+                pairs.emplace_back(a, b);
     }
+    return pairs;
+}
+
+}  // namespace
+
+WindowIndex index_windows(const std::vector<FileTokens>& files,
+                          const std::vector<int>& submission_of, uint16_t window,
+                          long max_shared, bool (*allowed)(int a, int b, const void* context),
+                          const void* context, int jobs) {
+    WindowIndex index;
+    uint64_t power = 1;   // HASH_BASE^(window-1)
+    for (unsigned k = 1; k < window; ++k)
+        power *= HASH_BASE;
+    Buckets buckets = fill_buckets(files, window, power, jobs);
+    CommonWindows common(sort_buckets(buckets, submission_of, max_shared, jobs));
+    std::vector<std::vector<uint64_t>> dead =
+        dead_windows(files, window, power, common, jobs, &index.wi_common);
+    std::vector<std::vector<Group>> bucket_groups =
+        bucket_groups_of(buckets, submission_of, common, dead, jobs);
+    std::vector<std::vector<uint64_t>>().swap(dead);
+    std::vector<Group> groups = distinct_groups(std::move(bucket_groups), jobs);
+    index.wi_pairs = sharing_partners(files.size(), groups, submission_of, allowed, context);
     return index;
 }
 
