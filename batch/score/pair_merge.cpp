@@ -270,48 +270,55 @@ void add_run_headings(BatchReport* report, const std::vector<int>& pass_files,
     }
 }
 
-void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens,
-                   const std::vector<std::vector<TokenSpan>>& shared_windows,
-                   bool drop_boilerplate, uint16_t run_size, int jobs) {
-    size_t n = report->br_files.size();
-    static const FileTokens no_tokens{};
-    auto tokens_of = [&](int file) -> const FileTokens& {
-        return static_cast<size_t>(file) < tokens.size() ? tokens[file] : no_tokens;
-    };
-    // Each file's tokens shared with a base file.
-    std::vector<std::vector<Span>> base(n);
-    {
-        // Each file's runs with each base file, largest first.
-        std::map<std::pair<int, int>, std::vector<BaseRun*>> by_pair;
-        for (BaseRun& b : report->br_base_runs)
-            by_pair[{b.bs_file, b.bs_base}].push_back(&b);
-        for (auto& [key, runs] : by_pair) {
-            std::stable_sort(runs.begin(), runs.end(), [](const BaseRun* p, const BaseRun* q) {
-                return p->bs_tokens > q->bs_tokens;
-            });
-            PairLocator locator{tokens_of(key.first), tokens_of(key.second), runs.back()->bs_tokens,
-                                {}, false, {}, {}};
-            for (BaseRun* b : runs) {
-                uint32_t at_base;
-                locator.locate(b->bs_first, b->bs_last, b->bs_base_first, b->bs_base_last,
-                               b->bs_tokens, &b->bs_at, &at_base);
-                base[b->bs_file].push_back(
-                    tokens_at(b->bs_at, b->bs_tokens, tokens_of(b->bs_file).ft_tokens.size()));
-            }
+namespace {
+
+// The files' tokens as the merge reads them: a file past the end of the
+// list (none were read) has none.
+struct TokenSource {
+    const std::vector<FileTokens>& ts_tokens;
+
+    const FileTokens& of(int file) const {
+        static const FileTokens no_tokens{};
+        return static_cast<size_t>(file) < ts_tokens.size() ? ts_tokens[file] : no_tokens;
+    }
+    // A passage's tokens on one side.
+    Span span_of(int file, const Passage& p, int side) const {
+        return tokens_at(p.pg_at[side], p.pg_tokens, of(file).ft_tokens.size());
+    }
+};
+
+// Each file's tokens shared with a base file, merged; each base run is
+// located on the way (bs_at).
+std::vector<std::vector<Span>> base_tokens(BatchReport* report, const TokenSource& tokens) {
+    std::vector<std::vector<Span>> base(report->br_files.size());
+    // Each file's runs with each base file, largest first.
+    std::map<std::pair<int, int>, std::vector<BaseRun*>> by_pair;
+    for (BaseRun& b : report->br_base_runs)
+        by_pair[{b.bs_file, b.bs_base}].push_back(&b);
+    for (auto& [key, runs] : by_pair) {
+        std::stable_sort(runs.begin(), runs.end(), [](const BaseRun* p, const BaseRun* q) {
+            return p->bs_tokens > q->bs_tokens;
+        });
+        PairLocator locator{tokens.of(key.first), tokens.of(key.second), runs.back()->bs_tokens,
+                            {}, false, {}, {}};
+        for (BaseRun* b : runs) {
+            uint32_t at_base;
+            locator.locate(b->bs_first, b->bs_last, b->bs_base_first, b->bs_base_last,
+                           b->bs_tokens, &b->bs_at, &at_base);
+            base[b->bs_file].push_back(
+                tokens_at(b->bs_at, b->bs_tokens, tokens.of(b->bs_file).ft_tokens.size()));
         }
     }
     for (std::vector<Span>& spans : base)
         spans = merged(std::move(spans));
+    return base;
+}
 
-    // Every passage's tokens on both sides.
-    auto span_of = [&](int file, const Passage& p, int side) {
-        return tokens_at(p.pg_at[side], p.pg_tokens, tokens_of(file).ft_tokens.size());
-    };
-    // On all threads, a pair at a time: 3,000 real files, 46,268 pairs,
-    // 0.3 s on one.
-    std::vector<std::pair<const std::pair<int, int>, PendingPair>*> located;
-    for (auto& entry : pending)
-        located.push_back(&entry);
+using Located = std::vector<std::pair<const std::pair<int, int>, PendingPair>*>;
+
+// Every passage's tokens on both sides (pg_at), on all threads, a pair at
+// a time: 3,000 real files, 46,268 pairs, 0.3 s on one.
+void locate_passages(const Located& located, const TokenSource& tokens, int jobs) {
     in_parallel(located.size(), jobs, [&](size_t i) {
         const std::pair<int, int>& key = located[i]->first;
         std::vector<Passage*> order;
@@ -322,110 +329,115 @@ void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens,
         std::stable_sort(order.begin(), order.end(), [](const Passage* p, const Passage* q) {
             return p->pg_tokens > q->pg_tokens;
         });
-        PairLocator locator{tokens_of(key.first), tokens_of(key.second), order.back()->pg_tokens,
+        PairLocator locator{tokens.of(key.first), tokens.of(key.second), order.back()->pg_tokens,
                             {}, false, {}, {}};
         for (Passage* p : order)
             locator.locate(p->pg_first[0], p->pg_last[0], p->pg_first[1], p->pg_last[1],
                            p->pg_tokens, &p->pg_at[0], &p->pg_at[1]);
     });
+}
 
-    // The tokens under windows that many submissions hold, and those of
-    // base passages that are not among them.
-    std::vector<std::vector<Span>> common(n);
+// What of each file no score counts: the tokens under windows that many
+// submissions hold (common), and with them those of base passages.
+struct Uncounted {
+    std::vector<std::vector<Span>> uc_base;
+    std::vector<std::vector<Span>> uc_common;
+    std::vector<std::vector<Span>> uc_either;   // both, merged
+};
+
+Uncounted uncounted_tokens(std::vector<std::vector<Span>> base,
+                           const std::vector<std::vector<TokenSpan>>& shared_windows) {
+    size_t n = base.size();
+    Uncounted u{std::move(base), std::vector<std::vector<Span>>(n),
+                std::vector<std::vector<Span>>(n)};
     for (size_t f = 0; f < n && f < shared_windows.size(); ++f)
         for (const TokenSpan& t : shared_windows[f])
-            common[f].push_back(Span{t.ts_from, t.ts_to});
-    std::vector<std::vector<Span>> not_counted(n);
+            u.uc_common[f].push_back(Span{t.ts_from, t.ts_to});
     for (size_t f = 0; f < n; ++f) {
-        not_counted[f] = base[f];
-        not_counted[f].insert(not_counted[f].end(), common[f].begin(), common[f].end());
-        not_counted[f] = merged(std::move(not_counted[f]));
+        u.uc_either[f] = u.uc_base[f];
+        u.uc_either[f].insert(u.uc_either[f].end(), u.uc_common[f].begin(), u.uc_common[f].end());
+        u.uc_either[f] = merged(std::move(u.uc_either[f]));
     }
+    return u;
+}
 
-    // Scored on all threads too, each pair into its place, so that the
-    // pairs keep the order of their files before they are ranked.
-    report->br_pairs.assign(located.size(), PairReport{});
-    std::vector<char> kept(located.size(), 0);
-    in_parallel(located.size(), jobs, [&](size_t i) {
-        const std::pair<int, int>& key = located[i]->first;
-        PendingPair& pair = located[i]->second;
-        PairReport& pr = report->br_pairs[i];
-        pr = PairReport{{key.first, key.second}, std::move(pair.pp_passages), 0, 0, 0, {0, 0},
-                        {0, 0}, 0, 0};
-        std::vector<Span> lines[2], held[2];
-        // Whether some passage holds tokens outside boilerplate on both
-        // sides: the window index pairs no files without one.
-        bool beside_boilerplate = false;
-        for (Passage& p : pr.pr_passages) {
-            bool both = true;
-            for (int side = 0; side < 2; ++side) {
-                Span s = span_of(pr.pr_file[side], p, side);
-                both = both && overlap(common[pr.pr_file[side]], s) < s.to - s.from;
-            }
-            beside_boilerplate = beside_boilerplate || both;
-            uint64_t counted = p.pg_tokens;
-            for (int side = 0; side < 2; ++side) {
-                Span s = span_of(pr.pr_file[side], p, side);
-                counted = std::min(counted, s.to - s.from - overlap(base[pr.pr_file[side]], s));
-            }
-            p.pg_counted = static_cast<uint32_t>(counted);
-            p.pg_base = counted < p.pg_tokens && counted < run_size;
-            if (!p.pg_base) {
-                for (int side = 0; side < 2; ++side) {
-                    Span s = span_of(pr.pr_file[side], p, side);
-                    counted = std::min(counted,
-                                       s.to - s.from - overlap(not_counted[pr.pr_file[side]], s));
-                }
-                p.pg_shared = counted < p.pg_counted && counted < run_size;
-                p.pg_counted = static_cast<uint32_t>(counted);
-            }
-            if (p.pg_base || p.pg_shared)
-                continue;
-            ++pr.pr_runs;
-            pr.pr_longest = std::max(pr.pr_longest, p.pg_counted);
-            pr.pr_run_tokens += p.pg_counted;
-            for (int side = 0; side < 2; ++side) {
-                lines[side].push_back(Span{p.pg_first[side], p.pg_last[side] + 1u});
-                held[side].push_back(span_of(pr.pr_file[side], p, side));
-            }
-        }
-        std::sort(pr.pr_passages.begin(), pr.pr_passages.end(),
-                  [](const Passage& x, const Passage& y) {
-                      if (x.pg_tokens != y.pg_tokens)
-                          return x.pg_tokens > y.pg_tokens;
-                      if (x.pg_first[0] != y.pg_first[0])
-                          return x.pg_first[0] < y.pg_first[0];
-                      return x.pg_first[1] < y.pg_first[1];
-                  });
+// Marks and sums one pair's passages, scores it and sorts its passages
+// (largest first, then by lines).  True when some passage holds tokens
+// outside boilerplate on both sides: the window index pairs no files
+// without one.
+bool score_pair(const BatchReport& report, PairReport& pr, const TokenSource& tokens,
+                const Uncounted& uncounted, uint16_t run_size) {
+    const std::vector<std::vector<Span>>& common = uncounted.uc_common;
+    const std::vector<std::vector<Span>>& base = uncounted.uc_base;
+    const std::vector<std::vector<Span>>& not_counted = uncounted.uc_either;
+    auto span_of = [&](int file, const Passage& p, int side) {
+        return tokens.span_of(file, p, side);
+    };
+    std::vector<Span> lines[2], held[2];
+    // Whether some passage holds tokens outside boilerplate on both
+    // sides: the window index pairs no files without one.
+    bool beside_boilerplate = false;
+    for (Passage& p : pr.pr_passages) {
+        bool both = true;
         for (int side = 0; side < 2; ++side) {
-            std::vector<Span> u = merged(held[side]);
-            pr.pr_covered[side] =
-                static_cast<uint32_t>(length(u) - overlap(u, not_counted[pr.pr_file[side]]));
-            pr.pr_lines[side] = static_cast<uint32_t>(length(merged(lines[side])));
+            Span s = span_of(pr.pr_file[side], p, side);
+            both = both && overlap(common[pr.pr_file[side]], s) < s.to - s.from;
         }
-        uint64_t ta = report->br_files[key.first].bf_tokens;
-        uint64_t tb = report->br_files[key.second].bf_tokens;
-        pr.pr_similarity = score(uint64_t{pr.pr_covered[0]} + pr.pr_covered[1], ta + tb);
-        pr.pr_coverage = std::max(score(pr.pr_covered[0], ta), score(pr.pr_covered[1], tb));
-        kept[i] = !drop_boilerplate || beside_boilerplate;
-    });
-    size_t listed = 0;
-    for (size_t i = 0; i < kept.size(); ++i) {
-        if (!kept[i])
+        beside_boilerplate = beside_boilerplate || both;
+        uint64_t counted = p.pg_tokens;
+        for (int side = 0; side < 2; ++side) {
+            Span s = span_of(pr.pr_file[side], p, side);
+            counted = std::min(counted, s.to - s.from - overlap(base[pr.pr_file[side]], s));
+        }
+        p.pg_counted = static_cast<uint32_t>(counted);
+        p.pg_base = counted < p.pg_tokens && counted < run_size;
+        if (!p.pg_base) {
+            for (int side = 0; side < 2; ++side) {
+                Span s = span_of(pr.pr_file[side], p, side);
+                counted = std::min(counted,
+                                   s.to - s.from - overlap(not_counted[pr.pr_file[side]], s));
+            }
+            p.pg_shared = counted < p.pg_counted && counted < run_size;
+            p.pg_counted = static_cast<uint32_t>(counted);
+        }
+        if (p.pg_base || p.pg_shared)
             continue;
-        if (listed != i)
-            report->br_pairs[listed] = std::move(report->br_pairs[i]);
-        ++listed;
+        ++pr.pr_runs;
+        pr.pr_longest = std::max(pr.pr_longest, p.pg_counted);
+        pr.pr_run_tokens += p.pg_counted;
+        for (int side = 0; side < 2; ++side) {
+            lines[side].push_back(Span{p.pg_first[side], p.pg_last[side] + 1u});
+            held[side].push_back(span_of(pr.pr_file[side], p, side));
+        }
     }
-    report->br_pairs.resize(listed);
-    pending.clear();
-    std::stable_sort(report->br_pairs.begin(), report->br_pairs.end(),
-                     [](const PairReport& x, const PairReport& y) {
-                         return rank_of(x).ranks_before(rank_of(y));
-                     });
+    std::sort(pr.pr_passages.begin(), pr.pr_passages.end(),
+              [](const Passage& x, const Passage& y) {
+                  if (x.pg_tokens != y.pg_tokens)
+                      return x.pg_tokens > y.pg_tokens;
+                  if (x.pg_first[0] != y.pg_first[0])
+                      return x.pg_first[0] < y.pg_first[0];
+                  return x.pg_first[1] < y.pg_first[1];
+              });
+    for (int side = 0; side < 2; ++side) {
+        std::vector<Span> u = merged(held[side]);
+        pr.pr_covered[side] =
+            static_cast<uint32_t>(length(u) - overlap(u, not_counted[pr.pr_file[side]]));
+        pr.pr_lines[side] = static_cast<uint32_t>(length(merged(lines[side])));
+    }
+    uint64_t ta = report.br_files[pr.pr_file[0]].bf_tokens;
+    uint64_t tb = report.br_files[pr.pr_file[1]].bf_tokens;
+    pr.pr_similarity = score(uint64_t{pr.pr_covered[0]} + pr.pr_covered[1], ta + tb);
+    pr.pr_coverage = std::max(score(pr.pr_covered[0], ta), score(pr.pr_covered[1], tb));
+    return beside_boilerplate;
+}
 
-    if (!report->br_by_submission)
-        return;
+// With --submissions: the pairs of files of two submissions summed into
+// br_submission_pairs (not yet ranked).
+void sum_submission_pairs(BatchReport* report, const TokenSource& tokens,
+                          const std::vector<std::vector<Span>>& not_counted) {
+    auto span_of = [&](int file, const Passage& p, int side) {
+        return tokens.span_of(file, p, side);
+    };
     std::map<std::pair<int, int>, SubmissionPair> by_sub;
     for (size_t i = 0; i < report->br_pairs.size(); ++i) {
         const PairReport& pr = report->br_pairs[i];
@@ -476,6 +488,48 @@ void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens,
                                   score(sp.sp_covered[1], sp.sp_tokens[1]));
         report->br_submission_pairs.push_back(sp);
     }
+}
+
+}  // namespace
+
+void finish_report(BatchReport* report, const std::vector<FileTokens>& tokens,
+                   const std::vector<std::vector<TokenSpan>>& shared_windows,
+                   bool drop_boilerplate, uint16_t run_size, int jobs) {
+    TokenSource source{tokens};
+    Uncounted uncounted = uncounted_tokens(base_tokens(report, source), shared_windows);
+    Located located;
+    for (auto& entry : pending)
+        located.push_back(&entry);
+    locate_passages(located, source, jobs);
+    // Scored on all threads too, each pair into its place, so that the
+    // pairs keep the order of their files before they are ranked.
+    report->br_pairs.assign(located.size(), PairReport{});
+    std::vector<char> kept(located.size(), 0);
+    in_parallel(located.size(), jobs, [&](size_t i) {
+        const std::pair<int, int>& key = located[i]->first;
+        PairReport& pr = report->br_pairs[i];
+        pr = PairReport{{key.first, key.second}, std::move(located[i]->second.pp_passages), 0, 0,
+                        0, {0, 0}, {0, 0}, 0, 0};
+        bool beside_boilerplate = score_pair(*report, pr, source, uncounted, run_size);
+        kept[i] = !drop_boilerplate || beside_boilerplate;
+    });
+    size_t listed = 0;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        if (!kept[i])
+            continue;
+        if (listed != i)
+            report->br_pairs[listed] = std::move(report->br_pairs[i]);
+        ++listed;
+    }
+    report->br_pairs.resize(listed);
+    pending.clear();
+    std::stable_sort(report->br_pairs.begin(), report->br_pairs.end(),
+                     [](const PairReport& x, const PairReport& y) {
+                         return rank_of(x).ranks_before(rank_of(y));
+                     });
+    if (!report->br_by_submission)
+        return;
+    sum_submission_pairs(report, source, uncounted.uc_either);
     std::stable_sort(report->br_submission_pairs.begin(), report->br_submission_pairs.end(),
                      [](const SubmissionPair& x, const SubmissionPair& y) {
                          return rank_of(x).ranks_before(rank_of(y));
