@@ -390,65 +390,76 @@ std::vector<bool> html_embedded_files(const BatchReport& report, const HtmlLimit
     return page_choice(report, limits).pc_embed;
 }
 
-std::string html_report_data(const BatchReport& report, const HtmlLimits& limits,
-                             std::vector<std::string>* unreadable,
-                             const std::vector<FilePlaces>* places) {
-    PageChoice choice = page_choice(report, limits);
-    const HtmlSelection& selection = choice.pc_selection;
+namespace {
+
+// What the page counts over every pair of the class, on the page or
+// not: each file's and submission's best partner, the histogram (of
+// submission pairs by submission), and each pair's index on the page
+// (-1 when it is left out).
+struct PageTally {
+    std::vector<int> tl_kept_index;
+    Partners tl_files, tl_submissions;
+    int tl_histogram[10];
+};
+
+PageTally tally_pairs(const BatchReport& report, const PageChoice& choice) {
     bool by_submission = report.br_by_submission;
-    // kept_index[i] is the pair's index on the page, -1 when it is left out.
-    std::vector<int> kept_index(report.br_pairs.size(), -1);
-    const std::vector<bool>& embed = choice.pc_embed;
+    PageTally t{std::vector<int>(report.br_pairs.size(), -1), partners_of(report.br_files.size()),
+                partners_of(report.br_submissions.size()), {}};
     int kept = 0;
-    Partners file_partners = partners_of(report.br_files.size());
-    int histogram[10] = {};
     for (size_t i = 0; i < report.br_pairs.size(); ++i) {
         const PairReport& pair = report.br_pairs[i];
         if (pair.pr_runs == 0 || !names_known_files(report, pair))
             continue;
-        add_partners(file_partners, pair.pr_file[0], pair.pr_file[1], pair.pr_similarity);
+        add_partners(t.tl_files, pair.pr_file[0], pair.pr_file[1], pair.pr_similarity);
         if (!by_submission)
-            ++histogram[tenth(pair.pr_similarity)];
+            ++t.tl_histogram[tenth(pair.pr_similarity)];
         if (choice.pc_pair_kept[i])
-            kept_index[i] = kept++;
+            t.tl_kept_index[i] = kept++;
     }
-    // The embedded files' bytes, read once: the page shows them, and the
-    // marks of what differs inside a passage are found in them.
-    std::vector<std::string> bytes(report.br_files.size()), missing(report.br_files.size());
-    std::vector<bool> read(report.br_files.size(), false);
-    for (size_t i = 0; i < report.br_files.size(); ++i) {
+    for (const SubmissionPair& pair : report.br_submission_pairs) {
+        if (pair.sp_runs == 0)
+            continue;
+        add_partners(t.tl_submissions, pair.sp_submission[0], pair.sp_submission[1],
+                     pair.sp_similarity);
+        if (by_submission)
+            ++t.tl_histogram[tenth(pair.sp_similarity)];
+    }
+    return t;
+}
+
+// The embedded files' bytes, read once: the page shows them, and the
+// marks of what differs inside a passage are found in them.
+struct EmbeddedTexts {
+    std::vector<std::string> et_bytes, et_missing;   // per file: its bytes, or why not
+    std::vector<bool> et_read;
+};
+
+EmbeddedTexts read_embedded(const BatchReport& report, const std::vector<bool>& embed,
+                            std::vector<std::string>* unreadable) {
+    size_t n = report.br_files.size();
+    EmbeddedTexts t{std::vector<std::string>(n), std::vector<std::string>(n),
+                    std::vector<bool>(n, false)};
+    for (size_t i = 0; i < n; ++i) {
         if (!embed[i])
             continue;
         const BatchFile& file = report.br_files[i];
         std::string error;
-        read[i] = read_source_bytes(read_path(file), &bytes[i], &error);
-        if (!read[i]) {
-            missing[i] = error;
+        t.et_read[i] = read_source_bytes(read_path(file), &t.et_bytes[i], &error);
+        if (!t.et_read[i]) {
+            t.et_missing[i] = error;
             if (unreadable != nullptr)
                 unreadable->push_back(file.bf_name + ": " + error);
         }
     }
-    bool diffs = places != nullptr && places->size() == report.br_files.size();
-    auto side_of = [&](int file) {
-        return diffs && read[file] ? DiffSide{&(*places)[file], &bytes[file]}
-                                   : DiffSide{nullptr, nullptr};
-    };
-    Partners submission_partners = partners_of(report.br_submissions.size());
-    for (const SubmissionPair& pair : report.br_submission_pairs) {
-        if (pair.sp_runs == 0)
-            continue;
-        add_partners(submission_partners, pair.sp_submission[0], pair.sp_submission[1],
-                     pair.sp_similarity);
-        if (by_submission)
-            ++histogram[tenth(pair.sp_similarity)];
-    }
-    std::vector<std::vector<std::pair<uint32_t, uint32_t>>> base = base_ranges(report);
+    return t;
+}
 
-    std::string out;
-    out += '{';
-    append_key(out, "schema");
-    append_schema(out);
-    out += ",\n";
+// The page's overview of the class, after the schema: its language and
+// options, the scores it marks, the histogram, what was left out and why.
+void append_overview(std::string& out, const BatchReport& report, const HtmlSelection& selection,
+                     const HtmlLimits& limits, const int (&histogram)[10], bool diffs) {
+    bool by_submission = report.br_by_submission;
     append_key(out, "language");
     append_json_string(out, report.br_language);
     out += ',';
@@ -496,15 +507,10 @@ std::string html_report_data(const BatchReport& report, const HtmlLimits& limits
     append_key(out, "limits");
     out += "{\"pairs\":" + number(uint64_t{HTML_PAIRS_KEPT}) + ",\"text\":" +
            number(HTML_TEXT_BUDGET) + "},\n";
-    append_key(out, "files");
-    out += '[';
-    for (size_t i = 0; i < report.br_files.size(); ++i) {
-        if (i > 0)
-            out += ",\n";
-        append_file(out, report.br_files[i], embed[i], read[i], bytes[i], missing[i], base[i],
-                    file_partners, i);
-    }
-    out += "],\n";
+}
+
+void append_submissions(std::string& out, const BatchReport& report,
+                        const Partners& submission_partners) {
     append_key(out, "submissions");
     out += '[';
     for (size_t i = 0; i < report.br_submissions.size(); ++i) {
@@ -523,6 +529,42 @@ std::string html_report_data(const BatchReport& report, const HtmlLimits& limits
         append_record(out, r);
     }
     out += "],\n";
+}
+
+}  // namespace
+
+std::string html_report_data(const BatchReport& report, const HtmlLimits& limits,
+                             std::vector<std::string>* unreadable,
+                             const std::vector<FilePlaces>* places) {
+    PageChoice choice = page_choice(report, limits);
+    const HtmlSelection& selection = choice.pc_selection;
+    bool by_submission = report.br_by_submission;
+    PageTally tally = tally_pairs(report, choice);
+    const std::vector<int>& kept_index = tally.tl_kept_index;
+    EmbeddedTexts texts = read_embedded(report, choice.pc_embed, unreadable);
+    bool diffs = places != nullptr && places->size() == report.br_files.size();
+    auto side_of = [&](int file) {
+        return diffs && texts.et_read[file] ? DiffSide{&(*places)[file], &texts.et_bytes[file]}
+                                            : DiffSide{nullptr, nullptr};
+    };
+    std::vector<std::vector<std::pair<uint32_t, uint32_t>>> base = base_ranges(report);
+
+    std::string out;
+    out += '{';
+    append_key(out, "schema");
+    append_schema(out);
+    out += ",\n";
+    append_overview(out, report, selection, limits, tally.tl_histogram, diffs);
+    append_key(out, "files");
+    out += '[';
+    for (size_t i = 0; i < report.br_files.size(); ++i) {
+        if (i > 0)
+            out += ",\n";
+        append_file(out, report.br_files[i], choice.pc_embed[i], texts.et_read[i],
+                    texts.et_bytes[i], texts.et_missing[i], base[i], tally.tl_files, i);
+    }
+    out += "],\n";
+    append_submissions(out, report, tally.tl_submissions);
     append_key(out, "pairs");
     out += '[';
     // Spent on the pairs in their order, the most similar first.
