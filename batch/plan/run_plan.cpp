@@ -307,15 +307,13 @@ int find_root(std::vector<int>& parent, int x) {
 
 }  // namespace
 
-std::vector<Job> plan_jobs(const BatchReport& report,
-                           const std::vector<std::pair<int, int>>& pairs, uint32_t run_tokens,
-                           std::vector<std::pair<int, int>>* too_large) {
-    Planner p{report, report.br_options.po_new_old_only, run_tokens, {}, too_large};
-    const std::vector<BatchFile>& files = report.br_files;
-    std::vector<std::pair<int, int>> class_pairs, base_pairs;
-    for (auto pr : pairs)
-        (files[pr.second].bf_role == ROLE_BASE ? base_pairs : class_pairs).push_back(pr);
+namespace {
 
+// The class pairs: the files joined by pairs into connected parts; a part
+// too large for one run is planned on its own (plan_part), the others
+// packed together.
+void plan_class_pairs(Planner& p, const std::vector<std::pair<int, int>>& class_pairs) {
+    const std::vector<BatchFile>& files = p.report.br_files;
     std::vector<int> parent(files.size());
     std::iota(parent.begin(), parent.end(), 0);
     for (auto [a, b] : class_pairs)
@@ -364,9 +362,12 @@ std::vector<Job> plan_jobs(const BatchReport& report,
     }
     for (std::vector<int>& b : bins)
         p.add_job(b, false);
+}
 
-    // Base pairs: the files that share a window with some base file, run
-    // against all base files (as many as fit beside them).
+// Base pairs: the files that share a window with some base file, run
+// against all base files (as many as fit beside them).
+void plan_base_pairs(Planner& p, const std::vector<std::pair<int, int>>& base_pairs) {
+    const std::vector<BatchFile>& files = p.report.br_files;
     std::vector<int> with_base, bases;
     for (auto [a, b] : base_pairs) {
         with_base.push_back(a);
@@ -378,7 +379,7 @@ std::vector<Job> plan_jobs(const BatchReport& report,
     bases.erase(std::unique(bases.begin(), bases.end()), bases.end());
     for (auto [a, b] : base_pairs)
         if (!p.size_of({a, b}).fits(p.run_tokens, RUN_LINE_LIMIT))
-            too_large->emplace_back(a, b);
+            p.too_large->emplace_back(a, b);
     Size base_size = p.size_of(bases);
     std::vector<int> side;
     Size s = base_size;
@@ -406,6 +407,19 @@ std::vector<Job> plan_jobs(const BatchReport& report,
     }
     if (!side.empty())
         p.push_cross(side, bases, true);
+}
+
+}  // namespace
+
+std::vector<Job> plan_jobs(const BatchReport& report,
+                           const std::vector<std::pair<int, int>>& pairs, uint32_t run_tokens,
+                           std::vector<std::pair<int, int>>* too_large) {
+    Planner p{report, report.br_options.po_new_old_only, run_tokens, {}, too_large};
+    std::vector<std::pair<int, int>> class_pairs, base_pairs;
+    for (auto pr : pairs)
+        (report.br_files[pr.second].bf_role == ROLE_BASE ? base_pairs : class_pairs).push_back(pr);
+    plan_class_pairs(p, class_pairs);
+    plan_base_pairs(p, base_pairs);
     std::sort(too_large->begin(), too_large->end());
     return p.jobs;
 }
