@@ -122,6 +122,127 @@ bool write_plan(const BatchPlan& plan, const std::string& path, std::string* err
     return true;
 }
 
+// A "file" record: its role, submission, counts and name.
+static bool read_file_record(const std::string& rest, BatchReport* report) {
+    BatchReport& r = *report;
+    std::istringstream fields(rest);
+    std::string role;
+    BatchFile f{};
+    int unreadable = 0;
+    if (!(fields >> role >> f.bf_submission >> f.bf_tokens >> f.bf_lines >> unreadable))
+        return false;
+    f.bf_role = role == "new" ? ROLE_NEW : role == "old" ? ROLE_OLD : ROLE_BASE;
+    f.bf_unreadable = unreadable != 0;
+    fields.get();   // the blank before the name
+    std::string name((std::istreambuf_iterator<char>(fields)), {});
+    if (!unescaped(name, &f.bf_name) ||
+        f.bf_submission >= static_cast<int>(r.br_submissions.size()))
+        return false;
+    r.br_files.push_back(f);
+    return true;
+}
+
+// A "job" record: its pairing and its files on either side of "/".
+static bool read_job_record(const std::string& rest, BatchPlan* plan) {
+    const BatchReport& r = plan->bp_report;
+    std::istringstream fields(rest);
+    Job j{};
+    int base = 0, only = 0;
+    if (!(fields >> base >> only))
+        return false;
+    j.jb_base = base != 0;
+    j.jb_new_old_only = only != 0;
+    std::string word;
+    bool old_side = false;
+    while (fields >> word) {
+        if (word == "/") {
+            old_side = true;
+            continue;
+        }
+        int f = std::atoi(word.c_str());
+        if (f < 0 || f >= static_cast<int>(r.br_files.size()))
+            return false;
+        (old_side ? j.jb_old : j.jb_new).push_back(f);
+    }
+    plan->bp_jobs.push_back(j);
+    return true;
+}
+
+// What read_plan() gathers besides the plan itself.
+struct PlanWords {
+    std::vector<std::string> pw_option_words;
+    bool pw_new_old_only = false;
+};
+
+// One record of the plan file, key and the rest of its line; false when
+// it is damaged.
+static bool read_plan_record(const std::string& key, const std::string& rest, BatchPlan* plan,
+                             PlanWords* words) {
+    BatchReport& r = plan->bp_report;
+    std::string text;
+    if (key == "language") {
+        r.br_language = rest;
+    } else if (key == "program") {
+        if (!unescaped(rest, &plan->bp_program))
+            return false;
+    } else if (key == "option") {
+        if (!unescaped(rest, &text))
+            return false;
+        words->pw_option_words.push_back(text);
+    } else if (key == "new-old-only") {
+        words->pw_new_old_only = rest == "1";
+    } else if (key == "by-submission") {
+        r.br_by_submission = rest == "1";
+    } else if (key == "max-shared") {
+        plan->bp_max_shared = std::strtol(rest.c_str(), nullptr, 10);
+    } else if (key == "skipped") {
+        r.br_skipped = static_cast<uint32_t>(std::strtoul(rest.c_str(), nullptr, 10));
+    } else if (key == "layout") {
+        if (!unescaped(rest, &r.br_layout))
+            return false;
+    } else if (key == "empty-submissions") {
+        r.br_empty_submissions =
+            static_cast<uint32_t>(std::strtoul(rest.c_str(), nullptr, 10));
+    } else if (key == "path") {
+        if (r.br_files.empty() || !unescaped(rest, &r.br_files.back().bf_path))
+            return false;
+    } else if (key == "nul-bytes") {
+        if (r.br_files.empty())
+            return false;
+        r.br_files.back().bf_nul_bytes = std::strtoull(rest.c_str(), nullptr, 10);
+    } else if (key == "same-as") {
+        int same = std::atoi(rest.c_str());
+        if (r.br_files.empty() || same < 0 ||
+            same >= static_cast<int>(r.br_files.size()) - 1)
+            return false;
+        r.br_files.back().bf_same_as = same;
+    } else if (key == "label") {
+        // After a file, the file's; after the submissions, before any file, a submission's.
+        std::string* to = !r.br_files.empty() ? &r.br_files.back().bf_label
+                          : !r.br_submissions.empty() ? &r.br_submissions.back().sb_label
+                                                      : nullptr;
+        if (to == nullptr || !unescaped(rest, to))
+            return false;
+    } else if (key == "submission") {
+        if (!unescaped(rest, &text))
+            return false;
+        r.br_submissions.push_back(Submission{text, ""});
+    } else if (key == "file") {
+        if (!read_file_record(rest, &r))
+            return false;
+    } else if (key == "job") {
+        if (!read_job_record(rest, plan))
+            return false;
+    } else if (key == "error") {
+        if (!unescaped(rest, &text))
+            return false;
+        plan->bp_errors.push_back(text);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 bool read_plan(const std::string& path, BatchPlan* plan, std::string* error) {
     std::ifstream in(path, std::ios::binary);
     std::string line;
@@ -135,110 +256,20 @@ bool read_plan(const std::string& path, BatchPlan* plan, std::string* error) {
         *error = "damaged plan " + path + ": " + line.substr(0, 60);
         return false;
     };
-    std::vector<std::string> option_words;
-    bool new_old_only = false;
+    PlanWords words;
     while (std::getline(in, line)) {
         size_t space = line.find(' ');
         std::string key = line.substr(0, space);
         std::string rest = space == std::string::npos ? "" : line.substr(space + 1);
-        std::string text;
-        if (key == "language") {
-            r.br_language = rest;
-        } else if (key == "program") {
-            if (!unescaped(rest, &plan->bp_program))
-                return bad();
-        } else if (key == "option") {
-            if (!unescaped(rest, &text))
-                return bad();
-            option_words.push_back(text);
-        } else if (key == "new-old-only") {
-            new_old_only = rest == "1";
-        } else if (key == "by-submission") {
-            r.br_by_submission = rest == "1";
-        } else if (key == "max-shared") {
-            plan->bp_max_shared = std::strtol(rest.c_str(), nullptr, 10);
-        } else if (key == "skipped") {
-            r.br_skipped = static_cast<uint32_t>(std::strtoul(rest.c_str(), nullptr, 10));
-        } else if (key == "layout") {
-            if (!unescaped(rest, &r.br_layout))
-                return bad();
-        } else if (key == "empty-submissions") {
-            r.br_empty_submissions =
-                static_cast<uint32_t>(std::strtoul(rest.c_str(), nullptr, 10));
-        } else if (key == "path") {
-            if (r.br_files.empty() || !unescaped(rest, &r.br_files.back().bf_path))
-                return bad();
-        } else if (key == "nul-bytes") {
-            if (r.br_files.empty())
-                return bad();
-            r.br_files.back().bf_nul_bytes = std::strtoull(rest.c_str(), nullptr, 10);
-        } else if (key == "same-as") {
-            int same = std::atoi(rest.c_str());
-            if (r.br_files.empty() || same < 0 ||
-                same >= static_cast<int>(r.br_files.size()) - 1)
-                return bad();
-            r.br_files.back().bf_same_as = same;
-        } else if (key == "label") {
-            // After a file, the file's; after the submissions, before any file, a submission's.
-            std::string* to = !r.br_files.empty() ? &r.br_files.back().bf_label
-                              : !r.br_submissions.empty() ? &r.br_submissions.back().sb_label
-                                                          : nullptr;
-            if (to == nullptr || !unescaped(rest, to))
-                return bad();
-        } else if (key == "submission") {
-            if (!unescaped(rest, &text))
-                return bad();
-            r.br_submissions.push_back(Submission{text, ""});
-        } else if (key == "file") {
-            std::istringstream fields(rest);
-            std::string role;
-            BatchFile f{};
-            int unreadable = 0;
-            if (!(fields >> role >> f.bf_submission >> f.bf_tokens >> f.bf_lines >> unreadable))
-                return bad();
-            f.bf_role = role == "new" ? ROLE_NEW : role == "old" ? ROLE_OLD : ROLE_BASE;
-            f.bf_unreadable = unreadable != 0;
-            fields.get();   // the blank before the name
-            std::string name((std::istreambuf_iterator<char>(fields)), {});
-            if (!unescaped(name, &f.bf_name) ||
-                f.bf_submission >= static_cast<int>(r.br_submissions.size()))
-                return bad();
-            r.br_files.push_back(f);
-        } else if (key == "job") {
-            std::istringstream fields(rest);
-            Job j{};
-            int base = 0, only = 0;
-            if (!(fields >> base >> only))
-                return bad();
-            j.jb_base = base != 0;
-            j.jb_new_old_only = only != 0;
-            std::string word;
-            bool old_side = false;
-            while (fields >> word) {
-                if (word == "/") {
-                    old_side = true;
-                    continue;
-                }
-                int f = std::atoi(word.c_str());
-                if (f < 0 || f >= static_cast<int>(r.br_files.size()))
-                    return bad();
-                (old_side ? j.jb_old : j.jb_new).push_back(f);
-            }
-            plan->bp_jobs.push_back(j);
-        } else if (key == "error") {
-            if (!unescaped(rest, &text))
-                return bad();
-            plan->bp_errors.push_back(text);
-        } else {
+        if (!read_plan_record(key, rest, plan, &words))
             return bad();
-        }
     }
     r.br_options = default_program_options();
-    if (!read_program_option_words(option_words, &r.br_options)) {
+    if (!read_program_option_words(words.pw_option_words, &r.br_options)) {
         line = "option";
         return bad();
     }
-    r.br_options.po_new_old_only = new_old_only;
+    r.br_options.po_new_old_only = words.pw_new_old_only;
     return true;
 }
 
