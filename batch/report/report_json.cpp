@@ -59,40 +59,52 @@ static void passage(FILE* f, const BatchReport& r, const PairReport& pair, const
                  p.pg_shared ? "true" : "false");
 }
 
-// A pair's fields before its passages, named as the page names them.
-static std::string pair_format() {
-    constexpr std::span<const std::string_view> f = PAIR_FIELDS;
-    return "%s\n  {" + key(field_named(f, "a")) + "%d, " +
-           key(field_named(f, "b")) + "%d, " +
-           key(field_named(f, "similarity")) + "%.6f, " +
-           key(field_named(f, "coverage")) + "%.6f, " +
-           key(field_named(f, "coveredA")) + "%u, " +
-           key(field_named(f, "coveredB")) + "%u, " +
-           key(field_named(f, "runs")) + "%u, " +
-           key(field_named(f, "longest")) + "%u, " +
-           key(field_named(f, "runTokens")) + "%llu, " +
-           key(field_named(f, "linesA")) + "%u, " +
-           key(field_named(f, "linesB")) + "%u,\n   " +
-           key(field_named(f, "passages")) + "[";
-}
+// One key of a record and the printf conversion of its value, with
+// what follows it up to the next key.
+struct KeyedField {
+    std::string_view kf_field;   // in the vocabulary the page shares
+    const char* kf_format;
+};
 
-// A submission pair's fields before its file pairs.
-static std::string submission_pair_format() {
-    constexpr std::span<const std::string_view> f = SUBMISSION_PAIR_FIELDS;
-    return "%s\n  {" + key(field_named(f, "a")) + "%d, " +
-           key(field_named(f, "b")) + "%d, " +
-           key(field_named(f, "similarity")) + "%.6f, " +
-           key(field_named(f, "coverage")) + "%.6f, " +
-           key(field_named(f, "tokensA")) + "%llu, " +
-           key(field_named(f, "tokensB")) + "%llu, " +
-           key(field_named(f, "coveredA")) + "%llu, " +
-           key(field_named(f, "coveredB")) + "%llu, " +
-           key(field_named(f, "runs")) + "%u, " +
-           key(field_named(f, "longest")) + "%u, " +
-           key(field_named(f, "runTokens")) + "%llu, " +
-           key(field_named(f, "linesA")) + "%llu, " +
-           key(field_named(f, "linesB")) + "%llu, " +
-           key(field_named(f, "pairs")) + "[";
+// A pair's fields up to its passages.
+constexpr KeyedField PAIR_KEYS[] = {
+    {field_named(PAIR_FIELDS, "a"), "%d, "},
+    {field_named(PAIR_FIELDS, "b"), "%d, "},
+    {field_named(PAIR_FIELDS, "similarity"), "%.6f, "},
+    {field_named(PAIR_FIELDS, "coverage"), "%.6f, "},
+    {field_named(PAIR_FIELDS, "coveredA"), "%u, "},
+    {field_named(PAIR_FIELDS, "coveredB"), "%u, "},
+    {field_named(PAIR_FIELDS, "runs"), "%u, "},
+    {field_named(PAIR_FIELDS, "longest"), "%u, "},
+    {field_named(PAIR_FIELDS, "runTokens"), "%llu, "},
+    {field_named(PAIR_FIELDS, "linesA"), "%u, "},
+    {field_named(PAIR_FIELDS, "linesB"), "%u,\n   "},
+    {field_named(PAIR_FIELDS, "passages"), "["}};
+
+// A submission pair's fields up to its file pairs.
+constexpr KeyedField SUBMISSION_PAIR_KEYS[] = {
+    {field_named(SUBMISSION_PAIR_FIELDS, "a"), "%d, "},
+    {field_named(SUBMISSION_PAIR_FIELDS, "b"), "%d, "},
+    {field_named(SUBMISSION_PAIR_FIELDS, "similarity"), "%.6f, "},
+    {field_named(SUBMISSION_PAIR_FIELDS, "coverage"), "%.6f, "},
+    {field_named(SUBMISSION_PAIR_FIELDS, "tokensA"), "%llu, "},
+    {field_named(SUBMISSION_PAIR_FIELDS, "tokensB"), "%llu, "},
+    {field_named(SUBMISSION_PAIR_FIELDS, "coveredA"), "%llu, "},
+    {field_named(SUBMISSION_PAIR_FIELDS, "coveredB"), "%llu, "},
+    {field_named(SUBMISSION_PAIR_FIELDS, "runs"), "%u, "},
+    {field_named(SUBMISSION_PAIR_FIELDS, "longest"), "%u, "},
+    {field_named(SUBMISSION_PAIR_FIELDS, "runTokens"), "%llu, "},
+    {field_named(SUBMISSION_PAIR_FIELDS, "linesA"), "%llu, "},
+    {field_named(SUBMISSION_PAIR_FIELDS, "linesB"), "%llu, "},
+    {field_named(SUBMISSION_PAIR_FIELDS, "pairs"), "["}};
+
+// The printf format of a record on its own line: the separator before
+// it (%s), then each key and its value.
+static std::string record_format(std::span<const KeyedField> fields) {
+    std::string format = "%s\n  {";
+    for (const KeyedField& f : fields)
+        format += key(f.kf_field) + f.kf_format;
+    return format;
 }
 
 bool write_json_report(const BatchReport& r, const std::string& path, const ScoreLimit& min,
@@ -140,8 +152,8 @@ bool write_json_report(const BatchReport& r, const std::string& path, const Scor
                          json_string(r.br_submissions[i].sb_label).c_str());
     }
     std::fputs("],\n\"pairs\": [", f);
-    const std::string pair_fields = pair_format();
-    const std::string submission_pair_fields = submission_pair_format();
+    const std::string pair_fields = record_format(PAIR_KEYS);
+    const std::string submission_pair_fields = record_format(SUBMISSION_PAIR_KEYS);
     bool first = true;
     for (size_t i = 0; i < r.br_pairs.size(); ++i) {
         const PairReport& p = r.br_pairs[i];
