@@ -3,7 +3,9 @@
 // Options may stand anywhere before a bare "--", as GNU tools take them,
 // long ones also as --name=value; the program options (-r N, -f, -F,
 // -x, -S) are batch options too, checked by the programs' own rules
-// (program_io.h).  Everything is checked before anything runs.
+// (program_options.h).  Everything is checked before anything runs.
+// The first stage: takes argv, gives the BatchArgs every later stage
+// reads.
 #pragma once
 
 #include <cstdint>

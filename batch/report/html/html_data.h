@@ -13,9 +13,10 @@
 #include "batch/token_places.h"
 
 // The JSON document for report, with the pairs html_select.cpp chooses
-// under limits.  Texts are read again from bf_name; a file that no pair
-// on the page names is not embedded, and one that can no longer be read
-// carries the reason instead of its text (and, when unreadable is given,
+// under limits.  Texts are read again from where the ingest recorded
+// them (read_path); a file that no pair on the page names is not
+// embedded, and one that can no longer be read carries the reason
+// instead of its text (and, when unreadable is given,
 // "NAME: reason" is added to it).
 // With places (one entry per br_files entry, the token places of the
 // files embedded), each passage carries what differs inside it

@@ -11,7 +11,7 @@
 #include "batch/token_places.h"
 
 // Writes the page for report to path, reading the sources again from
-// their bf_name.  Returns false, with a message naming path in *error,
+// where the ingest recorded them (read_path).  Returns false, with a message naming path in *error,
 // when the page cannot be written.  A source that cannot be read leaves
 // a note in its place on the page, and "NAME: reason" in
 // *unreadable when that is given.  limits are the table's --min and
