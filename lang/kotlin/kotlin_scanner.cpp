@@ -52,7 +52,6 @@ constexpr CharClass newline = class_of("\n");
 constexpr CharClass not_newline = class_except("\n");
 constexpr CharClass comment_line = class_except("\r\n");
 constexpr CharClass open_paren = class_of("(");
-constexpr CharClass open_brace = class_of("{");
 // A block that follows its keyword on the same line or on the next.
 constexpr CharClass brace_or_line_end = class_of("{\n");
 constexpr CharClass semicolon = class_of(";");
