@@ -82,6 +82,7 @@ enum {
     RULE_USING,
     RULE_DIRECTIVE,
     RULE_NUMBER,
+    RULE_RANGE,
     RULE_AT_NAME,
     RULE_YIELD,
     RULE_CALL,
@@ -151,6 +152,9 @@ constexpr PatternElem number_pattern[] = {pat_one(digits), pat_star(number_tail)
 constexpr PatternElem real_pattern[] = {
     pat_one(digits), pat_star(decimal_digits), pat_one(point), pat_one(digits),
     pat_star(number_tail), pat_end()};
+// Two points are two tokens, also before a digit, where the second and
+// the digit would otherwise make a number (0..5 as 0..n).
+constexpr PatternElem range_pattern[] = {pat_text(".."), pat_end()};
 constexpr PatternElem point_number_pattern[] = {
     pat_text("."), pat_one(digits), pat_star(number_tail), pat_end()};
 constexpr PatternElem exponent_pattern[] = {
@@ -224,6 +228,7 @@ constexpr Rule code_rules[] = {
     {RULE_NUMBER, real_pattern},
     {RULE_NUMBER, number_pattern},
     {RULE_NUMBER, point_number_pattern},
+    {RULE_RANGE, range_pattern},
     {RULE_AT_NAME, at_name_pattern},
     {RULE_YIELD, yield_pattern},
     {RULE_CALL, call_pattern},
@@ -314,6 +319,7 @@ constexpr ScanState raw_interp_state = scan_state(raw_interp_rules);
 constexpr ScanState format_state = scan_state(format_rules);
 
 const ScanState* state = &code_state;
+bool pending_point = false;  // the second point of ".." is still to come
 
 // The string being read: its state, the quotes that close it (raw) and
 // the braces that open a hole (raw and interpolated).
@@ -416,11 +422,16 @@ bool hole_byte(char c) {
 
 void scan_start() {
     state = &code_state;
+    pending_point = false;
     current = StringShape{&code_state, 0, 0};
     hole_count = 0;
 }
 
 int scan_token() {
+    if (pending_point) {
+        pending_point = false;
+        return scan_emit('.');
+    }
     for (;;) {
         int rule = scan_match(state);
         switch (rule) {
@@ -455,6 +466,9 @@ int scan_token() {
             break;
         case RULE_DIRECTIVE:
             return scan_emit(directive_token());
+        case RULE_RANGE:
+            pending_point = true;
+            return scan_emit('.');
         case RULE_NUMBER:
         case RULE_AT_NAME:
             return scan_emit(IDENTIFIER);

@@ -75,6 +75,7 @@ enum {
     RULE_HEADER,
     RULE_ANNOTATION,
     RULE_NUMBER,
+    RULE_RANGE,
     RULE_BACKQUOTED,
     RULE_SOFT,
     RULE_WORD_BEFORE_WORD,
@@ -119,6 +120,9 @@ constexpr PatternElem number_pattern[] = {pat_one(digits), pat_star(number_tail)
 constexpr PatternElem real_pattern[] = {
     pat_one(digits), pat_star(decimal_digits), pat_one(point), pat_one(digits),
     pat_star(number_tail), pat_end()};
+// Two points are two tokens, also before a digit, where the second and
+// the digit would otherwise make a number (0..5 as 0..n).
+constexpr PatternElem range_pattern[] = {pat_text(".."), pat_end()};
 constexpr PatternElem point_number_pattern[] = {
     pat_text("."), pat_one(digits), pat_star(number_tail), pat_end()};
 constexpr PatternElem exponent_pattern[] = {
@@ -187,6 +191,7 @@ constexpr Rule code_rules[] = {
     {RULE_NUMBER, real_pattern},
     {RULE_NUMBER, number_pattern},
     {RULE_NUMBER, point_number_pattern},
+    {RULE_RANGE, range_pattern},
     {RULE_BACKQUOTED, backquoted_pattern},
     {RULE_SOFT, catch_pattern},
     {RULE_SOFT, constructor_pattern},
@@ -240,6 +245,7 @@ constexpr ScanState string_state = scan_state(string_rules);
 constexpr ScanState raw_state = scan_state(raw_rules);
 
 const ScanState* state = &code_state;
+bool pending_point = false;  // the second point of ".." is still to come
 int32_t comment_depth = 0;
 
 // The templates open, innermost last: the string each lies in, to go
@@ -332,11 +338,16 @@ bool hole_byte(char c) {
 
 void scan_start() {
     state = &code_state;
+    pending_point = false;
     comment_depth = 0;
     hole_count = 0;
 }
 
 int scan_token() {
+    if (pending_point) {
+        pending_point = false;
+        return scan_emit('.');
+    }
     for (;;) {
         int rule = scan_match(state);
         switch (rule) {
@@ -363,6 +374,9 @@ int scan_token() {
             break;
         case RULE_ANNOTATION:
             return scan_emit(ANNOTATION);
+        case RULE_RANGE:
+            pending_point = true;
+            return scan_emit('.');
         case RULE_NUMBER:
         case RULE_BACKQUOTED:
         case RULE_TEMPLATE_NAME:

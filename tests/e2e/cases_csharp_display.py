@@ -144,6 +144,8 @@ CASES = [
          [" @ @ @ @ @ @ @ @"]),
     show("signed exponents stay in their number",
          "1e-5 1.5E+3f .5e-2 1_0e-1_0\n", [" @ @ @ @"]),
+    show("two points are two tokens, before a digit too",
+         "r = x[0..5] + y[1..n];\n", [" @ = @ [ @ . . @ ] + @ [ @ . . @ ]"]),
     show("a point after a number before no digit is a token",
          "1.ToString() x[0..^1] a.b-1\n",
          [" @ . @ ( ) @ [ @ . . ^ @ ] @ . @ - @"]),

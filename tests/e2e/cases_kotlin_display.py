@@ -132,8 +132,8 @@ CASES = [
     show("real numbers", "1.5 .5 1.5f 3F 1e10 6.02E23\n", [" @ @ @ @ @ @"]),
     show("signed exponents stay in their number", "1e-5 1.5E+3f .5e-2\n",
          [" @ @ @"]),
-    show("ranges keep their points", "0..n 1 until 9 a.b-1 1.toString()\n",
-         [" @ . . @ @ @ @ @ . @ - @ @ . @ ( )"]),
+    show("ranges keep their points", "0..n 0..5 1.5..2 1 until 9 a.b-1 1.toString()\n",
+         [" @ . . @ @ . . @ @ . . @ @ @ @ @ . @ - @ @ . @ ( )"]),
 
     # Strings and templates.
     show("strings of any content give one token",
