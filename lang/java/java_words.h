@@ -142,4 +142,4 @@ constexpr Token java_rule_tokens[] = {
     IDENTIFIER, STRING, CHARACTER, ANNOTATION, ANNOTATION_TYPE, SEMICOLON,
     RECORD, SEALED, PERMITS, YIELD, '(', ')', '[', ']', '{', '}',
 };
-constexpr TokenSources java_sources{{&java_keywords}, TokenString{java_rule_tokens}};
+constexpr TokenSources java_sources = token_sources({{&java_keywords}, TokenString{java_rule_tokens}});

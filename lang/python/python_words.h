@@ -102,4 +102,4 @@ constexpr KeywordTable python_keywords = keyword_table(python_keyword_rows, CASE
 constexpr Token python_rule_tokens[] = {IDENTIFIER, STRING, INDENT, DEDENT,
                                         NEWLINE,    AT_SIGN, '(', ')',
                                         '[',        ']',    '{', '}'};
-constexpr TokenSources python_sources{{&python_keywords}, TokenString{python_rule_tokens}};
+constexpr TokenSources python_sources = token_sources({{&python_keywords}, TokenString{python_rule_tokens}});
