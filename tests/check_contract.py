@@ -5,7 +5,8 @@ piece of one language is taken away in turn, and the check names that
 language, that piece and the file expected, on one line, and nothing
 else; with every piece there it says nothing.  Then the copy without its
 benchmark source is configured as a whole: the configuration stops on
-the same line, before any target misses a file.
+the same line, before any target misses a file.  Without one language's
+class generator, the class generator still makes classes of the others.
 
 Usage: check_contract.py --source-dir DIR --cmake CMAKE
 """
@@ -122,6 +123,26 @@ def main():
             with open(options, "w") as f:
                 f.write(table)
             expect_lines("without the options fixture", status, output, [FIXTURE_LINE])
+
+        # A class generator missing fails its own language alone: the
+        # class generator loads, and makes classes of the others.
+        kept = aside(tree, "tests/batch/gen_lisp_src.py")
+        probe = (
+            "import sys, tempfile, os\n"
+            "sys.path.insert(0, %r)\n"
+            "import gen_class\n"
+            "d = tempfile.mkdtemp()\n"
+            "gen_class.generate(os.path.join(d, 'c'), lang='cpp', files=3, tokens=200)\n"
+            "try:\n"
+            "    gen_class.generate(os.path.join(d, 'l'), lang='lisp', files=3, tokens=200)\n"
+            "except ImportError as e:\n"
+            "    print('lisp:', e)\n"
+            % os.path.join(tree, "tests", "batch"))
+        done = subprocess.run([sys.executable, "-c", probe], capture_output=True, text=True)
+        os.rename(kept, os.path.join(tree, "tests/batch/gen_lisp_src.py"))
+        if done.returncode != 0 or "lisp: No module named 'gen_lisp_src'" not in done.stdout:
+            failures.append("without the lisp class generator: status %d\n%s%s"
+                            % (done.returncode, done.stdout, done.stderr))
 
         # Two pieces of two languages: a line each, in the list's order.
         kept_a = aside(tree, "bench/source_lisp.cpp")

@@ -27,25 +27,21 @@ SEMICOLON = ";"  # a token with -f
 NAME_STYLE = ("snake", "camel")
 INDENT = ("    ", "  ")
 
-_COMMON = {
-    "int": "I", "long": "l", "char": "h", "double": "o", "unsigned": "u",
-    "void": "v", "static": "X", "const": "k", "struct": "T",
-    "if": "i", "else": "e", "while": "w", "for": "f", "return": "r",
-    "break": "b", "continue": "C", "sizeof": "z",
-    "=": "=", "+=": "+=", "-=": "-=", "++": "++", "--": "--", "+": "+",
-    "-": "-", "*": "*", "/": "/", "<": "<", ">": ">", "<=": "<=",
-    ">=": ">=", "==": "==", "!=": "!=", "&&": "&&", "||": "||", "!": "!",
-    "(": "(", ")": ")", "[": "[", "]": "]", "{": "{", "}": "}", ",": ",",
-    ".": ".", "->": "->", ";": "",
-}
-UNTOUCHED_WORDS = {
-    "do": "D", "goto": "g", "switch": "s", "case": "c", "default": "d",
-    "union": "N", "enum": "E", "?": "?", ":": ":", "~": "~", "^": "^",
-    "%": "%", "^=": "^=", "%=": "%=",
-}
-TOKENS = {w: tuple(ord(c) for c in t) for w, t in _COMMON.items()}
-TOKENS.update({w: tuple(ord(c) for c in t) for w, t in UNTOUCHED_WORDS.items()})
-MARKERS = frozenset(ord(t[0]) for t in UNTOUCHED_WORDS.values())
+# The words the files write; their tokens are the words header's.
+_COMMON_WORDS = [
+    "int", "long", "char", "double", "unsigned", "void", "static", "const", "struct",
+    "if", "else", "while", "for", "return", "break", "continue", "sizeof",
+]
+_COMMON_PUNCTUATION = [
+    "=", "+=", "-=", "++", "--", "+", "-", "*", "/", "<", ">", "<=", ">=", "==", "!=",
+    "&&", "||", "!", "(", ")", "[", "]", "{", "}", ",", ".", "->",
+]
+UNTOUCHED_WORDS = ["do", "goto", "switch", "case", "default", "union", "enum"]
+_UNTOUCHED_PUNCTUATION = ["?", ":", "~", "^", "%", "^=", "%="]
+TOKENS = gen_code.word_tokens("cpp", _COMMON_WORDS + UNTOUCHED_WORDS, "cpp_keyword_rows")
+TOKENS.update(gen_code.own_tokens(_COMMON_PUNCTUATION + _UNTOUCHED_PUNCTUATION))
+TOKENS[";"] = ()  # a token under -f only
+MARKERS = frozenset(TOKENS[w][0] for w in UNTOUCHED_WORDS + _UNTOUCHED_PUNCTUATION)
 
 # Every keyword of C and C++, which no name may be.
 FORBIDDEN = frozenset("""

@@ -26,28 +26,27 @@ SEMICOLON = ";"  # a token with -f
 NAME_STYLE = ("camel", "snake")
 INDENT = ("    ", "  ")
 
-_COMMON = {
-    "public": "u", "private": "p", "static": "S", "final": "F", "class": "k",
-    "void": "v", "int": "n", "boolean": "b", "if": "i", "else": "e",
-    "while": "W", "for": "f", "return": "r", "new": "N", "true": "1",
-    "false": "0", "{": "{", "}": "}", "(": "(", ")": ")", "[": "[", "]": "]",
-    ",": ",", ".": ".", ";": "", "=": "=", "+=": "+=", "-=": "-=", "++": "++",
-    "+": "+", "-": "-", "*": "*", "/": "/", "<": "<", ">": ">", "<=": "<=",
-    ">=": ">=", "==": "==", "!=": "!=", "&&": "&&", "||": "||", "!": "!",
-}
-_HIGH = {"double": 128 + ord("d")}
-UNTOUCHED_WORDS = {
-    "long": "l", "do": "D", "switch": "w", "case": "c", "default": "d",
-    "break": "B", "try": "y", "catch": "C", "?": "?", ":": ":", "%": "%",
-    "<<": "<<", ">>": ">>", "'a'": "'", "'\\n'": "'", "'0'": "'",
-}
-_HIGH_UNTOUCHED = {"char": 128 + ord("c"), "finally": 128 + ord("F")}
-TOKENS = {w: tuple(ord(c) for c in t) for w, t in _COMMON.items()}
-TOKENS.update({w: (t,) for w, t in _HIGH.items()})
-TOKENS.update({w: tuple(ord(c) for c in t) for w, t in UNTOUCHED_WORDS.items()})
-TOKENS.update({w: (t,) for w, t in _HIGH_UNTOUCHED.items()})
-MARKERS = frozenset([ord(t[0]) for t in UNTOUCHED_WORDS.values()]
-                    + list(_HIGH_UNTOUCHED.values()))
+# The words the files write; their tokens are the words header's.
+_COMMON_WORDS = [
+    "public", "private", "static", "final", "class", "void", "int", "boolean", "if",
+    "else", "while", "for", "return", "new", "true", "false", "double",
+]
+_COMMON_PUNCTUATION = [
+    "{", "}", "(", ")", "[", "]", ",", ".", "=", "+=", "-=", "++", "+", "-", "*", "/",
+    "<", ">", "<=", ">=", "==", "!=", "&&", "||", "!",
+]
+UNTOUCHED_WORDS = [
+    "long", "do", "switch", "case", "default", "break", "try", "catch", "char", "finally",
+]
+_UNTOUCHED_PUNCTUATION = ["?", ":", "%", "<<", ">>"]
+# Character literals: the header's CHARACTER token each.
+_UNTOUCHED_CHARACTERS = ["'a'", "'\\n'", "'0'"]
+TOKENS = gen_code.word_tokens("java", _COMMON_WORDS + UNTOUCHED_WORDS)
+TOKENS.update(gen_code.own_tokens(_COMMON_PUNCTUATION + _UNTOUCHED_PUNCTUATION))
+TOKENS.update({c: (gen_code.named_token("java", "CHARACTER"),) for c in _UNTOUCHED_CHARACTERS})
+TOKENS[";"] = ()  # a token under -f only
+MARKERS = frozenset(TOKENS[w][0] for w in UNTOUCHED_WORDS + _UNTOUCHED_PUNCTUATION
+                    + _UNTOUCHED_CHARACTERS)
 # Keywords and the fixed names, which no made-up name may be.
 FORBIDDEN = frozenset(list(TOKENS) + [
     "abstract", "assert", "byte", "const", "continue", "enum", "extends",
