@@ -35,7 +35,6 @@ function(tokalike_contract_faults source_dir out_var)
       "token kinds" lang/${name}/${name}_token_kind.cpp
       "display table" tests/e2e/cases_${name}_display.py
       "property generator" tests/e2e/gen_${name}.py
-      "class generator" tests/batch/gen_${name}_src.py
       "bench source" bench/source_${name}.cpp)
     if(row_sets STREQUAL "sets")
       list(PREPEND pieces "words" lang/${name}/${name}_words.h)
@@ -50,6 +49,13 @@ function(tokalike_contract_faults source_dir out_var)
         list(APPEND faults "${name}: no ${piece}: ${path} expected")
       endif()
     endforeach()
+    # The class generator's data: the language's rows, or a generator of
+    # its own.
+    if(NOT EXISTS ${source_dir}/tests/batch/rows_${name}.py
+       AND NOT EXISTS ${source_dir}/tests/batch/gen_${name}_src.py)
+      list(APPEND faults
+        "${name}: no generator data: tests/batch/rows_${name}.py (or tests/batch/gen_${name}_src.py) expected")
+    endif()
     string(REPLACE "," ";" example_files "${examples}")
     foreach(example ${example_files})
       if(NOT example STREQUAL "-" AND NOT EXISTS ${source_dir}/examples/${example})

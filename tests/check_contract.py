@@ -35,10 +35,11 @@ PIECES = [
      "lisp: no display table: tests/e2e/cases_lisp_display.py expected"),
     ("tests/e2e/gen_lisp.py",
      "lisp: no property generator: tests/e2e/gen_lisp.py expected"),
-    ("tests/batch/gen_lisp_src.py",
-     "lisp: no class generator: tests/batch/gen_lisp_src.py expected"),
     ("bench/source_lisp.cpp",
      "lisp: no bench source: bench/source_lisp.cpp expected"),
+    ("tests/batch/gen_lisp_src.py",
+     "lisp: no generator data: tests/batch/rows_lisp.py (or tests/batch/gen_lisp_src.py) "
+     "expected"),
     ("examples/stock-report.lisp",
      "lisp: no example: examples/stock-report.lisp expected"),
     ("tests/fuzz/corpus/lisp",
@@ -52,6 +53,11 @@ FIXTURE_LINE = ('lisp: no options fixture: a row "tokalike-lisp": Fixture(...) i
 # names the scanner alone.
 TEXT_PIECE = ("lang/text/text_scanner.cpp",
               "text: no scanner: lang/text/text_scanner.cpp expected")
+# A language of rows (Java) is missing its generator data when its rows
+# are.
+ROWS_PIECE = ("tests/batch/rows_java.py",
+              "java: no generator data: tests/batch/rows_java.py (or "
+              "tests/batch/gen_java_src.py) expected")
 
 failures = []
 
@@ -105,7 +111,7 @@ def main():
         status, output = run_check(args.cmake, tree)
         expect_lines("every piece there", status, output, [])
 
-        for path, line in PIECES + [TEXT_PIECE]:
+        for path, line in PIECES + [TEXT_PIECE, ROWS_PIECE]:
             kept = aside(tree, path)
             status, output = run_check(args.cmake, tree)
             os.rename(kept, os.path.join(tree, path))

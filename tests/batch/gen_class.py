@@ -55,16 +55,21 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 import gen_code  # noqa: E402
+import gen_rows  # noqa: E402
 import gen_text_src  # noqa: E402
 import languages  # noqa: E402
 from gen_rng import derive  # noqa: E402
 
 
 class Generators:
-    """The generator of each language of the build, gen_<name>_src.py
-    here, imported when a class of that language is first asked for: a
+    """The generator of each language of the build, made when a class of
+    that language is first asked for: from its rows, rows_<name>.py here
+    (gen_rows.py), or from a generator of its own, gen_<name>_src.py.  A
     language whose generator is missing or broken fails its own classes
     only.  Its STEM begins the names of the class's files."""
+
+    def __init__(self):
+        self.made = {}
 
     def __contains__(self, name):
         return name in languages.NAMES
@@ -78,7 +83,13 @@ class Generators:
     def __getitem__(self, name):
         if name not in languages.NAMES:
             raise KeyError(name)
-        return importlib.import_module("gen_%s_src" % name)
+        if name not in self.made:
+            here = os.path.dirname(os.path.abspath(__file__))
+            if os.path.exists(os.path.join(here, "rows_%s.py" % name)):
+                self.made[name] = gen_rows.language(name)
+            else:
+                self.made[name] = importlib.import_module("gen_%s_src" % name)
+        return self.made[name]
 
 
 LANGUAGES = Generators()
