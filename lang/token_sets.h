@@ -75,10 +75,22 @@ constexpr bool distinct_tokens(TokenString tokens) {
 // its rules emit directly (punctuation, "@", the string token).  A token
 // string may name only tokens that one of them produces; a name whose
 // value was changed in one place and not in another fails that test.
+//
+// A front end whose rules hand over punctuation as its own character
+// (the byte is the token) names those characters in ts_own, so that no
+// word's token can be one of them without each being listed.
 struct TokenSources {
     const KeywordTable* ts_tables[4];  // null after the last
     TokenString ts_direct;
+    const char* ts_own = "";  // characters the rules give as themselves
 };
+
+constexpr bool own_character(const TokenSources& sources, Token t) {
+    for (const char* c = sources.ts_own; *c != 0; ++c)
+        if (static_cast<Token>(*c) == t)
+            return true;
+    return false;
+}
 
 // What can be wrong with the sources themselves: a rule token that is no
 // token or is the line end, a word token equal to a token the rules emit
@@ -95,7 +107,7 @@ constexpr bool rule_emits(const TokenSources& sources, Token t) {
     for (Token d : sources.ts_direct)
         if (d == t)
             return true;
-    return false;
+    return own_character(sources, t);
 }
 
 constexpr SourceFault source_fault(const TokenSources& sources) {
@@ -152,7 +164,7 @@ constexpr bool produced(const TokenSources& sources, Token t) {
     for (Token d : sources.ts_direct)
         if (d == t)
             return true;
-    return false;
+    return own_character(sources, t);
 }
 
 enum TokenSetFault {

@@ -314,10 +314,12 @@ constexpr KeywordRow cpp_directive_rows[] = {
 static_assert(std::size(cpp_directive_rows) == 15, "the preprocessor has 15 directives besides include");
 constexpr KeywordTable cpp_directives = keyword_table(cpp_directive_rows, CASE_EXACT);
 
-// Punctuation is its own character; only what the boundary strings name
-// is listed.
+// Punctuation is its own character: the boundary strings' tokens are
+// listed, and every character the rules give as itself is the sources'
+// last string.
 constexpr Token cpp_rule_tokens[] = {IDENTIFIER, STRING, CHARACTER,
                                      DIRECTIVE_DEFAULT, SEMICOLON,
                                      '(', ')', '[', ']', '{', '}'};
-constexpr TokenSources cpp_sources = token_sources({{&cpp_keywords, &cpp_directives},
-                                   TokenString{cpp_rule_tokens}});
+constexpr TokenSources cpp_sources = token_sources(
+    {{&cpp_keywords, &cpp_directives}, TokenString{cpp_rule_tokens},
+     "!#%&()*+,-./:;<=>?[\\]^`{|}~"});

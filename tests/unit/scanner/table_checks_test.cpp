@@ -236,6 +236,7 @@ constexpr KeywordTable spelled_table = keyword_table(spelled_operator, CASE_EXAC
 constexpr Token punctuation[] = {'@', '"', '(', ')', '&', '^'};
 constexpr Token with_line_end[] = {'@', '(', EOL};
 constexpr Token with_no_token[] = {'@', 0};
+constexpr Token names_only[] = {'@'};
 
 struct SourceCase {
     const char* sc_mistake;
@@ -252,6 +253,11 @@ constexpr SourceCase source_cases[] = {
     {"rule token 0", {{&car_table}, TokenString{with_no_token}}, SF_RULE_TOKEN},
     {"two tables, one token", {{&car_table, &car_other_table}, TokenString{punctuation}},
      SF_SHARED_TOKEN},
+    // Punctuation the rules give as its own character, named as a string.
+    {"CAR = '(' among the own characters", {{&car_paren_table}, TokenString{names_only}, "()[]"},
+     SF_WORD_IS_RULE_TOKEN},
+    {"own characters clear of the words", {{&car_table}, TokenString{names_only}, "()[]"},
+     SF_NONE},
 };
 
 // The sound sources are accepted at compile time, as every front end's are.
@@ -274,6 +280,10 @@ TEST(KeywordFault, EachTokenMistakeIsNamed) {
 TEST(SourceFault, EachMistakeIsNamed) {
     for (const SourceCase& c : source_cases)
         EXPECT_EQ(source_fault(c.sc_sources), c.sc_fault) << c.sc_mistake;
+    // An own character is produced, for the boundary strings.
+    constexpr TokenSources own{{&car_table}, TokenString{names_only}, "()"};
+    EXPECT_TRUE(produced(own, '('));
+    EXPECT_FALSE(produced(own, '['));
 }
 
 // Brackets are one array of pairs: a closer cannot move away from its
