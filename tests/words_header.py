@@ -23,7 +23,8 @@ _ESCAPES = {"n": 10, "t": 9, "r": 13, "0": 0, "\\": 92, "'": 39, '"': 34, "a": 7
 _TERM = re.compile(r"\s*(?:'((?:\\(?:x[0-9a-fA-F]+|.)|[^'\\]))'|(0x[0-9a-fA-F]+|\d+)|([A-Za-z_]\w*))\s*")
 _CONSTANT = re.compile(r"constexpr\s+Token\s+(\w+)\s*=\s*((?:'(?:\\.|[^'\\])'|[^;'])+);")
 _TABLE = re.compile(r"constexpr\s+KeywordRow\s+(\w+)\[\]\s*=\s*\{(.*?)\};", re.S)
-_ROW = re.compile(r'\{\s*"((?:[^"\\]|\\.)*)"\s*,\s*([^,}]+?)\s*(?:,\s*"(?:[^"\\]|\\.)*"\s*)?\}')
+_ROW = re.compile(r'\{\s*"((?:[^"\\]|\\.)*)"\s*,\s*((?:\'(?:\\.|[^\'\\])\'|[^,}\'])+?)\s*'
+                  r'(?:,\s*"(?:[^"\\]|\\.)*"\s*)?\}')
 
 
 def _char_value(text):

@@ -2,20 +2,26 @@
 """A language's rows are checked when they are loaded (gen_rows.py): each
 mistake below, made in a copy of Java's rows, is refused with a message
 naming it, and the rows as they are load, with the tokens of the words
-header.
+header.  The reader of the words headers (tests/words_header.py) reads
+every row of every table: as many as the header's own assertion of its
+size says.
 
 Usage: check_rows.py
 """
 
 import os
+import re
 import sys
 import types
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 import gen_code  # noqa: E402
 import gen_rows  # noqa: E402
+import languages  # noqa: E402
 import rows_java  # noqa: E402
+import words_header  # noqa: E402
 
 # mistake, the row changed and its new value, what the message says.
 MISTAKES = [
@@ -42,7 +48,24 @@ def rows_with(name, value):
     return copy
 
 
+def check_headers():
+    for lang in languages.LANGUAGES:
+        path = os.path.join(words_header.LANG_DIR, lang.name, "%s_words.h" % lang.name)
+        if not os.path.exists(path):
+            continue
+        with open(path, encoding="utf-8") as f:
+            sizes = dict(re.findall(r"static_assert\(std::size\((\w+)\) == (\d+)", f.read()))
+        tables = words_header.read(lang.name).tables
+        for table, size in sizes.items():
+            if len(tables.get(table, ())) != int(size):
+                failures.append("%s: %d rows read, the header says %s"
+                                % (table, len(tables.get(table, ())), size))
+        if not sizes:
+            failures.append("%s_words.h asserts no table's size" % lang.name)
+
+
 def main():
+    check_headers()
     java = gen_rows.Language("java", rows_java)
     expected = gen_code.word_tokens("java", ["while", "long", "char"])
     for word, tokens in expected.items():
