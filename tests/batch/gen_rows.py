@@ -11,6 +11,7 @@ deeper than the template's own.  The pieces of a line:
   word      a keyword or punctuation, written as it is (K): a word of
             letters must be one of the language's word tables
   @Name     a fixed name (L): a library routine or type, never renamed
+  `text     a word of a heading that gives no token (H): an include line
   $name     the file's name (the heading's)
   $f        the name of the routine the template defines, new
   $p        a new parameter, $new a new local variable, $v a variable in
@@ -28,7 +29,8 @@ deeper than the template's own.  The pieces of a line:
 
 The rows (names of rows_<name>.py):
   EXTENSION, STEM, COMMENT, STRING_FORM, NAME_STYLE, INDENT, CALL_GLUE,
-  GLUE_BEFORE, GLUE_AFTER as gen_code.py says; SEMICOLON, the word that
+  GLUE_BEFORE, GLUE_AFTER as gen_code.py says, and number(rng) where
+  numbers are written otherwise than in decimal; SEMICOLON, the word that
   is a token only under -f, or None; NAMED, punctuation whose token the
   words header names ({"'a'": "CHARACTER"});
   HEADING, CLOSING: the file's first and last lines; MAIN: the main
@@ -38,7 +40,8 @@ The rows (names of rows_<name>.py):
   and for untouched files UNTOUCHED_FIRST (the first unit, each
   beginning with a marker), UNTOUCHED_FUNCTIONS, UNTOUCHED_MAIN,
   UNTOUCHED_STATEMENTS (each holding a marker) and MARKERS, the words
-  that only untouched files write.
+  that only untouched files write (a word of two tokens marks by its
+  first).
 
 The rows are checked when they are loaded: a word no table knows, a
 marker in an ordinary row, an untouched statement without one, and an
@@ -56,10 +59,19 @@ _SPECIAL = {"$name", "$f", "$p", "$new", "$v", "#", '"', ";;", "<e>", "<c>", "<r
 _WORD = re.compile(r"[A-Za-z_]\w*$")
 
 
+def _named_piece(piece):
+    """Whether a piece is a name, a heading word or a special one, and
+    no word of the language."""
+    return len(piece) > 1 and piece[0] in "@$`"
+
+
 def _choices(piece):
     """The pieces a written piece may stand for."""
     if "|" in piece and set(piece) - set("|="):
-        return piece.split("|")
+        choices = piece.split("|")
+        if "" in choices:
+            raise ValueError("an empty choice in %r" % piece)
+        return choices
     return [piece]
 
 
@@ -92,7 +104,7 @@ class Language:
         for template in self._templates():
             for _, pieces in _lines(template):
                 words.update(c for p in pieces for c in _choices(p)
-                             if c not in _SPECIAL and c[0] not in "@$")
+                             if c not in _SPECIAL and not _named_piece(c))
         self.TOKENS = {}
         for word in sorted(words):
             if word in named:
@@ -107,10 +119,11 @@ class Language:
                                      "(a fixed name is written @%s)" % (name, word, word))
             else:
                 self.TOKENS.update(gen_code.own_tokens([word]))
-        self.MARKERS = frozenset(t for w in rows.MARKERS for t in self.TOKENS[w])
+        # A marker word of two tokens ("^=") marks by its first.
+        self.MARKERS = frozenset(self.TOKENS[w][0] for w in rows.MARKERS)
         libraries = {c[1:] for template in self._templates()
                      for _, pieces in _lines(template) for p in pieces for c in _choices(p)
-                     if c.startswith("@")}
+                     if c.startswith("@") and len(c) > 1}
         self.FORBIDDEN = frozenset(w for w in self.TOKENS if _WORD.match(w)) | \
             {n.lower() for n in libraries} | libraries
         self.OPENERS = len({self._first_token(t) for t in rows.UNTOUCHED_FIRST})
@@ -160,6 +173,8 @@ class Language:
     # -- what gen_class.py and gen_code.py ask of a language -------------------
 
     def number(self, rng):
+        if hasattr(self.rows, "number"):
+            return self.rows.number(rng)
         return str(rng.below(1000) if rng.chance(70) else rng.below(10))
 
     keyword_case = staticmethod(gen_code.keywords_as_given)
@@ -264,8 +279,10 @@ class Language:
             return [K(rng.pick(self.rows.OPERATORS))]
         if p == "<call>":
             return self._call(state, depth)
-        if p.startswith("@"):
+        if p.startswith("@") and len(p) > 1:
             return [L(p[1:])]
+        if p.startswith("`") and len(p) > 1:
+            return [("H", p[1:])]
         return [K(p)]
 
     def _written(self, state, text, depth):
