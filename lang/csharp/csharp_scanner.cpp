@@ -70,8 +70,11 @@ constexpr CharClass raw_interp_plain = class_except("\"{}\n");
 constexpr CharClass format_plain = class_except("}\n");
 constexpr CharClass comment_plain = class_except("*\n");
 
-enum {
-    RULE_COMMENT = 1,
+// The rule numbers, and 0 for the end of the input: scan_token()'s switch
+// names every one (-Wswitch-enum).
+enum CSharpRule : int {
+    RULE_END = 0,
+    RULE_COMMENT,
     RULE_STRING,
     RULE_VERBATIM,
     RULE_INTERP,
@@ -434,8 +437,8 @@ int scan_token() {
     }
     for (;;) {
         int rule = scan_match(state);
-        switch (rule) {
-        case 0:
+        switch (static_cast<CSharpRule>(rule)) {
+        case RULE_END:
             return 0;
         case RULE_COMMENT:
             state = &comment_state;

@@ -7,8 +7,6 @@
 // they are type arguments.  The tokens are the named ones of
 // lang/csharp/csharp_words.h, and every string is checked against what
 // the scanner produces.
-#include <iterator>
-
 #include "lang/csharp/csharp_words.h"
 #include "lang/token_sets.h"
 
@@ -29,13 +27,9 @@ constexpr Token end_tokens[] = {
     NULLABLE, ERROR, WARNING, LINE, DIRECTIVE_DEFAULT,
 };
 constexpr Token start_tokens[] = {')', ']', '}', SEMICOLON};
-constexpr Token openers[] = {'{', '(', '['};
-constexpr Token closers[] = {'}', ')', ']'};
-static_assert(std::size(openers) == std::size(closers),
-              "every opener has its closer");
+constexpr BracketPair pairs[] = {{'{', '}'}, {'(', ')'}, {'[', ']'}};
 }  // namespace
 
 const TokenString no_end_tokens = boundary_tokens(end_tokens, csharp_sources);
 const TokenString no_start_tokens = boundary_tokens(start_tokens, csharp_sources);
-const TokenString Openers = boundary_tokens(openers, csharp_sources);
-const TokenString Closers = boundary_tokens(closers, csharp_sources);
+const BracketList brackets = bracket_pairs(pairs, csharp_sources);

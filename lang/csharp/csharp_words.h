@@ -198,11 +198,13 @@ constexpr KeywordRow csharp_directive_rows[] = {
 static_assert(std::size(csharp_directive_rows) == 13, "the 13 directives of C#");
 constexpr KeywordTable csharp_directives = keyword_table(csharp_directive_rows, CASE_EXACT);
 
-// Punctuation is its own character; only what the boundary strings name
-// is listed, with the tokens of the rules.
+// Punctuation is its own character: the boundary strings' tokens are
+// listed with the tokens of the rules, and every character the rules give
+// as itself is the sources' last string.
 constexpr Token csharp_rule_tokens[] = {
     IDENTIFIER, STRING, CHARACTER, DIRECTIVE_DEFAULT, SEMICOLON, YIELD,
     '(', ')', '[', ']', '{', '}',
 };
-constexpr TokenSources csharp_sources{{&csharp_keywords, &csharp_directives},
-                                      TokenString{csharp_rule_tokens}};
+constexpr TokenSources csharp_sources = token_sources(
+    {{&csharp_keywords, &csharp_directives}, TokenString{csharp_rule_tokens},
+     "!#$%&()*+,-./:;<=>?[]^`{|}~"});

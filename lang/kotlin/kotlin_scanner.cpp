@@ -67,8 +67,11 @@ constexpr CharClass raw_plain = class_except("\"$\n");
 constexpr CharClass char_plain = class_except("'\\\n");
 constexpr CharClass comment_plain = class_except("*/\n");
 
-enum {
-    RULE_COMMENT = 1,
+// The rule numbers, and 0 for the end of the input: scan_token()'s switch
+// names every one (-Wswitch-enum).
+enum KotlinRule : int {
+    RULE_END = 0,
+    RULE_COMMENT,
     RULE_STRING,
     RULE_RAW,
     RULE_CHARACTER,
@@ -350,8 +353,8 @@ int scan_token() {
     }
     for (;;) {
         int rule = scan_match(state);
-        switch (rule) {
-        case 0:
+        switch (static_cast<KotlinRule>(rule)) {
+        case RULE_END:
             return 0;
         case RULE_COMMENT:
             if (comment_depth < INT32_MAX)

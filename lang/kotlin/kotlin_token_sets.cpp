@@ -7,8 +7,6 @@
 // arguments.  The tokens are the named ones of
 // lang/kotlin/kotlin_words.h, and every string is checked against what
 // the scanner produces.
-#include <iterator>
-
 #include "lang/kotlin/kotlin_words.h"
 #include "lang/token_sets.h"
 
@@ -26,13 +24,9 @@ constexpr Token end_tokens[] = {
     AS,
 };
 constexpr Token start_tokens[] = {')', ']', '}', SEMICOLON};
-constexpr Token openers[] = {'{', '(', '['};
-constexpr Token closers[] = {'}', ')', ']'};
-static_assert(std::size(openers) == std::size(closers),
-              "every opener has its closer");
+constexpr BracketPair pairs[] = {{'{', '}'}, {'(', ')'}, {'[', ']'}};
 }  // namespace
 
 const TokenString no_end_tokens = boundary_tokens(end_tokens, kotlin_sources);
 const TokenString no_start_tokens = boundary_tokens(start_tokens, kotlin_sources);
-const TokenString Openers = boundary_tokens(openers, kotlin_sources);
-const TokenString Closers = boundary_tokens(closers, kotlin_sources);
+const BracketList brackets = bracket_pairs(pairs, kotlin_sources);

@@ -158,11 +158,13 @@ constexpr KeywordRow kotlin_soft_rows[] = {
 };
 constexpr KeywordTable kotlin_soft = keyword_table(kotlin_soft_rows, CASE_EXACT);
 
-// Punctuation is its own character; only what the boundary strings name
-// is listed, with the tokens of the rules.
+// Punctuation is its own character: the boundary strings' tokens are
+// listed with the tokens of the rules, and every character the rules give
+// as itself is the sources' last string.
 constexpr Token kotlin_rule_tokens[] = {
     IDENTIFIER, STRING, CHARACTER, ANNOTATION, SEMICOLON,
     '(', ')', '[', ']', '{', '}',
 };
-constexpr TokenSources kotlin_sources{{&kotlin_modifiers, &kotlin_keywords, &kotlin_soft},
-                                      TokenString{kotlin_rule_tokens}};
+constexpr TokenSources kotlin_sources = token_sources(
+    {{&kotlin_modifiers, &kotlin_keywords, &kotlin_soft}, TokenString{kotlin_rule_tokens},
+     "!#$%&()*+,-./:;<=>?[\\]^`{|}~"});

@@ -84,8 +84,11 @@ constexpr CharClass nowdoc_plain = class_except("A-Za-z_\n\x80-\xff");
 constexpr CharClass attribute_plain = class_except("[]\n");
 constexpr CharClass square_bracket = class_of("[]");
 
-enum {
-    RULE_OPEN_TAG = 1,
+// The rule numbers, and 0 for the end of the input: scan_token()'s switch
+// names every one (-Wswitch-enum).
+enum PhpRule : int {
+    RULE_END = 0,
+    RULE_OPEN_TAG,
     RULE_OPEN_ECHO,
     RULE_PAGE_TEXT,
     RULE_NEWLINE,
@@ -396,8 +399,8 @@ void scan_start() {
 int scan_token() {
     for (;;) {
         int rule = scan_match(state);
-        switch (rule) {
-        case 0:
+        switch (static_cast<PhpRule>(rule)) {
+        case RULE_END:
             return 0;
         case RULE_OPEN_TAG:
             state = &code_state;

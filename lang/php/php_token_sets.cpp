@@ -5,8 +5,6 @@
 // square brackets are the bracket pairs of option -f.  The tokens are the
 // named ones of lang/php/php_words.h, and every string is checked against
 // what the scanner produces.
-#include <iterator>
-
 #include "lang/php/php_words.h"
 #include "lang/token_sets.h"
 
@@ -23,13 +21,9 @@ constexpr Token end_tokens[] = {
     AS, INCLUDE, INCLUDE_ONCE, REQUIRE, REQUIRE_ONCE, DECLARE, CLONE, GOTO,
 };
 constexpr Token start_tokens[] = {')', ']', '}', SEMICOLON};
-constexpr Token openers[] = {'{', '(', '['};
-constexpr Token closers[] = {'}', ')', ']'};
-static_assert(std::size(openers) == std::size(closers),
-              "every opener has its closer");
+constexpr BracketPair pairs[] = {{'{', '}'}, {'(', ')'}, {'[', ']'}};
 }  // namespace
 
 const TokenString no_end_tokens = boundary_tokens(end_tokens, php_sources);
 const TokenString no_start_tokens = boundary_tokens(start_tokens, php_sources);
-const TokenString Openers = boundary_tokens(openers, php_sources);
-const TokenString Closers = boundary_tokens(closers, php_sources);
+const BracketList brackets = bracket_pairs(pairs, php_sources);

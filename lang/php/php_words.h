@@ -124,7 +124,7 @@ constexpr KeywordRow php_keyword_rows[] = {
     {"class", CLASS},           {"clone", CLONE},
     {"const", CONST},           {"continue", CONTINUE},
     {"declare", DECLARE},       {"default", DEFAULT},
-    {"die", EXIT},              {"do", DO},
+    {"die", EXIT, "exit"},      {"do", DO},
     {"echo", ECHO},             {"else", ELSE},
     {"elseif", ELSEIF},         {"empty", EMPTY},
     {"enddeclare", ENDDECLARE}, {"endfor", ENDFOR},
@@ -159,9 +159,12 @@ constexpr KeywordRow php_keyword_rows[] = {
 static_assert(std::size(php_keyword_rows) == 75, "70 reserved words, 3 literals, self and parent");
 constexpr KeywordTable php_keywords = keyword_table(php_keyword_rows, CASE_FOLDED);
 
-// Punctuation is its own character; only what the boundary strings name
-// is listed, with the tokens of the rules.
+// Punctuation is its own character: the boundary strings' tokens are
+// listed with the tokens of the rules, and every character the rules give
+// as itself is the sources' last string.
 constexpr Token php_rule_tokens[] = {
-    IDENTIFIER, STRING, ATTRIBUTE, SEMICOLON, ECHO, '(', ')', '[', ']', '{', '}',
+    IDENTIFIER, STRING, ATTRIBUTE, SEMICOLON, '(', ')', '[', ']', '{', '}',
 };
-constexpr TokenSources php_sources{{&php_keywords}, TokenString{php_rule_tokens}};
+constexpr TokenSources php_sources = token_sources(
+    {{&php_keywords}, TokenString{php_rule_tokens},
+     "!$%&()*+,-./:;<=>?[\\]^`{|}~"});
