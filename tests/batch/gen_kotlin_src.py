@@ -26,27 +26,19 @@ SEMICOLON = None  # statements end at their line
 NAME_STYLE = ("camel", "snake")
 INDENT = ("    ", "  ")
 
-_COMMON = {
-    "private": "p", "object": "O", "fun": "F", "val": "V", "var": "v",
-    "if": "i", "else": "e", "while": "W", "for": "f", "return": "r",
-    "true": "1", "false": "0", "{": "{", "}": "}", "(": "(", ")": ")",
-    "[": "[", "]": "]", ",": ",", ".": ".", ":": ":", "=": "=",
-    "+=": "+=", "-=": "-=", "++": "++", "+": "+", "-": "-", "*": "*", "/": "/",
-    "<": "<", ">": ">", "<=": "<=", ">=": ">=", "==": "==", "!=": "!=",
-    "&&": "&&", "||": "||", "!": "!",
-}
-_HIGH = {"in": 128 + ord("j")}
-UNTOUCHED_WORDS = {
-    "do": "D", "when": "w", "->": "->", "try": "y", "catch": "C", "%": "%",
-    "init": "N", "'a'": "'", "'\\n'": "'", "'0'": "'",
-}
-_HIGH_UNTOUCHED = {"finally": 128 + ord("f"), "@Volatile": 128 + ord("@")}
-TOKENS = {w: tuple(ord(c) for c in t) for w, t in _COMMON.items()}
-TOKENS.update({w: (t,) for w, t in _HIGH.items()})
-TOKENS.update({w: tuple(ord(c) for c in t) for w, t in UNTOUCHED_WORDS.items()})
-TOKENS.update({w: (t,) for w, t in _HIGH_UNTOUCHED.items()})
-MARKERS = frozenset([ord(t[0]) for t in UNTOUCHED_WORDS.values() if t != "->"]
-                    + list(_HIGH_UNTOUCHED.values()))
+_COMMON_WORDS = ["private", "object", "fun", "val", "var", "if", "else", "while", "for",
+                 "return", "true", "false", "in"]
+_COMMON_PUNCTUATION = ["{", "}", "(", ")", "[", "]", ",", ".", ":", "=", "+=", "-=", "++",
+                       "+", "-", "*", "/", "<", ">", "<=", ">=", "==", "!=", "&&", "||", "!"]
+UNTOUCHED_WORDS = ["do", "when", "try", "catch", "finally", "init"]
+_UNTOUCHED_PUNCTUATION = ["->", "%"]
+_CHARACTERS = ["'a'", "'\\n'", "'0'"]
+TOKENS = gen_code.word_tokens("kotlin", _COMMON_WORDS + UNTOUCHED_WORDS)
+TOKENS.update(gen_code.own_tokens(_COMMON_PUNCTUATION + _UNTOUCHED_PUNCTUATION))
+TOKENS.update({c: (gen_code.named_token("kotlin", "CHARACTER"),) for c in _CHARACTERS})
+TOKENS["@Volatile"] = (gen_code.named_token("kotlin", "ANNOTATION"),)
+# The arrow's "-" and ">" stand in ordinary files too: no marker.
+MARKERS = frozenset(TOKENS[w][0] for w in UNTOUCHED_WORDS + ["%", "'a'", "@Volatile"])
 # Keywords and the fixed names, which no made-up name may be.
 FORBIDDEN = frozenset(list(TOKENS) + [
     "as", "break", "class", "continue", "interface", "is", "null", "package",

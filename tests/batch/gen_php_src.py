@@ -27,28 +27,23 @@ SEMICOLON = ";"  # a token with -f
 NAME_STYLE = ("snake", "camel")
 INDENT = ("    ", "  ")
 
-_COMMON = {
-    "public": "U", "private": "p", "static": "S", "class": "k", "function": "u",
-    "if": "i", "else": "e", "while": "W", "for": "f", "return": "r", "echo": "E",
-    "self": "s", "true": "1", "false": "0", "{": "{", "}": "}", "(": "(", ")": ")",
-    "[": "[", "]": "]", ",": ",", ".": ".", ":": ":", "::": "::", ";": "", "$": "",
-    "=": "=",
-    "+=": "+=", "-=": "-=", "++": "++", "+": "+", "-": "-", "*": "*", "/": "/",
-    "<": "<", ">": ">", "<=": "<=", ">=": ">=", "==": "==", "!=": "!=", "&&": "&&",
-    "||": "||", "!": "!",
-}
-UNTOUCHED_WORDS = {
-    "do": "D", "switch": "w", "case": "c", "default": "d", "break": "B", "try": "y",
-    "catch": "C", "?": "?", "%": "%", "<<": "<<", ">>": ">>", "final": "F",
-}
-_HIGH_UNTOUCHED = {"finally": 128 + ord("F"), "const": 128 + ord("k"),
-                   "#[Pure]": 128 + ord("@")}
-TOKENS = {w: tuple(ord(c) for c in t) for w, t in _COMMON.items()}
-TOKENS.update({w: tuple(ord(c) for c in t) for w, t in UNTOUCHED_WORDS.items()})
-TOKENS.update({w: (t,) for w, t in _HIGH_UNTOUCHED.items()})
-# ":" stands in ordinary files too (self::), so it marks nothing.
-MARKERS = frozenset([ord(t[0]) for t in UNTOUCHED_WORDS.values()]
-                    + list(_HIGH_UNTOUCHED.values()))
+_COMMON_WORDS = ["public", "private", "static", "class", "function", "if", "else", "while",
+                 "for", "return", "echo", "self", "true", "false"]
+_COMMON_PUNCTUATION = ["{", "}", "(", ")", "[", "]", ",", ".", ":", "::", "=", "+=", "-=",
+                       "++", "+", "-", "*", "/", "<", ">", "<=", ">=", "==", "!=", "&&", "||",
+                       "!"]
+UNTOUCHED_WORDS = ["do", "switch", "case", "default", "break", "try", "catch", "finally",
+                   "final", "const"]
+_UNTOUCHED_PUNCTUATION = ["?", "%", "<<", ">>"]
+TOKENS = gen_code.word_tokens("php", _COMMON_WORDS + UNTOUCHED_WORDS)
+TOKENS.update(gen_code.own_tokens(_COMMON_PUNCTUATION + _UNTOUCHED_PUNCTUATION))
+TOKENS["#[Pure]"] = (gen_code.named_token("php", "ATTRIBUTE"),)
+# The semicolon is a token under -f alone; "$" is part of its variable.
+TOKENS[";"] = ()
+TOKENS["$"] = ()
+# ":" stands in ordinary files too (self::), and so do "<" and ">" of
+# the shifts: no markers.
+MARKERS = frozenset(TOKENS[w][0] for w in UNTOUCHED_WORDS + ["?", "%", "#[Pure]"])
 # Keywords and the fixed names, which no made-up name may be.
 FORBIDDEN = frozenset(list(TOKENS) + [
     "abstract", "and", "array", "as", "callable", "clone", "continue", "declare", "die",
