@@ -15,6 +15,30 @@
 
 bool (*source_read_fails)(int64_t offset) = nullptr;
 
+size_t find_line_end(const unsigned char* bytes, size_t n, bool lone_cr) {
+    if (!lone_cr) {
+        const void* nl = std::memchr(bytes, '\n', n);
+        return nl != nullptr ? static_cast<size_t>(static_cast<const unsigned char*>(nl) - bytes)
+                             : n;
+    }
+    size_t stretch = 256;
+    for (size_t at = 0; at < n; at += stretch, stretch *= 2) {
+        if (stretch > n - at)
+            stretch = n - at;
+        const unsigned char* from = bytes + at;
+        const void* nl = std::memchr(from, '\n', stretch);
+        size_t before_nl = nl != nullptr
+                               ? static_cast<size_t>(static_cast<const unsigned char*>(nl) - from)
+                               : stretch;
+        const void* cr = std::memchr(from, '\r', before_nl);
+        if (cr != nullptr)
+            return at + static_cast<size_t>(static_cast<const unsigned char*>(cr) - from);
+        if (nl != nullptr)
+            return at + before_nl;
+    }
+    return n;
+}
+
 static void end_data(SourceFile* sf) {
     std::memset(sf->sf_data + sf->sf_end, 0, SOURCE_SLACK);
 }

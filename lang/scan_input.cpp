@@ -36,20 +36,22 @@ static void limit_input(size_t from) {
 
 void input_fill_line() {
     SourceFile* sf = &scan_in.si_src;
-    size_t from = sf->sf_pos;  // bytes before `from` hold no newline
+    bool lone_cr = front_end_lines.fl_lone_cr;
+    size_t from = sf->sf_pos;  // bytes before `from` hold no line end
     for (;;) {
-        const void* nl = std::memchr(sf->sf_data + from, '\n',
-                                     sf->sf_end - from);
-        if (nl != nullptr) {
-            scan_in.si_line = static_cast<size_t>(
-                static_cast<const unsigned char*>(nl) - sf->sf_data);
+        size_t at = from + find_line_end(sf->sf_data + from, sf->sf_end - from, lone_cr);
+        // A return as the last byte held ends a line alone only if no
+        // newline comes next, which the next block tells.
+        if (at < sf->sf_end &&
+            (sf->sf_data[at] == '\n' || at + 1 < sf->sf_end || sf->sf_eof)) {
+            scan_in.si_line = at;
             break;
         }
-        if (sf->sf_eof) {
+        if (at == sf->sf_end && sf->sf_eof) {
             scan_in.si_line = sf->sf_end;
             break;
         }
-        size_t searched = sf->sf_end - sf->sf_pos;
+        size_t searched = at - sf->sf_pos;
         source_read_block(sf);  // moves the unscanned bytes to the front
         from = sf->sf_pos + searched;
         limit_input(from);
@@ -57,8 +59,14 @@ void input_fill_line() {
     scan_in.si_line_ok = true;
     scan_in.si_crlf = false;
     size_t line = scan_in.si_line;
-    if (line < sf->sf_end && line > sf->sf_pos &&
-        is_crlf(sf->sf_data[line - 1], sf->sf_data[line])) {
+    if (line == sf->sf_end)
+        return;
+    if (sf->sf_data[line] == '\r') {
+        // With lone returns as line ends: the return is the newline the
+        // rules see, and a newline after it belongs to the same line end.
+        scan_in.si_crlf = line + 1 < sf->sf_end && sf->sf_data[line + 1] == '\n';
+        sf->sf_data[line] = '\n';
+    } else if (line > sf->sf_pos && is_crlf(sf->sf_data[line - 1], sf->sf_data[line])) {
         sf->sf_data[line - 1] = '\n';
         scan_in.si_line = line - 1;
         scan_in.si_crlf = true;
@@ -77,6 +85,11 @@ void input_line_end() {
         input_advance(1);
     }
     fs_pos = input_offset();
+    // Line numbers are 16-bit counts everywhere they are kept (the
+    // Positions, the report's headings); a front end that may not show a
+    // wrapped number refuses the file before the number passes 65535.
+    if (nl_cnt == UINT16_MAX && front_end_lines.fl_refuse_wrap)
+        fatal_file(scan_in.si_src.sf_name, "more than 65534 lines");
     ++nl_cnt;
     line_start_tk = tk_cnt;
     current_token = EOL;

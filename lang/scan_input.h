@@ -39,8 +39,11 @@ int32_t input_offset();
 //
 // Invariants while a file is scanned, with sf the SourceFile:
 //   - sf_data[sf_pos .. si_line] is in memory, where si_line is the index
-//     of the next newline at or after sf_pos, or sf_end when the input
+//     of the next line end at or after sf_pos, or sf_end when the input
 //     ends first; sf_data[sf_end] is 0, a sentinel that ends every match.
+//   - with front_end_lines.fl_lone_cr (lang/front_end.h), a carriage return
+//     that ends a line, alone or before a newline, has been turned into a
+//     newline; si_crlf is set when a newline follows it.
 //   - the input holds no NUL byte before sf_end: reading stops at the
 //     first NUL, which ends the file's input like the end of the file.
 //   - a carriage return that forms a line end with the newline at si_line

@@ -264,6 +264,10 @@ Token annotation_token() {
 
 }  // namespace
 
+// A lone carriage return ends a line, as the compiler reads it, and a
+// file with more lines than the counters hold is refused.
+FrontEndLines front_end_lines = {true, true};
+
 void scan_start() { state = &code_state; }
 
 int scan_token() {

@@ -657,6 +657,10 @@ int other_out() {
 
 }  // namespace
 
+// A lone carriage return ends a line, as the compiler reads it, and a
+// file with more lines than the counters hold is refused.
+FrontEndLines front_end_lines = {true, true};
+
 void scan_start() {
     n_frames = 0;
     n_indents = 1;

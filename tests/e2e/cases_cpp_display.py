@@ -11,7 +11,7 @@ from the source itself, up to its first NUL.
 """
 
 from cases_pascal_display import hashed
-from tokalike_case import Case
+from tokalike_case import Case, editor_lines
 
 PROGRAMS = ["tokalike-cpp"]
 
@@ -36,7 +36,7 @@ def show(name, source, *lines, args=()):
     if isinstance(source, str):
         source = source.encode()
     data = source.split(b"\0", 1)[0]
-    pieces = data.split(b"\n")
+    pieces = editor_lines(data)
     assert len(pieces) == len(lines), (name, pieces, lines)
     out, tokens, pos = HEAD + "1,0,0:", 0, 0
     for number, shown in enumerate(lines, start=1):
@@ -131,8 +131,30 @@ CASES = [
     show("brackets and braces", "{ x[1] = (y); }\n", tk("{@[@]=(@)}"), ""),
     show("a backslash before a line end joins the lines", "a \\\nb\n", tk("@"), tk("@"), ""),
     show("a backslash elsewhere is a token", "a \\ b\n", tk("@\\@"), ""),
-    show("form feed, vertical tab and a lone carriage return are blanks",
-         "a\fb\vc\rd\n", tk("@@@@"), ""),
+    show("form feed and vertical tab are blanks", "a\fb\vc d\n", tk("@@@@"), ""),
+
+    # Line ends: a newline, CR LF and a lone CR each end a line.
+    show("a lone carriage return ends a line", "a\rb c\rd", tk("@"), tk("@@"), tk("@")),
+    show("the three line ends in one file", "a\rb\nc\r\nd\r", tk("@"), tk("@"), tk("@"),
+         tk("@"), ""),
+    show("a return before CR LF is a line end of its own", "a\r\r\nb\n", tk("@"), "",
+         tk("@"), ""),
+    show("a line comment ends at a lone return", "a // x\rb\r", tk("@"), tk("@"), ""),
+    show("a backslash before a lone return joins the lines", "a \\\rb\r", tk("@"),
+         tk("@"), ""),
+    show("a backslash before a lone return continues a line comment",
+         "// a \\\rb\rc\r", "", "", tk("@"), ""),
+    show("a string left open ends at a lone return", 'x "ab\rcd\r', tk('@"'), tk("@"), ""),
+    show("a block comment keeps lone returns as line ends", "a /* x\ry */ b\r",
+         tk("@"), tk("@"), ""),
+    show("a raw string over lines ended by returns", 'R"(x\r)" y\r', tk('"'), tk("@"), ""),
+    show("a directive ends at a lone return", "#define A\rB\r", tk(("$D",), "@"),
+         tk("@"), ""),
+    show("an include line ends at a lone return", '#include "a.h"\rb\r', "", tk("@"), ""),
+    show("a return that ends the first block, before its newline",
+         "a" + " " * 65534 + "\r\nb\n", tk("@"), tk("@"), ""),
+    show("a return that ends the first block, alone",
+         "a" + " " * 65534 + "\rb\n", tk("@"), tk("@"), ""),
     show("a backquote is a token", "a`b\n", tk("@`@"), ""),
     show("a NUL byte ends the input", b"a b\0c d\n", tk("@@")),
 

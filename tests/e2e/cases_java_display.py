@@ -8,7 +8,7 @@ the line and the byte offset of the line, counted from the source itself;
 a source without a final newline ends on its last line's tokens.
 """
 
-from tokalike_case import Case
+from tokalike_case import Case, editor_lines
 
 PROGRAMS = ["tokalike-java"]
 
@@ -36,7 +36,7 @@ def show(name, source, lines, args=None):
     ("" when the source ends in one) left out."""
     if isinstance(source, str):
         source = source.encode()
-    pieces = source.split(b"\0", 1)[0].split(b"\n")
+    pieces = editor_lines(source.split(b"\0", 1)[0])
     assert len(pieces) == len(lines) + (1 if pieces[-1] == b"" else 0), name
     out, tokens, pos = HEAD, 0, 0
     for number, shown in enumerate(lines, start=2):
@@ -239,7 +239,15 @@ CASES = [
          [" @ @"]),
     show("CR LF is a line end", b"a\r\n// c\r\nb /* x\r\ny */\r\n",
          [" @", "", " @", ""]),
-    show("a lone carriage return is a blank", b"a\rb \r\n", [" @ @"]),
+    show("a lone carriage return ends a line", b"a\rb \r\n", [" @", " @"]),
+    show("the three line ends in one file", b"a\rb\nc\r\nd\r", [" @", " @", " @", " @"]),
+    show("a return before CR LF is a line end of its own", b"a\r\r\nb\n",
+         [" @", "", " @"]),
+    show("a line comment ends at a lone return", b"a // c\rb\r", [" @", " @"]),
+    show("a block comment keeps lone returns as line ends", b"a /* x\ry */ b\r",
+         [" @", " @"]),
+    show("a text block over lines ended by returns", b'x = """\r  a\r  """; y\r',
+         [' @ = "', "", " @"]),
     show("control characters are tokens", b"a\x01b\x7f\n", [" @^A @^?"]),
     show("a last line without a newline", "a\nb c", [" @", " @ @"]),
     show("empty lines", "\n\nx\n\n", ["", "", " @", ""]),

@@ -71,9 +71,15 @@ RUNS = [("a.py: line 12-14", "b.py: line 4-7", 39),
 SELF_RUN = ("b.py: line 4-5", "b.py: line 9-11", 9)
 
 
-def headings(name, args, files, counts, runs):
+def written(ends):
+    """The files, each with the line end `ends` gives it instead of LF."""
+    ends = ends or {}
+    return {name: text.replace("\n", ends.get(name, "\n")) for name, text in FILES.items()}
+
+
+def headings(name, args, files, counts, runs, ends=None):
     """A case printing headings with run sizes (-n) at the default width."""
-    return Case(name, args=["-n", "-r", "8"] + args + list(files), files=FILES,
+    return Case(name, args=["-n", "-r", "8"] + args + list(files), files=written(ends),
                 stdout=pass1(*counts) + "".join(heading(*r) + "\n" for r in runs))
 
 
@@ -81,6 +87,13 @@ def diff_headings(name, args, files, counts, runs):
     """A case printing headings in the diff layout (-d -n)."""
     return Case(name, args=["-d", "-n", "-r", "8"] + args + list(files), files=FILES,
                 stdout=pass1(*counts) + "".join(f"{a}\n{b}\n\n" for a, b, _ in runs))
+
+
+SIDE_BY_SIDE = (
+    "def spread(values):                    |def dev(xs):   # how far from the midd\n"
+    "m = mean(values)                       |mu = avg(xs)\n"
+    "return math.sqrt(sum((v - m) ** 2 for  |return math.sqrt(\n"
+    "                                       |sum((x - mu)**2 for x in xs) / len(xs)\n")
 
 
 CASES = [
@@ -99,12 +112,7 @@ CASES = [
     diff_headings("the diff layout", ["-s"], ["a.py", "b.py"], COUNTS, RUNS),
     Case("the side-by-side layout shows both copies",
          args=["-s", "-r", "30", "a.py", "b.py"], files=FILES,
-         stdout=pass1(*COUNTS) + heading(*RUNS[0])
-         + "def spread(values):                    |def dev(xs):   # how far from the midd\n"
-         + "m = mean(values)                       |mu = avg(xs)\n"
-         + "return math.sqrt(sum((v - m) ** 2 for  |return math.sqrt(\n"
-         + "                                       |sum((x - mu)**2 for x in xs) / len(xs)\n"
-         + "\n"),
+         stdout=pass1(*COUNTS) + heading(*RUNS[0]) + SIDE_BY_SIDE + "\n"),
     # -f: logical line ends are tokens, and a run is cut back to where
     # brackets and blocks balance.
     headings("-f: the copy is found in balanced stretches", ["-f", "-s"], ["a.py", "b.py"],
@@ -122,4 +130,17 @@ CASES = [
     headings("a function moved into a class is found from its parameter on", ["-s"],
              ["a.py", "c.py"], [("a.py", 70), ("c.py", 49)],
              [("a.py: line 4-9", "c.py: line 4-8", 25)]),
+
+    # Line ends: the lines of a file ended by lone CRs are the lines of its
+    # LF twin, in the blocks they make, the headings and the lines shown.
+    headings("a copy whose lines end in lone CRs", ["-s"], ["a.py", "b.py"], COUNTS, RUNS,
+             ends={"b.py": "\r"}),
+    headings("lone CRs against CR LF, under -f", ["-f", "-s"], ["a.py", "b.py"],
+             F_COUNTS, [("a.py: line 13-14", "b.py: line 5-7", 33),
+                        ("a.py: line 6-9", "b.py: line 11-13", 24),
+                        ("a.py: line 1-4", "b.py: line 2-4", 8)],
+             ends={"a.py": "\r\n", "b.py": "\r"}),
+    Case("the side-by-side layout of lone CR lines",
+         args=["-s", "-r", "30", "a.py", "b.py"], files=written({"a.py": "\r", "b.py": "\r"}),
+         stdout=pass1(*COUNTS) + heading(*RUNS[0]) + SIDE_BY_SIDE + "\n"),
 ]

@@ -10,7 +10,7 @@ are therefore not used here.  The helper turns that into the exact
 display: the header of every line with its counters, and each token.
 """
 
-from tokalike_case import Case
+from tokalike_case import Case, editor_lines
 
 PROGRAMS = ["tokalike-python"]
 
@@ -21,7 +21,7 @@ def display(data, lines, name="f.py"):
     """Expected display of `data`, whose lines (up to its first NUL, split
     at each newline) give the tokens in `lines`, one string per line."""
     data = data.split(b"\0", 1)[0]
-    pieces = data.split(b"\n")
+    pieces = editor_lines(data)
     assert len(pieces) == len(lines), (data, lines)
     out = "File " + name + ":nl_cnt, tk_cnt, fs_pos: tokens\n1,0,0:"
     nl, tk, pos = 1, 0, 0
@@ -123,7 +123,16 @@ CASES = [
 
     # Line ends and the end of the input.
     show("CR LF line ends", "if a:\r\n    b\r\n\r\nc\r\n", "i@:", ">@", "", "<@", ""),
-    show("a lone CR is a blank", b"a\rb\n", "@@", ""),
+    show("a lone CR ends a line", b"a\rb\n", "@", "@", ""),
+    show("blocks in lines ended by lone CRs", b"if a:\r    b\r\rc\r", "i@:", ">@", "",
+         "<@", ""),
+    show("the three line ends in one file", b"if a:\r    b\n    c\r\nd\r", "i@:", ">@",
+         "@", "<@", ""),
+    show("a comment ends at a lone CR", b"a # x\rb\r", "@", "@", ""),
+    show("a backslash before a lone CR joins the lines", b"a = \\\r  b\r", "@=", "@",
+         ""),
+    show("a triple-quoted string over lines ended by lone CRs", b'x = """a\rb"""\ry\r',
+         '@="', "", "@", ""),
     show("a NUL byte ends the input", b"x = (a\x00b)\n", "@=(@"),
     show("an empty file", "", ""),
 
