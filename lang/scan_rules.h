@@ -591,6 +591,16 @@ inline int scan_emit(Token token) {
     return 1;
 }
 
+// Gives back the last `bytes` of the match just made, for an action that
+// finds it took more than it should (a directive word where no directive
+// may stand): they are read again as the start of the next match.  Only
+// bytes of the match itself, which lie before the line end, so the
+// current line stays in memory.
+inline void scan_give_back(int bytes) {
+    match_len -= bytes;
+    scan_in.si_src.sf_pos -= static_cast<size_t>(bytes);
+}
+
 // The guard for a rule number that has no action: a fault in a rule
 // list.  Writes "bad switch yylook %d" to standard output.
 void scan_no_action(int rule);
