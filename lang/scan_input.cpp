@@ -73,6 +73,13 @@ void input_fill_line() {
     }
 }
 
+void input_shorten_line(size_t n) {
+    SourceFile* sf = &scan_in.si_src;
+    size_t from = scan_in.si_line - n;
+    std::memmove(sf->sf_data + from, sf->sf_data + sf->sf_pos, n);
+    sf->sf_pos = from;
+}
+
 int32_t input_offset() {
     // limit_input() keeps every offset within 32 bits.
     return static_cast<int32_t>(scan_in.si_src.sf_base +

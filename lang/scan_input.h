@@ -71,6 +71,21 @@ inline const unsigned char* input_line() {
 
 inline void input_advance(size_t bytes) { scan_in.si_src.sf_pos += bytes; }
 
+// The bytes left on the current line, from the current position up to
+// its line end (not included).
+inline size_t input_line_left() {
+    input_line();
+    return scan_in.si_line - scan_in.si_src.sf_pos;
+}
+
+// For a front end whose language translates its text before reading it
+// (the Unicode escapes of Java): the rest of the current line becomes its
+// first n bytes, which the caller has rewritten in place, no more than
+// the line held and holding no newline and no NUL.  They are moved to end
+// where the line ends, so that the offset of every line end, and with it
+// every line of the report, stays the file's.
+void input_shorten_line(size_t n);
+
 // The one owner of the counters at a line end: called once the newline
 // rule has consumed the newline at si_line, and for the final line end.
 void input_line_end();
