@@ -73,6 +73,22 @@ void input_fill_line() {
     }
 }
 
+int input_peek(size_t ahead) {
+    SourceFile* sf = &scan_in.si_src;
+    while (sf->sf_pos + ahead >= sf->sf_end) {
+        if (sf->sf_eof)
+            return -1;
+        size_t held = sf->sf_end - sf->sf_pos;
+        source_read_block(sf);  // moves the unscanned bytes to the front
+        limit_input(sf->sf_pos + held);
+        // The line end just matched now lies before the buffer; the next
+        // line is found afresh.  si_crlf still tells input_line_end()
+        // whether a newline after it is to be skipped.
+        scan_in.si_line_ok = false;
+    }
+    return sf->sf_data[sf->sf_pos + ahead];
+}
+
 void input_shorten_line(size_t n) {
     SourceFile* sf = &scan_in.si_src;
     size_t from = scan_in.si_line - n;

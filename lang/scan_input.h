@@ -78,6 +78,14 @@ inline size_t input_line_left() {
     return scan_in.si_line - scan_in.si_src.sf_pos;
 }
 
+// For a front end that must know what follows a line end before it
+// counts it (Python's blocks): the byte `ahead` bytes past the current
+// position, reading further into the file as needed, without taking it;
+// -1 past the end of the input.  Only right after the newline rule has
+// matched.  A read moves the buffer, so a match made before the call may
+// no longer lie in it (forget_match() in lang/scan_rules.h).
+int input_peek(size_t ahead);
+
 // For a front end whose language translates its text before reading it
 // (the Unicode escapes of Java): the rest of the current line becomes its
 // first n bytes, which the caller has rewritten in place, no more than
