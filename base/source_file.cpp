@@ -10,6 +10,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/fatal.h"
 #include "base/storage.h"
 
@@ -21,21 +25,23 @@ size_t find_line_end(const unsigned char* bytes, size_t n, bool lone_cr) {
         return nl != nullptr ? static_cast<size_t>(static_cast<const unsigned char*>(nl) - bytes)
                              : n;
     }
-    size_t stretch = 256;
-    for (size_t at = 0; at < n; at += stretch, stretch *= 2) {
-        if (stretch > n - at)
-            stretch = n - at;
-        const unsigned char* from = bytes + at;
-        const void* nl = std::memchr(from, '\n', stretch);
-        size_t before_nl = nl != nullptr
-                               ? static_cast<size_t>(static_cast<const unsigned char*>(nl) - from)
-                               : stretch;
-        const void* cr = std::memchr(from, '\r', before_nl);
-        if (cr != nullptr)
-            return at + static_cast<size_t>(static_cast<const unsigned char*>(cr) - from);
-        if (nl != nullptr)
-            return at + before_nl;
+    size_t at = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time for both bytes at once: lines are short, and
+    // two searches of memchr's cost a line more than its bytes.
+    const __m128i newline = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; at + 16 <= n; at += 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+        unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(v, newline), _mm_cmpeq_epi8(v, cr))));
+        if (hits != 0)
+            return at + static_cast<size_t>(__builtin_ctz(hits));
     }
+#endif
+    for (; at < n; ++at)
+        if (bytes[at] == '\n' || bytes[at] == '\r')
+            return at;
     return n;
 }
 

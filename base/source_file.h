@@ -99,10 +99,10 @@ inline bool is_crlf(int c, int next) { return c == '\r' && next == '\n'; }
 // or with lone_cr the first carriage return if one comes before it; n
 // when there is neither.  A return found so ends a line by itself unless
 // a newline follows it, which joins it; the caller, which knows whether
-// more bytes follow, decides.  The search reads a stretch of the bytes
-// that doubles until it finds a line end, so a line costs a few times its
-// own length and never the rest of the buffer, even in a file whose lines
-// all end in returns alone.
+// more bytes follow, decides.  Nothing past the line end found is read
+// (but for the rest of its sixteen-byte block), so a line costs its own
+// length and never the rest of the buffer, even in a file whose lines all
+// end in returns alone.
 size_t find_line_end(const unsigned char* bytes, size_t n, bool lone_cr);
 
 // Test hook, null in the programs: when set and it answers true for a

@@ -67,11 +67,8 @@ constexpr CharClass raw_delimiter = class_of("!-'*-[]-~");
 // belongs to it unless a star, a slash or the line end follows.
 constexpr CharClass include_plain = class_except("\n/");
 constexpr CharClass include_after_slash = class_except("\n*/");
-// The second character of the digraphs that begin with "<" and "%".
-constexpr CharClass after_less = class_of(":%");
+// The second character of the digraphs that begin with "%".
 constexpr CharClass after_percent = class_of(":>");
-// "<::" is "<" and "::" unless ":" or ">" follows, as in vector<::std::string>.
-constexpr CharClass not_colon_or_greater = class_except(":>");
 
 enum {
     RULE_LINE_COMMENT = 1,
@@ -150,17 +147,13 @@ constexpr PatternElem linemarker_pattern[] = {
     pat_text("#"), pat_star(blank), pat_context(), pat_one(digits), pat_end()};
 constexpr PatternElem digraph_linemarker_pattern[] = {
     pat_text("%:"), pat_star(blank), pat_context(), pat_one(digits), pat_end()};
-// Digraphs: "<:" "[", ":>" "]", "<%" "{", "%>" "}" and "%:" "#" give the
-// tokens of what they stand for, so that a copy spelled in them is the
-// original's.  "<::" is "<" and "::" (the rule of "other" gives "<").
-constexpr PatternElem less_digraph_pattern[] = {
-    pat_text("<"), pat_one(after_less), pat_end()};
-constexpr PatternElem colon_digraph_pattern[] = {pat_text(":>"), pat_end()};
+// Digraphs give the tokens of what they stand for, so that a copy spelled
+// in them is the original's: "%>" "}" and "%:" "#" here, "<:" "[", "<%"
+// "{" and ":>" "]" in the action of "other" (digraph_after()), which keeps
+// "<" and ":", frequent in C++, to the matcher's path that compares no
+// rules.
 constexpr PatternElem percent_digraph_pattern[] = {
     pat_text("%"), pat_one(after_percent), pat_end()};
-constexpr PatternElem less_before_scope_pattern[] = {
-    pat_text("<"), pat_context(), pat_text("::"), pat_one(not_colon_or_greater),
-    pat_end()};
 // Numbers: a digit, or a dot and a digit, then digits, letters, dots and
 // quoted digits; an exponent may carry a sign: "1.5e-3", "0x1p-3".
 constexpr PatternElem number_pattern[] = {
@@ -233,10 +226,7 @@ constexpr Rule code_rules[] = {
     {RULE_DIRECTIVE, digraph_directive_pattern},
     {RULE_LINEMARKER, linemarker_pattern},
     {RULE_LINEMARKER, digraph_linemarker_pattern},
-    {RULE_DIGRAPH, less_digraph_pattern},
-    {RULE_DIGRAPH, colon_digraph_pattern},
     {RULE_DIGRAPH, percent_digraph_pattern},
-    {RULE_OTHER, less_before_scope_pattern},
     {RULE_NUMBER, number_pattern},
     {RULE_NUMBER, exponent_pattern},
     {RULE_NUMBER, hex_exponent_pattern},
@@ -332,6 +322,25 @@ Token spell_operator(Token t) {
     // above, which few keywords of real code carry.
     if (t >= 128)
         return spell_operator(t);
+    return t;
+}
+
+// The token of a digraph that begins with the "<" or ":" just matched,
+// whose second character is then taken; 0 when none begins there.
+// "<::" is "<" and "::" unless ":" or ">" follows (vector<::std::string>),
+// as the language says.  Nothing past the line end is read: each byte is
+// looked at only when the one before it is no newline.
+Token digraph_after(char first) {
+    const unsigned char* p = input_line();
+    Token t = 0;
+    if (first == ':' && p[0] == '>')
+        t = ']';
+    else if (first == '<' && p[0] == '%')
+        t = '{';
+    else if (first == '<' && p[0] == ':' && !(p[1] == ':' && p[2] != ':' && p[2] != '>'))
+        t = '[';
+    if (t != 0)
+        input_advance(1);
     return t;
 }
 
@@ -463,10 +472,6 @@ int scan_token() {
                 break;
             return emit_code(rule == RULE_LINEMARKER ? LINE : directive_token());
         case RULE_DIGRAPH:
-            if (match_text[0] == '<')
-                return emit_code(match_text[1] == ':' ? '[' : '{');
-            if (match_text[0] == ':')
-                return emit_code(']');
             return emit_code(match_text[1] == '>' ? '}' : DIRECTIVE_DEFAULT);
         case RULE_NUMBER:
             return emit_code(IDENTIFIER);
@@ -492,6 +497,11 @@ int scan_token() {
         case RULE_OTHER:
             // Bytes 128 to 255 are taken by the name rules first; were
             // one to come here it would be dropped.
+            if (match_text[0] == '<' || match_text[0] == ':') {
+                Token t = digraph_after(match_text[0]);
+                if (t != 0)
+                    return emit_code(t);
+            }
             if (static_cast<unsigned char>(match_text[0]) < 128)
                 return emit_code(static_cast<Token>(match_text[0]));
             break;

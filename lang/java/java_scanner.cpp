@@ -245,9 +245,9 @@ constexpr ScanState text_block_state = scan_state(text_block_rules);
 const ScanState* state = &code_state;
 static_assert(ESCAPED_LINE_END == '\x1c', "the classes above name the byte");
 
-// The file offset of the line end of the line whose escapes were
-// translated last, so that each line is translated once; -1 for none.
-int64_t translated_line = -1;
+// A line begins that has not been translated yet: after the start of
+// the file and after every line end.
+bool line_begins;
 
 int hex_digit(unsigned char c) {
     if (c >= '0' && c <= '9')
@@ -281,18 +281,12 @@ size_t put_escaped(unsigned char* out, unsigned code) {
     return 3;
 }
 
-// Translates the Unicode escapes of the rest of the current line in
-// place, once per line.  A backslash begins an escape only after an even
+// Translates the Unicode escapes of the line that begins, in place.  A backslash begins an escape only after an even
 // number of backslashes (in "\\u0041" the first escapes the second), and
 // a backslash that an escape gave begins none; an escape needs its four
 // hexadecimal digits, and "\u0000", which would end the input, stays as
 // it is written.
 void translate_line() {
-    input_line();
-    int64_t line_end = scan_in.si_src.sf_base + static_cast<int64_t>(scan_in.si_line);
-    if (line_end == translated_line)
-        return;
-    translated_line = line_end;
     size_t n = input_line_left();
     unsigned char* text = scan_in.si_src.sf_data + scan_in.si_src.sf_pos;
     if (std::memchr(text, '\\', n) == nullptr)
@@ -363,12 +357,15 @@ FrontEndLines front_end_lines = {true, true};
 
 void scan_start() {
     state = &code_state;
-    translated_line = -1;
+    line_begins = true;
 }
 
 int scan_token() {
     for (;;) {
-        translate_line();
+        if (line_begins) {
+            line_begins = false;
+            translate_line();
+        }
         int rule = scan_match(state);
         switch (rule) {
         case 0:
@@ -409,6 +406,7 @@ int scan_token() {
                 return scan_emit(SEMICOLON);
             break;
         case RULE_NEWLINE:
+            line_begins = true;
             return scan_newline();
         case RULE_OTHER:
             // Bytes 128 to 255 are taken by the identifier rules first;
