@@ -8,8 +8,9 @@
 // code.  A directive begins only where its logical line holds no code
 // yet; elsewhere "#" is the operator of a macro's body and the name after
 // it is a name.  Digraphs give the tokens of what they stand for, and a
-// user-defined-literal suffix belongs to its string or character.  Relies on the shared matcher (lang/scan_rules.h), the word tables
-// of lang/cpp/cpp_words.h and the option counters for -f and -F.
+// user-defined-literal suffix belongs to its string or character.  Relies
+// on the shared matcher (lang/scan_rules.h), the word tables of
+// lang/cpp/cpp_words.h and the option counters for -f and -F.
 //
 // A backslash right before a line end joins the lines: in code it
 // vanishes, and a "//" comment or a string that it ends goes on in the
