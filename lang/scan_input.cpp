@@ -91,9 +91,8 @@ int input_peek(size_t ahead) {
 
 void input_shorten_line(size_t n) {
     SourceFile* sf = &scan_in.si_src;
-    size_t from = scan_in.si_line - n;
-    std::memmove(sf->sf_data + from, sf->sf_data + sf->sf_pos, n);
-    sf->sf_pos = from;
+    size_t end = sf->sf_pos + n;
+    std::memset(sf->sf_data + end, ' ', scan_in.si_line - end);
 }
 
 int32_t input_offset() {

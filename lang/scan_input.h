@@ -89,9 +89,10 @@ int input_peek(size_t ahead);
 // For a front end whose language translates its text before reading it
 // (the Unicode escapes of Java): the rest of the current line becomes its
 // first n bytes, which the caller has rewritten in place, no more than
-// the line held and holding no newline and no NUL.  They are moved to end
-// where the line ends, so that the offset of every line end, and with it
-// every line of the report, stays the file's.
+// the line held and holding no newline and no NUL, and blanks after them
+// up to the line end.  The line end stays where it was, and with it every
+// line of the report; the text before the first byte rewritten keeps its
+// offsets too, so the spans program places its tokens exactly.
 void input_shorten_line(size_t n);
 
 // The one owner of the counters at a line end: called once the newline

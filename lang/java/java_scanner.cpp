@@ -281,7 +281,8 @@ size_t put_escaped(unsigned char* out, unsigned code) {
     return 3;
 }
 
-// Translates the Unicode escapes of the line that begins, in place.  A backslash begins an escape only after an even
+// Translates the Unicode escapes of the line that begins, in place; the
+// bytes the translation saves become blanks at the end of the line.  A backslash begins an escape only after an even
 // number of backslashes (in "\\u0041" the first escapes the second), and
 // a backslash that an escape gave begins none; an escape needs its four
 // hexadecimal digits, and "\u0000", which would end the input, stays as
