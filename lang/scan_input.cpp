@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "base/fatal.h"
+#include "base/storage.h"
 #include "base/token.h"
 #include "lang/front_end.h"
 
@@ -89,10 +90,62 @@ int input_peek(size_t ahead) {
     return sf->sf_data[sf->sf_pos + ahead];
 }
 
+// The moves of the line rewritten last: from file offset shift_base on,
+// up to shift_end (its line end), the text at index shift_at[k] from
+// shift_base and after it stands shift_by[k] bytes before its place.
+static int64_t shift_base = -1;
+static int64_t shift_end = -1;
+static uint32_t* shift_at;
+static uint32_t* shift_by;
+static size_t shifts;
+static size_t shift_room;
+
+void input_note_shift(size_t at, size_t bytes_before) {
+    const SourceFile* sf = &scan_in.si_src;
+    int64_t base = sf->sf_base + static_cast<int64_t>(sf->sf_pos);
+    if (base != shift_base) {
+        shift_base = base;
+        shift_end = sf->sf_base + static_cast<int64_t>(scan_in.si_line);
+        shifts = 0;
+    }
+    if (shifts == shift_room) {
+        size_t room = shift_room == 0 ? 16 : 2 * shift_room;
+        void* at_grown = resize_storage(shift_at, room * sizeof *shift_at);
+        if (at_grown == nullptr)
+            fatal("out of memory");
+        shift_at = static_cast<uint32_t*>(at_grown);
+        void* by_grown = resize_storage(shift_by, room * sizeof *shift_by);
+        if (by_grown == nullptr)
+            fatal("out of memory");
+        shift_by = static_cast<uint32_t*>(by_grown);
+        shift_room = room;
+    }
+    // A line is held whole in the buffer, whose offsets fit 32 bits.
+    shift_at[shifts] = static_cast<uint32_t>(at);
+    shift_by[shifts] = static_cast<uint32_t>(bytes_before);
+    ++shifts;
+}
+
 void input_shorten_line(size_t n) {
     SourceFile* sf = &scan_in.si_src;
     size_t end = sf->sf_pos + n;
     std::memset(sf->sf_data + end, ' ', scan_in.si_line - end);
+}
+
+int32_t input_file_offset(size_t index) {
+    int64_t at = scan_in.si_src.sf_base + static_cast<int64_t>(index);
+    if (shifts > 0 && at >= shift_base && at < shift_end) {
+        uint32_t rel = static_cast<uint32_t>(at - shift_base);
+        size_t k = shifts;
+        while (k > 0 && shift_at[k - 1] > rel)
+            --k;
+        if (k > 0)
+            at += shift_by[k - 1];
+        if (at > shift_end)
+            at = shift_end;
+    }
+    // limit_input() keeps every offset within 32 bits.
+    return static_cast<int32_t>(at);
 }
 
 int32_t input_offset() {
@@ -133,6 +186,8 @@ int open_input(const char* path, const FileIdentity* expected) {
     final_line_done = false;
     scan_in.si_line_ok = false;
     scan_in.si_crlf = false;
+    shifts = 0;
+    shift_base = shift_end = -1;
     int opened = source_open(&scan_in.si_src, path, 0, READ_BLOCK, expected);
     limit_input(0);
     scan_start();

@@ -91,9 +91,17 @@ int input_peek(size_t ahead);
 // first n bytes, which the caller has rewritten in place, no more than
 // the line held and holding no newline and no NUL, and blanks after them
 // up to the line end.  The line end stays where it was, and with it every
-// line of the report; the text before the first byte rewritten keeps its
-// offsets too, so the spans program places its tokens exactly.
+// line of the report.  Before it the caller names, for each place where
+// the text moved, its index from the current position in the rewritten
+// text and how many bytes the text from there on stands before its place
+// in the file (input_note_shift, in increasing order), so that
+// input_file_offset() gives the spans program the file's own offsets.
+void input_note_shift(size_t at, size_t bytes_before);
 void input_shorten_line(size_t n);
+
+// The offset in the file of the byte at `index` of the buffer: where it
+// stands, or in a line rewritten as above, where its text stood.
+int32_t input_file_offset(size_t index);
 
 // The one owner of the counters at a line end: called once the newline
 // rule has consumed the newline at si_line, and for the final line end.

@@ -312,6 +312,7 @@ void translate_line() {
                 in = at + 4;
                 backslashes = 0;
                 translated = true;
+                input_note_shift(out, in - out);
                 continue;
             }
         }
