@@ -17,10 +17,9 @@
 // Relies on the shared matcher (lang/scan_rules.h), the word tables of
 // lang/kotlin/kotlin_words.h and the option counters for -f and -F.
 //
-// A carriage return that is no part of a line end is a blank, and it ends
-// a "//" comment, so that a file written with such line ends does not
-// lose its code to its first comment.  Bytes 128 to 255 are name bytes,
-// and belong to the string or comment they stand in.
+// A carriage return ends a line, alone or before a newline.  Bytes 128
+// to 255 are name bytes, and belong to the string or comment they stand
+// in.
 #include <cstdint>
 #include <iterator>
 
@@ -338,6 +337,10 @@ bool hole_byte(char c) {
 }
 
 }  // namespace
+
+// A lone carriage return ends a line, as the compiler reads it, and a
+// file with more lines than the counters hold is refused.
+FrontEndLines front_end_lines = {true, true};
 
 void scan_start() {
     state = &code_state;

@@ -14,10 +14,9 @@
 // (lang/scan_rules.h), the word table of lang/php/php_words.h and the
 // option counters for -f and -F.
 //
-// A carriage return that is no part of a line end is a blank, and it
-// ends a line comment, so that a file written with such line ends does
-// not lose its code to its first comment.  Bytes 128 to 255 are name
-// bytes, and belong to the string, comment or text they stand in.
+// A carriage return ends a line, alone or before a newline.  Bytes 128
+// to 255 are name bytes, and belong to the string, comment or text they
+// stand in.
 #include <cstdint>
 #include <cstring>
 #include <iterator>
@@ -387,6 +386,10 @@ bool hole_byte(char c) {
 }
 
 }  // namespace
+
+// A lone carriage return ends a line, as the compiler reads it, and a
+// file with more lines than the counters hold is refused.
+FrontEndLines front_end_lines = {true, true};
 
 void scan_start() {
     state = &page_state;

@@ -13,7 +13,7 @@ from display_table import TWO_CHAR, hashed
 
 PROGRAMS = ["tokalike-csharp"]
 
-show = display_table.table("f.cs", TWO_CHAR)
+show = display_table.table("f.cs", TWO_CHAR, lone_cr=True)
 
 
 # Every reserved word and word literal once, with the token it gives.
@@ -215,8 +215,8 @@ CASES = [
          [" @ @"]),
     show("CR LF is a line end", b"a\r\n// c\r\nb /* x\r\ny */\r\n",
          [" @", "", " @", ""]),
-    show("a lone carriage return is a blank and ends a line comment",
-         b"a\rb // c\rd\r\n", [" @ @ @"]),
+    show("a lone carriage return ends a line, a line comment too",
+         b"a\rb // c\rd\r\n", [" @", " @", " @"]),
     show("control characters are tokens", b"a\x01b\x7f\n", [" @^A @^?"]),
     show("a last line without a newline", "a\nb c", [" @", " @ @"]),
     show("empty lines", "\n\nx\n\n", ["", "", " @", ""]),

@@ -13,7 +13,7 @@ from display_table import TWO_CHAR, hashed
 
 PROGRAMS = ["tokalike-php"]
 
-show = display_table.table("f.php", TWO_CHAR)
+show = display_table.table("f.php", TWO_CHAR, lone_cr=True)
 
 
 # Every keyword once, with the token it gives.
@@ -159,8 +159,8 @@ CASES = [
     show("blanks, tabs and form feeds vanish", b"<?php\t a \x0b\x0c b  \n", [" @ @"]),
     show("CR LF is a line end", b"<?php a\r\n// c\r\nb /* x\r\ny */\r\n",
          [" @", "", " @", ""]),
-    show("a lone carriage return is a blank and ends a line comment",
-         b"<?php a\rb // c\rd\r\n", [" @ @ @"]),
+    show("a lone carriage return ends a line, a line comment too",
+         b"<?php a\rb // c\rd\r\n", [" @", " @", " @"]),
     show("control characters are tokens", b"<?php a\x01b\x7f\n", [" @^A @^?"]),
     show("a last line without a newline", "<?php a\nb c", [" @", " @ @"]),
     show("empty lines", "\n\n<?php x\n\n", ["", "", " @", ""]),

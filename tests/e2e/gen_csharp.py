@@ -14,3 +14,4 @@ VOCABULARY = ["x", "y1", "Count", "@class", "12", "0x1F", "1.5e-3f", "2m", "'a'"
               "yield return", "using (", '"open', "null", "#if DEBUG"]
 FIRST_LINE = "using System.Text;"
 EXTENSION = "cs"
+LONE_CR_ENDS_LINES = True

@@ -14,3 +14,4 @@ VOCABULARY = ["x", "y1", "count", "`odd name`", "12", "0x1F", "1.5e-3f", "7uL", 
               "open", "data", "Foo(", "this", "catch (", "finally {", "by", '"open', "null"]
 FIRST_LINE = "import kotlin.math.max"
 EXTENSION = "kt"
+LONE_CR_ENDS_LINES = True

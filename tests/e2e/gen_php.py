@@ -15,3 +15,4 @@ VOCABULARY = ["$x", "$y1", "$$v", "count", "App\\Item", "12", "0x1F", "1.5e-3", 
               "<?php ", "<?= $z ?>"]
 FIRST_LINE = "<?php use App\\Models\\Item;"
 EXTENSION = "php"
+LONE_CR_ENDS_LINES = True
