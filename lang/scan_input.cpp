@@ -71,16 +71,25 @@ int32_t input_offset() {
                                 static_cast<int64_t>(scan_in.si_src.sf_pos));
 }
 
-void input_line_end() {
-    if (scan_in.si_crlf) {
-        scan_in.si_crlf = false;
-        input_advance(1);
-    }
+// The counters at a line end whose last byte has been consumed.
+static void count_line_end() {
     fs_pos = input_offset();
     ++nl_cnt;
     line_start_tk = tk_cnt;
     current_token = EOL;
 }
+
+void input_line_end() {
+    if (scan_in.si_crlf) {
+        scan_in.si_crlf = false;
+        input_advance(1);
+    }
+    count_line_end();
+}
+
+// The carriage return lies before si_line, so the line's own newline,
+// and whether it stands for "\r\n", are left as they are.
+void input_return_end() { count_line_end(); }
 
 int read_final_line_end() {
     if (final_line_done || tk_cnt == line_start_tk)

@@ -71,3 +71,7 @@ inline void input_advance(size_t bytes) { scan_in.si_src.sf_pos += bytes; }
 // The one owner of the counters at a line end: called once the newline
 // rule has consumed the newline at si_line, and for the final line end.
 void input_line_end();
+// The same for a lone carriage return (one that no newline follows) that
+// the rule has just consumed: the newer front ends end a line there, as
+// their compilers and editors do.
+void input_return_end();

@@ -135,4 +135,9 @@ int scan_newline() {
     return 1;
 }
 
+int scan_return_newline() {
+    input_return_end();
+    return 1;
+}
+
 void scan_no_action(int rule) { std::printf("bad switch yylook %d", rule); }

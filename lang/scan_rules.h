@@ -532,6 +532,9 @@ inline const unsigned char* class_span(const CharClass* cls,
 // scan_newline is the action of every newline rule; it returns 1, the
 // value scan_token() returns for a produced token.
 int scan_newline();
+// The action of a rule that takes a lone carriage return as a line end
+// (lang/scan_input.h, input_return_end); it returns 1 as scan_newline().
+int scan_return_newline();
 
 // The longest match at p found rule by rule, without moving: the index of
 // the winning rule in the state's list, and the length of its match with
