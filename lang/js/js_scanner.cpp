@@ -185,9 +185,10 @@ constexpr PatternElem jsx_open_pattern[] = {
 constexpr PatternElem blank_pattern[] = {pat_plus(blank), pat_end()};
 constexpr PatternElem newline_pattern[] = {pat_one(newline), pat_end()};
 constexpr PatternElem return_pattern[] = {pat_one(carriage_return), pat_end()};
-// Every other character is a token of its own, operators of several
-// characters too ("===" is three "="); "..." alone is one token, so that
-// a word after a lone "." is known to be a property's name.
+// Every other character is a token of its own, but for the operators of
+// several characters of lang/js/js_words.h (js_operator_rows), which the
+// action takes whole; "..." is one token too, so that a word after a
+// lone "." is known to be a property's name.
 constexpr PatternElem other_pattern[] = {pat_one(not_line_end), pat_end()};
 
 // The code rules, once where an operand may begin (a "/" there opens a
@@ -404,9 +405,7 @@ int32_t code_braces;
 const ScanState* state = &operand_state;
 const ScanState* comment_return = &operand_state;  // where "*/" goes back
 int32_t import_braces;    // braces open in an import declaration
-bool after_dot;           // the last token was "."
-bool postfix_possible;    // the last token was "+" or "-" after an operand
-Token last_sign;          // that "+" or "-"
+bool after_dot;           // the last token was "." or "?."
 bool jsx_text_given;      // the children's text gave its string token
 bool jsx_read = true;     // the file is no .ts, .mts or .cts one
 
@@ -440,13 +439,29 @@ const ScanState* frame_state() {
 }
 
 // The code state after the token t, and the token counted when `emit`.
+// "++" and "--" after an operand are its postfix: an operator follows
+// them (i++ / 2).
 int code_token(Token t, bool emit) {
-    bool postfix = postfix_possible && t == last_sign;
-    postfix_possible = (t == '+' || t == '-') && state == &operator_state && !postfix;
-    last_sign = t;
-    after_dot = t == '.';
+    bool postfix = (t == INCREMENT || t == DECREMENT) && state == &operator_state;
+    after_dot = t == '.' || t == OPTIONAL_DOT;
     state = ends_operand.ot_has[t] || postfix ? &operator_state : &operand_state;
     return emit ? scan_emit(t) : 0;
+}
+
+// The operator of several characters at p, or null.  The line is in
+// memory up to its line end, at which every comparison stops.
+const OperatorRow* operator_at(const char* p) {
+    for (const OperatorRow& row : js_operator_rows) {
+        const char* t = row.op_text;
+        if (t[0] != p[0])
+            continue;
+        int k = 1;
+        while (t[k] != 0 && t[k] == p[k])
+            ++k;
+        if (t[k] == 0 && !(row.op_token == OPTIONAL_DOT && p[2] >= '0' && p[2] <= '9'))
+            return &row;
+    }
+    return nullptr;
 }
 
 // The token of the word just matched: a property's name after ".", its
@@ -544,12 +559,19 @@ int code_character(char c) {
     case '@':
         return code_token(AT_SIGN, true);
     default:
-        // Bytes 128 to 255 are taken by the name rules first; were one to
-        // come here it would be dropped.
-        if (static_cast<unsigned char>(c) >= 128)
-            return 0;
-        return code_token(static_cast<Token>(c), true);
+        break;
     }
+    // Bytes 128 to 255 are taken by the name rules first; were one to come
+    // here it would be dropped.
+    if (static_cast<unsigned char>(c) >= 128)
+        return 0;
+    if (const OperatorRow* op = operator_at(match_text)) {
+        int len = static_cast<int>(std::strlen(op->op_text));
+        input_advance(static_cast<size_t>(len - match_len));
+        match_len = len;
+        return code_token(op->op_token, true);
+    }
+    return code_token(static_cast<Token>(c), true);
 }
 
 // "<" where an operand may begin: a JSX element, where JSX is read.
@@ -568,7 +590,6 @@ int open_jsx_code() {
     }
     state = &operand_state;
     after_dot = false;
-    postfix_possible = false;
     return scan_emit('{');
 }
 
@@ -605,13 +626,11 @@ int scan_one() {
             return 0;
         state = &operand_state;
         after_dot = false;
-        postfix_possible = false;
         return 0;
     case RULE_TEMPLATE_END:
         --frame_count;
         state = frame_state();
         after_dot = false;
-        postfix_possible = false;
         return 0;
     case RULE_IMPORT:
         if (after_dot)
@@ -635,7 +654,6 @@ int scan_one() {
     case RULE_IMPORT_END:
         state = &operand_state;
         after_dot = false;
-        postfix_possible = false;
         return 0;
     case RULE_REQUIRE:
         if (after_dot)
@@ -717,7 +735,6 @@ int scan_one() {
         --frame_count;
         state = frame_state();
         after_dot = false;
-        postfix_possible = false;
         return 0;
     default:
         scan_no_action(rule);
@@ -734,8 +751,6 @@ void scan_start() {
     code_braces = 0;
     import_braces = 0;
     after_dot = false;
-    postfix_possible = false;
-    last_sign = 0;
     jsx_text_given = false;
     jsx_read = !typescript_only(scan_in.si_src.sf_name);
 }

@@ -21,7 +21,7 @@ constexpr Token end_tokens[] = {
     ABSTRACT, READONLY, DECLARE, OVERRIDE,
     // Statements and operators that go on after their keyword.
     IF, ELSE, FOR, WHILE, DO, SWITCH, CASE, TRY, CATCH, FINALLY, NEW, RETURN,
-    THROW, YIELD, AWAIT, TYPEOF, INSTANCEOF, IN, OF, DELETE, AS, KEYOF,
+    THROW, YIELD, AWAIT, TYPEOF, INSTANCEOF, IN, OF, DELETE, AS, KEYOF, ARROW,
 };
 constexpr Token start_tokens[] = {')', ']', '}', SEMICOLON, JSX_CLOSE, JSX_END_EMPTY};
 constexpr Token openers[] = {'{', '(', '['};

@@ -1,7 +1,7 @@
 """Where a tokalike-js run may end and begin: one case per token of its
 boundary sets, beside tokens that bound a run freely.  A run never ends
 on a name or number, an opening bracket, a decorator's "@", a modifier or
-a keyword that opens a declaration, a statement or an operand, and never
+a keyword that opens a declaration, a statement or an operand or an arrow "=>", and never
 begins on a closing bracket or (under -f, where it is a token) ";"."""
 
 from bounds_table import Side, boundary_cases, starting
@@ -14,8 +14,8 @@ MAY_NOT_END = ["x", "7", "(", "[", "{", "@",
                "public", "private", "protected", "abstract", "readonly", "declare", "override",
                "if", "else", "for", "while", "do", "switch", "case", "try", "catch", "finally",
                "new", "return", "throw", "yield", "await", "typeof", "instanceof", "in", "of",
-               "delete", "as", "keyof"]
-MAY_END = [")", "]", "}", "break", "continue", "this", "null", "'s'", "+", "*", "..."]
+               "delete", "as", "keyof", "=>"]
+MAY_END = [")", "]", "}", "break", "continue", "this", "null", "'s'", "+", "*", "...", "===", "++"]
 MAY_NOT_START = [")", "]", "}"]
 MAY_START = ["(", "[", "{", "x", "if", "return", "this", "+", "..."]
 

@@ -5,14 +5,14 @@ in each layout, under -F and -f, with the pairing options, and with
 every kind of line end.
 
 Token counts are worked out per line in the comments beside the
-fixtures ("@" stands for names and numbers, "#." for "...").
+fixtures ("@" stands for names and numbers, "#." for "...", "#_" for "===" and so on).
 """
 
 from tokalike_case import Case
 
 PROGRAMS = ["tokalike-js"]
 
-# 105 tokens (115 with -f: ten semicolons).  The import line and the
+# 100 tokens (110 with -f: ten semicolons).  The import line and the
 # comments give nothing.
 GRADES = """\
 import { mean } from './stats.js';
@@ -45,12 +45,13 @@ export class Grades {
 }
 """
 # Lines 12 to 21, passMean: @ ( @ ) { | L @ = @ , @ = @ |
-# f ( K @ O t . @ ) { | i ( @ > = @ ) { | @ + = @ | @ + + | } | } |
-# r @ = = = @ ? @ : @ / @ | } -- 53 tokens (57 with -f).
+# f ( K @ O t . @ ) { | i ( @ #] @ ) { | @ #0 @ | @ #+ | } | } |
+# r @ #_ @ ? @ : @ / @ | } -- 48 tokens (52 with -f); ">=", "+=", "++" and
+# "===" are one token each.
 # Lines 23 to 27, best: @ ( ) { | L @ = - @ | f ( K @ O t . @ ) @ = @ . @ ( @ , @ ) |
 # r " @ | } -- 32 tokens (35 with -f); the template's text is its string.
 
-# The copy: 105 tokens (115 with -f), best first as highest, then
+# The copy: 100 tokens (110 with -f), best first as highest, then
 # passMean as averageAbove, then the constructor.
 SCORES = """\
 import {
@@ -89,7 +90,7 @@ export class Scores
 }
 """
 
-# passMean once more, as a function of its own: 54 tokens.
+# passMean once more, as a function of its own: 49 tokens.
 MEAN = """\
 function of(xs, floor) {
   let acc = 0, k = 0;
@@ -102,12 +103,12 @@ function of(xs, floor) {
   return k === 0 ? 0 : acc / k;
 }
 """
-# Lines 3 to 10: from the loop's "{" on, passMean's tokens: 33 tokens
+# Lines 3 to 10: from the loop's "{" on, passMean's tokens: 28 tokens
 # (its "for (const x of xs)" is no "for (const m of this.#marks)").
 
 FILES = {"Grades.js": GRADES, "Scores.js": SCORES, "Mean.js": MEAN}
-COUNTS = {"Grades.js": 105, "Scores.js": 105, "Mean.js": 54}
-COUNTS_F = {"Grades.js": 115, "Scores.js": 115, "Mean.js": 58}
+COUNTS = {"Grades.js": 100, "Scores.js": 100, "Mean.js": 49}
+COUNTS_F = {"Grades.js": 110, "Scores.js": 110, "Mean.js": 53}
 
 
 def pass1(args, counts=COUNTS):
@@ -179,7 +180,7 @@ def line_ends(name, end):
     the same lines."""
     files = {"Grades.js": GRADES, "Scores.js": SCORES.replace("\n", end)}
     return Case(name, args=["-n", "Grades.js", "Scores.js"], files=files,
-                stdout=pass1(TWO) + headings_n((MEAN_RUN, AVERAGE_RUN, 53),
+                stdout=pass1(TWO) + headings_n((MEAN_RUN, AVERAGE_RUN, 48),
                                                (BEST_RUN, HIGHEST_RUN, 32)))
 
 
@@ -194,25 +195,25 @@ MEAN_OF_RUN = ("Grades.js", 14, 21)
 
 CASES = [
     compare("a renamed, re-commented, re-braced copy, side by side", [], TWO,
-            side_by_side(MEAN_RUN, AVERAGE_RUN, 53)
+            side_by_side(MEAN_RUN, AVERAGE_RUN, 48)
             + side_by_side(BEST_RUN, HIGHEST_RUN, 32)),
     compare("the same copy in the diff layout", ["-d"], TWO,
             diff(MEAN_RUN, AVERAGE_RUN) + diff(BEST_RUN, HIGHEST_RUN)),
     compare("the same copy on a wide page", ["-w", "120"], TWO,
-            side_by_side(MEAN_RUN, AVERAGE_RUN, 53, 120)
+            side_by_side(MEAN_RUN, AVERAGE_RUN, 48, 120)
             + side_by_side(BEST_RUN, HIGHEST_RUN, 32, 120)),
     compare("headings only", ["-n"], TWO,
-            headings_n((MEAN_RUN, AVERAGE_RUN, 53), (BEST_RUN, HIGHEST_RUN, 32))),
+            headings_n((MEAN_RUN, AVERAGE_RUN, 48), (BEST_RUN, HIGHEST_RUN, 32))),
     compare("headings only in the diff layout", ["-d", "-n"], TWO,
             headings_dn((MEAN_RUN, AVERAGE_RUN), (BEST_RUN, HIGHEST_RUN))),
     # Under -F the names before "(" are hashed: passMean( is not
     # averageAbove(, so the runs begin at the parenthesis after them;
     # max( is max( in both.
     compare("-F keeps the method names apart", ["-F", "-n"], TWO,
-            headings_n((MEAN_RUN, AVERAGE_RUN, 52), (BEST_RUN, HIGHEST_RUN, 31))),
+            headings_n((MEAN_RUN, AVERAGE_RUN, 47), (BEST_RUN, HIGHEST_RUN, 31))),
     compare("-f counts semicolons and ends the runs on the balancing brace",
             ["-f", "-n"], TWO,
-            headings_n((MEAN_RUN, AVERAGE_RUN, 57), (BEST_RUN, HIGHEST_RUN, 35)),
+            headings_n((MEAN_RUN, AVERAGE_RUN, 52), (BEST_RUN, HIGHEST_RUN, 35)),
             counts=COUNTS_F),
     compare("-f and -F together", ["-f", "-F", "-d", "-n"], TWO,
             headings_dn((MEAN_RUN, AVERAGE_RUN), (BEST_RUN, HIGHEST_RUN)),
@@ -222,14 +223,14 @@ CASES = [
     # scanned file that already lies in a run is not matched again, so
     # Grades.js's passMean pairs with Mean.js's only under -e.
     compare("every file against itself and the later ones", ["-n"], THREE,
-            headings_n((MEAN_RUN, AVERAGE_RUN, 53), (("Scores.js", 22, 31), OF_RUN, 33),
-                       (BEST_RUN, HIGHEST_RUN, 32))),
+            headings_n((MEAN_RUN, AVERAGE_RUN, 48), (BEST_RUN, HIGHEST_RUN, 32),
+                       (("Scores.js", 22, 31), OF_RUN, 28))),
     compare("-e: each partner file on its own", ["-e", "-d", "-n"], THREE,
-            headings_dn((MEAN_RUN, AVERAGE_RUN), (MEAN_OF_RUN, OF_RUN),
-                        (("Scores.js", 22, 31), OF_RUN), (BEST_RUN, HIGHEST_RUN))),
+            headings_dn((MEAN_RUN, AVERAGE_RUN), (BEST_RUN, HIGHEST_RUN),
+                        (MEAN_OF_RUN, OF_RUN), (("Scores.js", 22, 31), OF_RUN))),
     compare("-s: no file against itself", ["-s", "-d", "-n"], THREE,
-            headings_dn((MEAN_RUN, AVERAGE_RUN), (("Scores.js", 22, 31), OF_RUN),
-                        (BEST_RUN, HIGHEST_RUN))),
+            headings_dn((MEAN_RUN, AVERAGE_RUN), (BEST_RUN, HIGHEST_RUN),
+                        (("Scores.js", 22, 31), OF_RUN))),
     compare("-S: a new file against the old ones, the earlier partner first",
             ["-S", "-d", "-n"], ["Mean.js", "/", "Grades.js", "Scores.js"],
             headings_dn((OF_RUN, MEAN_OF_RUN))),
