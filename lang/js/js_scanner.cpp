@@ -62,7 +62,6 @@ constexpr CharClass open_paren = class_of("(");
 constexpr CharClass quote = class_of("\"'");
 // What may follow "import" when it begins a declaration, not a call.
 constexpr CharClass import_follows = class_of("\t\v\f {*\"'");
-constexpr CharClass export_list = class_of("{*");
 constexpr CharClass regex_second = class_except("*/\n\r");
 // Inside a string: anything but its quote, the escape and a line end.
 constexpr CharClass double_plain = class_except("\"\\\n\r");
@@ -71,6 +70,7 @@ constexpr CharClass double_quote = class_of("\"");
 constexpr CharClass single_quote = class_of("'");
 constexpr CharClass require_head = class_except("=;\n\r\"'`");
 constexpr CharClass module_name = class_except("\"'\n\r");
+constexpr CharClass blank_only = class_of("\t\v\f ");
 constexpr CharClass comment_plain = class_except("*\n\r");
 constexpr CharClass template_plain = class_except("`$\\\n\r");
 constexpr CharClass import_plain = class_except("\"'/;{}\n\r\t\v\f ");
@@ -83,9 +83,6 @@ enum {
     RULE_COMMENT = 1,
     RULE_STRING,
     RULE_TEMPLATE,
-    RULE_IMPORT,
-    RULE_EXPORT,
-    RULE_REQUIRE,
     RULE_NUMBER,
     RULE_ELLIPSIS,
     RULE_PRIVATE,
@@ -128,30 +125,6 @@ constexpr PatternElem single_pattern[] = {
     pat_text("'"), pat_items(single_plain, '\\', not_line_end, 0, false),
     pat_opt(single_quote), pat_end()};
 constexpr PatternElem template_pattern[] = {pat_text("`"), pat_end()};
-// "import" that begins a declaration: what follows it up to its module's
-// name, or to its line end outside braces, gives nothing (import_rules).
-// The lists of imports of unrelated files are alike, and a copy reorders
-// or trims them freely.
-constexpr PatternElem import_pattern[] = {
-    pat_text("import"), pat_context(), pat_one(import_follows), pat_end()};
-// "export {a, b}", "export {a} from ...", "export * from ...": lists of
-// names, read as an import is.  "export" before a declaration is a token.
-constexpr PatternElem export_pattern[] = {
-    pat_text("export"), pat_star(blank), pat_context(), pat_one(export_list),
-    pat_end()};
-// "const name = require('module')" and its let and var forms, the
-// CommonJS import, with a destructuring "{ a, b }" for the name; what
-// follows the parenthesis (".name", ";") is code.
-#define REQUIRE_PATTERN(word)                                                   \
-    {pat_text(word),         pat_plus(blank),   pat_star(require_head),          \
-     pat_text("="),          pat_star(blank),   pat_text("require"),            \
-     pat_star(blank),        pat_text("("),     pat_star(blank),                \
-     pat_one(quote),         pat_star(module_name), pat_one(quote),             \
-     pat_star(blank),        pat_text(")"),     pat_end()}
-constexpr PatternElem require_const_pattern[] = REQUIRE_PATTERN("const");
-constexpr PatternElem require_let_pattern[] = REQUIRE_PATTERN("let");
-constexpr PatternElem require_var_pattern[] = REQUIRE_PATTERN("var");
-#undef REQUIRE_PATTERN
 // Numbers: 1_000, 0x1F, 0b1010, 0o17, 10n, 1.5, 1., .5, 1e10; with a
 // signed exponent 1.5e-3 and .5E+2, where the sign would otherwise end
 // the number.
@@ -200,11 +173,6 @@ constexpr PatternElem other_pattern[] = {pat_one(not_line_end), pat_end()};
     {RULE_STRING, double_pattern},                   \
     {RULE_STRING, single_pattern},                   \
     {RULE_TEMPLATE, template_pattern},               \
-    {RULE_IMPORT, import_pattern},                   \
-    {RULE_EXPORT, export_pattern},                   \
-    {RULE_REQUIRE, require_const_pattern},           \
-    {RULE_REQUIRE, require_let_pattern},             \
-    {RULE_REQUIRE, require_var_pattern},             \
     {RULE_NUMBER, exponent_pattern},                 \
     {RULE_NUMBER, point_exponent_pattern},           \
     {RULE_NUMBER, number_pattern},                   \
@@ -448,9 +416,16 @@ int code_token(Token t, bool emit) {
     return emit ? scan_emit(t) : 0;
 }
 
+// The bytes that the operators of several characters hold after their
+// first: most punctuation ("(", ";", ",") is followed by none of them,
+// and is known to stand alone after one look.
+constexpr CharClass operator_second = class_of("=&|?.>+*<-");
+
 // The operator of several characters at p, or null.  The line is in
 // memory up to its line end, at which every comparison stops.
 const OperatorRow* operator_at(const char* p) {
+    if (!operator_second.cc_has[static_cast<unsigned char>(p[1])])
+        return nullptr;
     for (const OperatorRow& row : js_operator_rows) {
         const char* t = row.op_text;
         if (t[0] != p[0])
@@ -464,6 +439,84 @@ const OperatorRow* operator_at(const char* p) {
     return nullptr;
 }
 
+// The bytes from p on that a class holds.
+const char* skip(const CharClass& cls, const char* p) {
+    while (cls.cc_has[static_cast<unsigned char>(*p)])
+        ++p;
+    return p;
+}
+
+// The length of what follows "const", "let" or "var" at p when it is the
+// rest of a CommonJS import, " name = require('module')" (the name may be
+// a destructuring "{ a, b }"), or 0; what follows its ")" is code.  The
+// line is in memory up to its line end, where every test stops.
+int require_length(const char* p) {
+    const char* q = skip(blank_only, p);
+    if (q == p)
+        return 0;
+    q = skip(require_head, q);
+    if (*q != '=')
+        return 0;
+    q = skip(blank_only, q + 1);
+    if (std::strncmp(q, "require", 7) != 0)
+        return 0;
+    q = skip(blank_only, q + 7);
+    if (*q != '(')
+        return 0;
+    q = skip(blank_only, q + 1);
+    if (!quote.cc_has[static_cast<unsigned char>(*q)])
+        return 0;
+    q = skip(module_name, q + 1);
+    if (!quote.cc_has[static_cast<unsigned char>(*q)])
+        return 0;
+    q = skip(blank_only, q + 1);
+    if (*q != ')')
+        return 0;
+    return static_cast<int>(q + 1 - p);
+}
+
+// Whether the keyword t just matched begins what gives nothing: an import
+// declaration ("import" before a blank, "{", "*" or a quote; not
+// import(...) nor import.meta), an export list ("export {", "export *"),
+// a require line.  Import declarations and export lists go on in
+// import_state up to their module's name or their line end; a require
+// line is passed over at once.  The lists of imports of unrelated files
+// are alike, and a copy reorders or trims them freely: read as code, the
+// require lines make 1,337 pairs that are no copy share a run in the
+// classes of js_words.h's figures, against 914, and the lowest copy pair
+// falls from 0.997 to 0.865.
+bool gives_nothing(Token t) {
+    const char* after = match_text + match_len;
+    switch (t) {
+    case IMPORT:
+        if (!import_follows.cc_has[static_cast<unsigned char>(*after)])
+            return false;
+        break;
+    case EXPORT: {
+        char c = *skip(blank_only, after);
+        if (c != '{' && c != '*')
+            return false;
+        break;
+    }
+    case CONST:
+    case LET:
+    case VAR: {
+        int len = require_length(after);
+        if (len == 0)
+            return false;
+        input_advance(static_cast<size_t>(len));
+        match_len += len;
+        code_token(')', false);  // what follows is as after a call
+        return true;
+    }
+    default:
+        return false;
+    }
+    import_braces = 0;
+    state = &import_state;
+    return true;
+}
+
 // The token of the word just matched: a property's name after ".", its
 // keyword token, else its hash when hashing (letter case kept), else "@".
 // The state after it is that after a name for a name, hashed or not.
@@ -473,6 +526,9 @@ const OperatorRow* operator_at(const char* p) {
         t = find_keyword(js_keywords, match_text, match_len, IDENTIFIER);
         if (t == IDENTIFIER)
             t = find_keyword(js_type_words, match_text, match_len, IDENTIFIER);
+        else if ((t == IMPORT || t == EXPORT || t == CONST || t == LET || t == VAR) &&
+                 gives_nothing(t))
+            return 0;
     }
     if (t != IDENTIFIER || !hashing)
         return code_token(t, true);
@@ -632,18 +688,6 @@ int scan_one() {
         state = frame_state();
         after_dot = false;
         return 0;
-    case RULE_IMPORT:
-        if (after_dot)
-            return code_token(IDENTIFIER, true);
-        import_braces = 0;
-        state = &import_state;
-        return 0;
-    case RULE_EXPORT:
-        if (after_dot)
-            return code_token(IDENTIFIER, true);
-        import_braces = 0;
-        state = &import_state;
-        return 0;
     case RULE_IMPORT_OPEN:
         ++import_braces;
         return 0;
@@ -655,10 +699,6 @@ int scan_one() {
         state = &operand_state;
         after_dot = false;
         return 0;
-    case RULE_REQUIRE:
-        if (after_dot)
-            return code_token(IDENTIFIER, true);
-        return code_token(')', false);  // what follows is as after a call
     case RULE_NUMBER:
         return code_token(IDENTIFIER, true);
     case RULE_ELLIPSIS:
