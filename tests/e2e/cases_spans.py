@@ -11,6 +11,7 @@ from tokalike_case import Case
 
 PROGRAMS = ["tokalike-pascal-spans", "tokalike-m2-spans", "tokalike-cpp-spans",
             "tokalike-java-spans", "tokalike-lisp-spans", "tokalike-python-spans",
+            "tokalike-js-spans",
             "tokalike-text-spans"]
 
 CASES = [
@@ -52,6 +53,17 @@ CASES = [
                 "1 21 1 123 -\n1 23 6 114 -\n1 30 5 64 n\n1 36 1 43 -\n1 38 5 64 l\n"
                 "1 45 1 125 -\nend 1 11\n",
          programs=["tokalike-java-spans"]),
+    # A regular expression's span is the whole literal, a template's its
+    # backquote; a word after "." and a #private name are names.
+    Case("js: a regular expression, a template, a property, an operator, a private name",
+         ["s.js"],
+         files={"s.js": "o.type = /a[/]b/g.test(`t${n}`) && this.#p;\n"},
+         stdout="file 1\n"
+                "1 0 1 64 n\n1 1 1 46 -\n1 2 4 64 n\n1 7 1 61 -\n1 9 8 175 l\n"
+                "1 17 1 46 -\n1 18 4 64 n\n1 22 1 40 -\n1 23 1 34 l\n1 27 1 64 n\n"
+                "1 30 1 41 -\n1 32 2 166 -\n1 35 4 116 -\n1 39 1 46 -\n1 40 2 64 n\n"
+                "end 1 15\n",
+         programs=["tokalike-js-spans"]),
     # "and" gives two tokens of one match: the second has no span.
     # Under -F the call's name is hashed and still a name.
     Case("cpp: a call, a keyword, numbers, a character, a spelled operator, under -F",
