@@ -70,7 +70,6 @@ constexpr CharClass double_quote = class_of("\"");
 constexpr CharClass single_quote = class_of("'");
 constexpr CharClass require_head = class_except("=;\n\r\"'`");
 constexpr CharClass module_name = class_except("\"'\n\r");
-constexpr CharClass blank_only = class_of("\t\v\f ");
 constexpr CharClass comment_plain = class_except("*\n\r");
 constexpr CharClass template_plain = class_except("`$\\\n\r");
 constexpr CharClass import_plain = class_except("\"'/;{}\n\r\t\v\f ");
@@ -451,25 +450,25 @@ const char* skip(const CharClass& cls, const char* p) {
 // a destructuring "{ a, b }"), or 0; what follows its ")" is code.  The
 // line is in memory up to its line end, where every test stops.
 int require_length(const char* p) {
-    const char* q = skip(blank_only, p);
+    const char* q = skip(blank, p);
     if (q == p)
         return 0;
     q = skip(require_head, q);
     if (*q != '=')
         return 0;
-    q = skip(blank_only, q + 1);
+    q = skip(blank, q + 1);
     if (std::strncmp(q, "require", 7) != 0)
         return 0;
-    q = skip(blank_only, q + 7);
+    q = skip(blank, q + 7);
     if (*q != '(')
         return 0;
-    q = skip(blank_only, q + 1);
+    q = skip(blank, q + 1);
     if (!quote.cc_has[static_cast<unsigned char>(*q)])
         return 0;
     q = skip(module_name, q + 1);
     if (!quote.cc_has[static_cast<unsigned char>(*q)])
         return 0;
-    q = skip(blank_only, q + 1);
+    q = skip(blank, q + 1);
     if (*q != ')')
         return 0;
     return static_cast<int>(q + 1 - p);
@@ -493,7 +492,7 @@ bool gives_nothing(Token t) {
             return false;
         break;
     case EXPORT: {
-        char c = *skip(blank_only, after);
+        char c = *skip(blank, after);
         if (c != '{' && c != '*')
             return false;
         break;

@@ -34,7 +34,7 @@ _COMMON = {
     "+": "+", "-": "-", "*": "*", "/": "/", "<": "<", ">": ">", "<=": "<=",
     ">=": ">=", "==": "==", "!=": "!=", "&&": "&&", "||": "||", "!": "!",
 }
-_HIGH = {"===": (ord("="),) * 3, "!==": (ord("!"), ord("="), ord("="))}
+_HIGH = {}
 UNTOUCHED_WORDS = {
     "var": "V", "do": "o", "switch": "w", "case": "c", "default": "d",
     "break": "B", "try": "y", "catch": "C", "finally": "z", "?": "?", ":": ":",
@@ -47,7 +47,12 @@ TOKENS = {w: tuple(ord(c) for c in t) for w, t in _COMMON.items()}
 TOKENS.update(_HIGH)
 TOKENS.update({w: tuple(ord(c) for c in t) for w, t in UNTOUCHED_WORDS.items()})
 TOKENS.update({w: (t,) for w, t in _HIGH_UNTOUCHED.items()})
-MARKERS = frozenset([ord(t[0]) for t in UNTOUCHED_WORDS.values()]
+# Operators of several characters are one token each (lang/js/js_words.h,
+# js_operator_rows).
+TOKENS.update({w: (128 + ord(t),) for w, t in {
+    "+=": "0", "-=": "1", "++": "+", "<=": "[", ">=": "]", "===": "_", "!==": "~",
+    "&&": "&", "||": "|", "<<": "(", ">>": ")"}.items()})
+MARKERS = frozenset([TOKENS[w][0] for w in UNTOUCHED_WORDS]
                     + list(_HIGH_UNTOUCHED.values()))
 # Keywords and the fixed names, which no made-up name may be.
 FORBIDDEN = frozenset(list(TOKENS) + [
