@@ -7,7 +7,9 @@
 //   - tk_cnt counts the tokens produced so far, and no token is EOL's 255;
 //   - at each line end nl_cnt is one more than the line ends so far, and
 //     fs_pos is the start of a line: just past a newline, with exactly one
-//     newline (the one just taken) since the previous line start;
+//     newline (the one just taken) since the previous line start; in a
+//     front end that ends lines at a lone carriage return too
+//     (LONE_RETURN_ENDS_LINE), such a return counts as a newline;
 //   - the final line end of a last line without newline lies at the end
 //     of the input (the end of the data, or its first NUL byte);
 //   - a second scan gives the same tokens and line ends, as pass 2 needs
@@ -43,6 +45,26 @@ void write_input(const uint8_t* data, size_t size) {
     if (ftruncate(memory_file, 0) != 0 ||
         pwrite(memory_file, data, size, 0) != static_cast<ssize_t>(size))
         std::abort();
+}
+
+#ifndef LONE_RETURN_ENDS_LINE
+#define LONE_RETURN_ENDS_LINE 0
+#endif
+
+// Whether a line ends with the byte at k of the input's first `end`
+// bytes: a newline, or, in a front end that ends lines there, a carriage
+// return that no newline follows.
+bool ends_line(const uint8_t* text, size_t k, size_t end) {
+    if (text[k] == '\n')
+        return true;
+    return LONE_RETURN_ENDS_LINE && text[k] == '\r' && (k + 1 == end || text[k + 1] != '\n');
+}
+
+// The first line end in text[from, to), or `to`.
+size_t next_line_end(const uint8_t* text, size_t from, size_t to, size_t end) {
+    while (from < to && !ends_line(text, from, end))
+        ++from;
+    return from;
 }
 
 [[noreturn]] void broken(const char* what) {
@@ -83,13 +105,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (nl_cnt != lines)
             broken("nl_cnt is not the number of line ends plus one");
         size_t at = static_cast<size_t>(fs_pos);
-        if (fs_pos <= 0 || at > input_end || at <= line_start || text[at - 1] != '\n')
+        if (fs_pos <= 0 || at > input_end || at <= line_start ||
+            !ends_line(text, at - 1, input_end))
             broken("fs_pos is not just past a newline");
-        if (std::memchr(text + line_start, '\n', at - 1 - line_start) != nullptr)
+        if (next_line_end(text, line_start, at - 1, input_end) != at - 1)
             broken("a newline passed without a line end");
         line_start = at;
     }
-    if (std::memchr(text + line_start, '\n', input_end - line_start) != nullptr)
+    if (next_line_end(text, line_start, input_end, input_end) != input_end)
         broken("a newline after the last line end");
     if (read_final_line_end() == 1 &&
         (static_cast<size_t>(fs_pos) != input_end || tk_cnt == 0))
