@@ -155,13 +155,19 @@ def _space(gap, rng, state, out):
 
 
 def disguise(source, rng):
+    return disguise_items(source, _tokens(source), rng)
+
+
+def disguise_items(source, items, rng):
+    """The copy, from the tokens and comments of a lexer: [kind, first
+    byte, end byte] in order, kinds as acorn labels them."""
     names, used = {}, set()
     out = []
     state = {"unit": rng.choice([b" ", b"  ", b"\t"]), "indent": b"", "after_code": False}
     allman = rng.random() < 0.5  # braces of their own on their lines
     at = 0
     previous = None
-    for kind, start, end in _tokens(source):
+    for kind, start, end in items:
         _space(source[at:start], rng, state, out)
         text = source[start:end]
         at = end
