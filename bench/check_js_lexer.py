@@ -87,19 +87,13 @@ def ours(spans, path):
     return found
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    ap.add_argument("--bin-dir", required=True)
-    ap.add_argument("paths", nargs="*")
-    args = ap.parse_args()
-    if not args.paths and not all(os.path.exists(r) for r in ROOTS):
-        subprocess.run(["apt-get", "install", "-y", "-q", "--no-install-recommends"] + PACKAGES,
-                       check=True, stdout=subprocess.DEVNULL)
-    files = sources(args.paths or ROOTS)
-    spans = os.path.join(os.path.abspath(args.bin_dir), "tokalike-js-spans")
+def compare(spans, files):
+    """(files compared, regular expressions, divisions, the differences as
+    lines) for the files, spans the path of tokalike-js-spans."""
     theirs = json.loads(subprocess.run(["node", "-e", LEXER, ACORN] + files,
                                        capture_output=True, check=True).stdout)
-    compared = regexes = divisions = differences = 0
+    compared = regexes = divisions = 0
+    differences = []
     for path in files:
         expected = theirs[path]
         if isinstance(expected, str):
@@ -110,13 +104,27 @@ def main():
         compared += 1
         regexes += sum(1 for e in expected if e[0] == "R")
         divisions += sum(1 for e in expected if e[0] == "D")
-        for e in sorted(expected - found):
-            print("%s: acorn has %s at byte %d, tokalike-js not" % (path, e[0], e[1]))
-        for e in sorted(found - expected):
-            print("%s: tokalike-js has %s at byte %d, acorn not" % (path, e[0], e[1]))
-        differences += len(expected ^ found)
+        differences += ["%s: acorn has %s at byte %d, tokalike-js not" % (path, e[0], e[1])
+                        for e in sorted(expected - found)]
+        differences += ["%s: tokalike-js has %s at byte %d, acorn not" % (path, e[0], e[1])
+                        for e in sorted(found - expected)]
+    return compared, regexes, divisions, differences
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    ap.add_argument("--bin-dir", required=True)
+    ap.add_argument("paths", nargs="*")
+    args = ap.parse_args()
+    if not args.paths and not all(os.path.exists(r) for r in ROOTS):
+        subprocess.run(["apt-get", "install", "-y", "-q", "--no-install-recommends"] + PACKAGES,
+                       check=True, stdout=subprocess.DEVNULL)
+    spans = os.path.join(os.path.abspath(args.bin_dir), "tokalike-js-spans")
+    compared, regexes, divisions, differences = compare(spans, sources(args.paths or ROOTS))
+    for line in differences:
+        print(line)
     print("%d files, %d regular expressions and %d divisions; %d differences"
-          % (compared, regexes, divisions, differences))
+          % (compared, regexes, divisions, len(differences)))
     return 1 if differences else 0
 
 
