@@ -239,6 +239,14 @@ CASES = [
          [" j @ { R @ : m }", " Z @ =#k @ | l", " E @ { @ }",
           " k @#X @ { p S @ = @ }"]),
 
+    show("generics, optional and definite marks, a decorator with arguments",
+         "@Input() m: Map<string, Array<number>> = new Map();\nx!.y ?? z?.w; f<T>(a?: T)\n",
+         ["#@ @ ( ) @ : @ < g , @ < m#) = N @ ( )", " @ ! . @#? @#: @ @ < @ > ( @ ? : @ )"],
+         file="f.ts"),
+    show("abstract classes, overrides and access words",
+         "abstract class A { protected abstract f(): void; override g() {} }\n",
+         ["#A k @ { P#A @ ( ) : v#o @ ( ) { } }"], file="f.ts"),
+
     # Operators.
     show("every other operator character is a token, ... is one",
          "a = b + c - d * e / f % g < h > i & j | k ^ ~l ? !m : n; ...o\n",
