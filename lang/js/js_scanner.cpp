@@ -77,6 +77,7 @@ constexpr CharClass jsx_text = class_except("{<\n\r");
 constexpr CharClass close_tag_plain = class_except(">\n\r");
 constexpr CharClass tag_double_plain = class_except("\"\n\r");
 constexpr CharClass tag_single_plain = class_except("'\n\r");
+constexpr CharClass continued_plain = class_except("\"'\\\n\r");
 
 enum {
     RULE_COMMENT = 1,
@@ -107,6 +108,8 @@ enum {
     RULE_JSX_NESTED,
     RULE_JSX_CLOSE,
     RULE_CLOSE_END,
+    RULE_STRING_QUOTE,
+    RULE_STRING_BACKSLASH,
 };
 
 constexpr PatternElem comment_open_pattern[] = {pat_text("/*"), pat_end()};
@@ -302,8 +305,25 @@ constexpr Rule close_rules[] = {
     {SILENT_RULE, other_pattern},
 };
 
-// Eight states, as many as the matcher builds automata for
-// (lang/scan_automaton.cpp).
+// A string whose line ends in a backslash goes on on the next line, as
+// one string: the quote that opened it closes it, and a line end without
+// the backslash before it ends it open, as in code.
+constexpr PatternElem quote_pattern[] = {pat_one(quote), pat_end()};
+constexpr PatternElem backslash_pattern[] = {pat_text("\\"), pat_end()};
+constexpr PatternElem continued_text_pattern[] = {pat_plus(continued_plain), pat_end()};
+constexpr Rule continued_rules[] = {
+    {RULE_STRING_QUOTE, quote_pattern},
+    {SILENT_RULE, template_escape_pattern},
+    {RULE_STRING_BACKSLASH, backslash_pattern},
+    {SILENT_RULE, continued_text_pattern},
+    {RULE_NEWLINE, newline_pattern},
+    {RULE_RETURN, return_pattern},
+    {SILENT_RULE, other_pattern},
+};
+
+// Eight states are as many as the matcher builds automata for
+// (lang/scan_automaton.cpp); the string continued over lines, the rarest,
+// is the ninth, matched rule by rule where it comes after the others.
 constexpr ScanState operand_state = scan_state(operand_rules);
 constexpr ScanState operator_state = scan_state(operator_rules);
 constexpr ScanState comment_state = scan_state(comment_rules);
@@ -312,6 +332,7 @@ constexpr ScanState import_state = scan_state(import_rules);
 constexpr ScanState tag_state = scan_state(tag_rules);
 constexpr ScanState children_state = scan_state(children_rules);
 constexpr ScanState close_state = scan_state(close_rules);
+constexpr ScanState continued_state = scan_state(continued_rules);
 
 // ---------------------------------------------------------------------
 // Context.
@@ -375,6 +396,8 @@ int32_t import_braces;    // braces open in an import declaration
 bool after_dot;           // the last token was "." or "?."
 bool jsx_text_given;      // the children's text gave its string token
 bool jsx_read = true;     // the file is no .ts, .mts or .cts one
+char string_quote;        // the quote of a string continued over lines
+bool line_continues;      // its line ended in a backslash
 
 bool push_frame(FrameKind kind) {
     if (frame_count == MAX_FRAMES)
@@ -648,6 +671,29 @@ int open_jsx_code() {
     return scan_emit('{');
 }
 
+// A string token: its line may end in a backslash before its quote, and
+// the string then goes on.
+int string_token() {
+    const char* after = match_text + match_len;
+    if (after[-1] != match_text[0] && after[0] == '\\' &&
+        (after[1] == '\n' || after[1] == '\r')) {
+        string_quote = match_text[0];
+        line_continues = false;
+        code_token(STRING, false);
+        state = &continued_state;
+        return scan_emit(STRING);
+    }
+    return code_token(STRING, true);
+}
+
+// The line end of a continued string: after its backslash the string
+// goes on, without it the string ends open there.
+void end_string_at_line_end() {
+    if (state == &continued_state && !line_continues)
+        state = &operator_state;
+    line_continues = false;
+}
+
 // An import declaration ends with its line unless its braces are open:
 // "import {" and "export {" lists are broken over lines, nothing else of
 // them is.
@@ -669,7 +715,14 @@ int scan_one() {
         state = comment_return;
         return 0;
     case RULE_STRING:
-        return code_token(STRING, true);
+        return string_token();
+    case RULE_STRING_QUOTE:
+        if (match_text[0] == string_quote)
+            state = &operator_state;
+        return 0;
+    case RULE_STRING_BACKSLASH:
+        line_continues = true;
+        return 0;
     case RULE_TEMPLATE:
         if (push_frame(FRAME_TEMPLATE)) {
             state = &template_state;
@@ -725,9 +778,11 @@ int scan_one() {
         return open_element();
     case RULE_NEWLINE:
         end_import_at_line_end();
+        end_string_at_line_end();
         return scan_newline();
     case RULE_RETURN:
         end_import_at_line_end();
+        end_string_at_line_end();
         return scan_return_newline();
     case RULE_OTHER:
         if (state == &tag_state)
@@ -791,6 +846,8 @@ void scan_start() {
     import_braces = 0;
     after_dot = false;
     jsx_text_given = false;
+    string_quote = 0;
+    line_continues = false;
     jsx_read = !typescript_only(scan_in.si_src.sf_name);
 }
 

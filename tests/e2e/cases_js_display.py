@@ -131,6 +131,11 @@ CASES = [
     show("a string left open takes the rest of its line",
          '"abc def; x\nnext\n', [' "', " @"]),
     show("a string left open at the end of the input", "x = 'abc", [' @ = "']),
+    show("a backslash at its line's end continues a string on the next line",
+         "a = 'one \\\ntwo \\' x \\\r\nthree'; b\nc = \"d \\\re\nf\" + 1\n",
+         [' @ = "', "", " @", ' @ = "', "", ' @ "']),
+    show("an escaped backslash at the line's end does not continue it",
+         "a = 'x\\\\\nb'\n", [' @ = "', ' @ "']),
 
     # Template literals.
     show("a template is one string token, its text and escapes included",
