@@ -396,6 +396,7 @@ int32_t import_braces;    // braces open in an import declaration
 bool after_dot;           // the last token was "." or "?."
 bool jsx_text_given;      // the children's text gave its string token
 bool jsx_read = true;     // the file is no .ts, .mts or .cts one
+int tag_items;            // tokens of the tag since its "<"
 char string_quote;        // the quote of a string continued over lines
 bool line_continues;      // its line ended in a backslash
 
@@ -657,7 +658,24 @@ int open_element() {
     if (!jsx_read || !push_frame(FRAME_TAG))
         return code_token('<', true);
     state = &tag_state;
+    tag_items = 0;
     return scan_emit('<');
+}
+
+// A token of a tag.  A "<" that code opened, a name and then "," or
+// "extends" are no element but type parameters, as TypeScript reads them
+// in a .tsx file (<T,>(x: T) => x, <T extends X>): the tag is given up
+// and the scanner goes on in code, its tokens those of code.
+int tag_token(Token t) {
+    ++tag_items;
+    bool in_code = frame_count == 1 || frames[frame_count - 2].fr_kind == FRAME_TEMPLATE_CODE ||
+                   frames[frame_count - 2].fr_kind == FRAME_JSX_CODE;
+    bool parameters = tag_items == 2 && in_code && (t == ',' || t == EXTENDS);
+    if (!parameters)
+        return scan_emit(t);
+    --frame_count;
+    state = &operand_state;
+    return code_token(t, true);
 }
 
 // "{" in a tag or between tags: its code, up to the "}" that closes it.
@@ -787,13 +805,15 @@ int scan_one() {
     case RULE_OTHER:
         if (state == &tag_state)
             return static_cast<unsigned char>(match_text[0]) < 128
-                       ? scan_emit(static_cast<Token>(match_text[0]))
+                       ? tag_token(static_cast<Token>(match_text[0]))
                        : 0;
         return code_character(match_text[0]);
     case RULE_TAG_NAME:
-        return scan_emit(IDENTIFIER);
+        return tag_token(match_len == 7 && std::strncmp(match_text, "extends", 7) == 0
+                             ? EXTENDS
+                             : IDENTIFIER);
     case RULE_TAG_STRING:
-        return scan_emit(STRING);
+        return tag_token(STRING);
     case RULE_TAG_END:
         frames[frame_count - 1].fr_kind = FRAME_CHILDREN;
         state = frame_state();

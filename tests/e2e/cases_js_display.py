@@ -233,6 +233,12 @@ CASES = [
          [" K @ = < @ > ( @ : @ )#} @"], file="f.ts"),
     show("in a .tsx file it is", "const e = <T>x</T>;\n", [' K @ = < @ > "#<'],
          file="f.tsx"),
+    show("in a .tsx file <T,> and <T extends> are type parameters, not elements",
+         "const f = <T,>(x: T) => x / 2 / 3;\nconst g = <T extends object>(y: T) => <b>y</b>;\n",
+         [" K @ = < @ , > ( @ : @ )#} @ / @ / @", ' K @ = < @ x @ > ( @ : @ )#} < @ > "#<'],
+         file="f.tsx"),
+    show("a name and a comma inside an element's tag stay the tag's",
+         "<a><b c, d>t</b></a>\n", [' < @ > < @ @ , @ > "#<#<']),
 
     # TypeScript.
     show("type annotations stay tokens",
