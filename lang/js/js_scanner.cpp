@@ -79,8 +79,11 @@ constexpr CharClass tag_double_plain = class_except("\"\n\r");
 constexpr CharClass tag_single_plain = class_except("'\n\r");
 constexpr CharClass continued_plain = class_except("\"'\\\n\r");
 
-enum {
-    RULE_COMMENT = 1,
+// The rule numbers, and 0 for the end of the input: scan_one()'s switch
+// names every one (-Wswitch-enum).
+enum JsRule : int {
+    RULE_END = 0,
+    RULE_COMMENT,
     RULE_STRING,
     RULE_TEMPLATE,
     RULE_NUMBER,
@@ -722,8 +725,8 @@ void end_import_at_line_end() {
 
 int scan_one() {
     int rule = scan_match(state);
-    switch (rule) {
-    case 0:
+    switch (static_cast<JsRule>(rule)) {
+    case RULE_END:
         return -1;
     case RULE_COMMENT:
         comment_return = state;

@@ -7,8 +7,6 @@
 // often as they open and close tags and type arguments.  The tokens are
 // the named ones of lang/js/js_words.h, and every string is checked
 // against what the scanner produces.
-#include <iterator>
-
 #include "lang/js/js_words.h"
 #include "lang/token_sets.h"
 
@@ -24,13 +22,9 @@ constexpr Token end_tokens[] = {
     THROW, YIELD, AWAIT, TYPEOF, INSTANCEOF, IN, OF, DELETE, AS, KEYOF, ARROW,
 };
 constexpr Token start_tokens[] = {')', ']', '}', SEMICOLON, JSX_CLOSE, JSX_END_EMPTY};
-constexpr Token openers[] = {'{', '(', '['};
-constexpr Token closers[] = {'}', ')', ']'};
-static_assert(std::size(openers) == std::size(closers),
-              "every opener has its closer");
+constexpr BracketPair pairs[] = {{'{', '}'}, {'(', ')'}, {'[', ']'}};
 }  // namespace
 
 const TokenString no_end_tokens = boundary_tokens(end_tokens, js_sources);
 const TokenString no_start_tokens = boundary_tokens(start_tokens, js_sources);
-const TokenString Openers = boundary_tokens(openers, js_sources);
-const TokenString Closers = boundary_tokens(closers, js_sources);
+const BracketList brackets = bracket_pairs(pairs, js_sources);

@@ -257,11 +257,20 @@ constexpr bool longest_first(const OperatorRow* rows, size_t n) {
 static_assert(longest_first(js_operator_rows, std::size(js_operator_rows)),
               "the operators stand longest first");
 
-// Punctuation of one character is its own character; only what the
-// boundary strings name is listed, with the tokens of the rules.
+// Punctuation of one character is its own character: the boundary
+// strings' tokens and the operators of several characters are listed with
+// the tokens of the rules, and every character the rules give as itself
+// is the sources' last string.
 constexpr Token js_rule_tokens[] = {
     IDENTIFIER, STRING, REGEX, ELLIPSIS, AT_SIGN, JSX_END_EMPTY, JSX_CLOSE,
-    SEMICOLON, ARROW, '(', ')', '[', ']', '{', '}', '<', '>',
+    SEMICOLON, '(', ')', '[', ']', '{', '}', '<', '>',
+    EQUAL, STRICT_EQUAL, NOT_EQUAL, STRICT_NOT_EQUAL, LESS_EQUAL, GREATER_EQUAL,
+    LOGICAL_AND, LOGICAL_OR, NULLISH, OPTIONAL_DOT, ARROW, INCREMENT, DECREMENT,
+    POWER, SHIFT_LEFT, SHIFT_RIGHT, SHIFT_RIGHT_UNSIGNED, PLUS_ASSIGN, MINUS_ASSIGN,
+    TIMES_ASSIGN, DIVIDE_ASSIGN, REMAINDER_ASSIGN, POWER_ASSIGN, SHIFT_LEFT_ASSIGN,
+    SHIFT_RIGHT_ASSIGN, SHIFT_RIGHT_UNSIGNED_ASSIGN, AND_ASSIGN, OR_ASSIGN, XOR_ASSIGN,
+    LOGICAL_AND_ASSIGN, LOGICAL_OR_ASSIGN, NULLISH_ASSIGN,
 };
-constexpr TokenSources js_sources{{&js_keywords, &js_type_words},
-                                  TokenString{js_rule_tokens}};
+constexpr TokenSources js_sources = token_sources(
+    {{&js_keywords, &js_type_words}, TokenString{js_rule_tokens},
+     "!#%&()*+,-./:<=>?[]^{|}~"});

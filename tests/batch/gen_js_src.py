@@ -4,11 +4,12 @@ nested statements, and a main function that closes the file.
 
 Ordinary files use a plain part of the language: let, const, arrays, if,
 else, while, counting for loops, calls, console.log and return.  The
-words and characters in UNTOUCHED_WORDS (var, do, switch with case,
-default and break, try with catch and finally, regular expression
-literals, the conditional operator, "%" and the shifts) are kept for
-untouched files, and every statement of an untouched file holds one.
-Names are two made-up words and never a keyword."""
+words, characters and operators of UNTOUCHED_WORDS and beside it (var,
+do, switch with case, default and break, try with catch and finally,
+regular expression literals, the conditional operator, "%" and the
+shifts) are kept for untouched files, and every statement of an
+untouched file holds one.  Names are two made-up words and never a
+keyword; every token comes from the words header (lang/js/js_words.h)."""
 
 import sys
 
@@ -26,34 +27,30 @@ SEMICOLON = ";"  # a token with -f
 NAME_STYLE = ("camel", "snake")
 INDENT = ("    ", "  ")
 
-_COMMON = {
-    "function": "F", "let": "L", "const": "K", "if": "i", "else": "e",
-    "while": "W", "for": "f", "return": "r", "new": "N", "true": "1",
-    "false": "0", "{": "{", "}": "}", "(": "(", ")": ")", "[": "[", "]": "]",
-    ",": ",", ".": ".", ";": "", "=": "=", "+=": "+=", "-=": "-=", "++": "++",
-    "+": "+", "-": "-", "*": "*", "/": "/", "<": "<", ">": ">", "<=": "<=",
-    ">=": ">=", "==": "==", "!=": "!=", "&&": "&&", "||": "||", "!": "!",
-}
-_HIGH = {}
-UNTOUCHED_WORDS = {
-    "var": "V", "do": "o", "switch": "w", "case": "c", "default": "d",
-    "break": "B", "try": "y", "catch": "C", "finally": "z", "?": "?", ":": ":",
-    "%": "%", "<<": "<<", ">>": ">>",
-}
+# The words the files write; their tokens are the words header's.
+_COMMON_WORDS = ["function", "let", "const", "if", "else", "while", "for", "return", "new",
+                 "true", "false"]
+_COMMON_PUNCTUATION = ["{", "}", "(", ")", "[", "]", ",", ".", "=", "+", "-", "*", "/", "<",
+                       ">", "!"]
+# Operators of several characters are one token each (js_operator_rows of
+# lang/js/js_words.h), named there.
+_COMMON_OPERATORS = {"+=": "PLUS_ASSIGN", "-=": "MINUS_ASSIGN", "++": "INCREMENT",
+                     "<=": "LESS_EQUAL", ">=": "GREATER_EQUAL", "===": "STRICT_EQUAL",
+                     "!==": "STRICT_NOT_EQUAL", "&&": "LOGICAL_AND", "||": "LOGICAL_OR"}
+UNTOUCHED_WORDS = ["var", "do", "switch", "case", "default", "break", "try", "catch",
+                   "finally"]
+_UNTOUCHED_PUNCTUATION = ["?", ":", "%"]
+_UNTOUCHED_OPERATORS = {"<<": "SHIFT_LEFT", ">>": "SHIFT_RIGHT"}
 # Regular expression literals, one token each.
-_HIGH_UNTOUCHED = {"/a+/": 128 + ord("/"), "/[0-9]/g": 128 + ord("/"),
-                   "/x|y/i": 128 + ord("/")}
-TOKENS = {w: tuple(ord(c) for c in t) for w, t in _COMMON.items()}
-TOKENS.update(_HIGH)
-TOKENS.update({w: tuple(ord(c) for c in t) for w, t in UNTOUCHED_WORDS.items()})
-TOKENS.update({w: (t,) for w, t in _HIGH_UNTOUCHED.items()})
-# Operators of several characters are one token each (lang/js/js_words.h,
-# js_operator_rows).
-TOKENS.update({w: (128 + ord(t),) for w, t in {
-    "+=": "0", "-=": "1", "++": "+", "<=": "[", ">=": "]", "===": "_", "!==": "~",
-    "&&": "&", "||": "|", "<<": "(", ">>": ")"}.items()})
-MARKERS = frozenset([TOKENS[w][0] for w in UNTOUCHED_WORDS]
-                    + list(_HIGH_UNTOUCHED.values()))
+_REGEXES = ["/a+/", "/[0-9]/g", "/x|y/i"]
+TOKENS = gen_code.word_tokens("js", _COMMON_WORDS + UNTOUCHED_WORDS)
+TOKENS.update(gen_code.own_tokens(_COMMON_PUNCTUATION + _UNTOUCHED_PUNCTUATION))
+TOKENS.update({op: (gen_code.named_token("js", name),)
+               for op, name in {**_COMMON_OPERATORS, **_UNTOUCHED_OPERATORS}.items()})
+TOKENS.update({r: (gen_code.named_token("js", "REGEX"),) for r in _REGEXES})
+TOKENS[";"] = ()  # a token with -f only
+MARKERS = frozenset(TOKENS[w][0] for w in UNTOUCHED_WORDS + _UNTOUCHED_PUNCTUATION
+                    + list(_UNTOUCHED_OPERATORS) + _REGEXES)
 # Keywords and the fixed names, which no made-up name may be.
 FORBIDDEN = frozenset(list(TOKENS) + [
     "abstract", "any", "as", "async", "await", "bigint", "boolean", "class",

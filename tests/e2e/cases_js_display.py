@@ -11,50 +11,14 @@ with a lone CR, CRLF and LF each ending a line; a source without a final
 line end ends on its last line's tokens.
 """
 
-import re
-
-from tokalike_case import Case
+import display_table
+from display_table import TWO_CHAR, hashed
 
 PROGRAMS = ["tokalike-js"]
 
-
-def hashed(word):
-    """The identifier hash token of a word, shown: h = (2h + c) mod 253,
-    plus 1, over its bytes as written."""
-    h = 0
-    for byte in word.encode():
-        h = (2 * h + byte) % 253
-    t = h + 1
-    low, high = t % 128, t >= 128
-    if 32 <= low <= 126:
-        return ("#" if high else " ") + chr(low)
-    if low < 32:
-        return ("$" if high else "^") + chr(low + 64)
-    return ("$" if high else "^") + "?"
-
-
-LINE_END = re.compile(rb"\r\n|\r|\n")
-
-
-def show(name, source, lines, args=None, file="f.js"):
-    """source: the file (str or bytes); lines: the shown tokens of each of
-    its lines up to its first NUL, the last one after the final line end
-    ("" when the source ends in one) left out."""
-    if isinstance(source, str):
-        source = source.encode()
-    text = source.split(b"\0", 1)[0]
-    ends = [m.end() for m in LINE_END.finditer(text)]
-    last_open = not ends or ends[-1] < len(text)
-    assert len(lines) == len(ends) + (1 if last_open else 0), name
-    out = "File %s:nl_cnt, tk_cnt, fs_pos: tokens\n1,0,0:" % file
-    tokens = 0
-    for number, shown in enumerate(lines, start=2):
-        tokens += len(shown) // 2
-        out += shown
-        if number - 2 < len(ends):
-            out += "\n%d,%d,%d:" % (number, tokens, ends[number - 2])
-    return Case(name, args=(args or []) + ["--", file],
-                files={file: source}, stdout=out + "\n")
+show = display_table.table("f.js", TWO_CHAR, lone_return=True)
+show_ts = display_table.table("f.ts", TWO_CHAR, lone_return=True)
+show_tsx = display_table.table("f.tsx", TWO_CHAR, lone_return=True)
 
 
 # Every word of the tables once, with the token it gives.
@@ -88,12 +52,12 @@ CASES = [
          [" F @ ( @ ) {", " L @ = @", " f ( K @ O @ ) @#0 @", " r @", " }"]),
     show("a function with -f: semicolons are tokens", FUNCTION,
          [" F @ ( @ ) {", " L @ = @ ;", " f ( K @ O @ ) @#0 @ ;", " r @ ;", " }"],
-         args=["-f"]),
+         args=("-f",)),
     show("a function with -F: the name before its parenthesis is hashed", FUNCTION,
          [" F" + hashed("sum") + " ( @ ) {", " L @ = @", " f ( K @ O @ ) @#0 @",
-          " r @", " }"], args=["-F"]),
+          " r @", " }"], args=("-F",)),
     show("a missing semicolon gives no token under -f", "a = 1\nb = 2;\n",
-         [" @ = @", " @ = @ ;"], args=["-f"]),
+         [" @ = @", " @ = @ ;"], args=("-f",)),
 
     # Words.
     show("every word of both languages' tables",
@@ -113,7 +77,7 @@ CASES = [
          [" @ @ @ @ @"]),
     show("#private names are names, hashed with -F before a parenthesis",
          "this.#count = #count in o; this.#step()\n",
-         [" t . @ = @ n @ t ." + hashed("#step") + " ( )"], args=["-F"]),
+         [" t . @ = @ n @ t ." + hashed("#step") + " ( )"], args=("-F",)),
 
     # Numbers.
     show("integers with separators, bases and BigInt",
@@ -229,14 +193,12 @@ CASES = [
          [" i ( @ < @#& @ > @ ) { }"]),
     show("JSX text holds quotes, slashes and comment openers as text",
          "<p>it's // not /* code */ 'a'</p>\n", [' < @ > "#<']),
-    show("in a .ts file < is never JSX", "const f = <T>(x: T) => x;\n",
-         [" K @ = < @ > ( @ : @ )#} @"], file="f.ts"),
-    show("in a .tsx file it is", "const e = <T>x</T>;\n", [' K @ = < @ > "#<'],
-         file="f.tsx"),
-    show("in a .tsx file <T,> and <T extends> are type parameters, not elements",
+    show_ts("in a .ts file < is never JSX", "const f = <T>(x: T) => x;\n",
+            [" K @ = < @ > ( @ : @ )#} @"]),
+    show_tsx("in a .tsx file it is", "const e = <T>x</T>;\n", [' K @ = < @ > "#<']),
+    show_tsx("in a .tsx file <T,> and <T extends> are type parameters, not elements",
          "const f = <T,>(x: T) => x / 2 / 3;\nconst g = <T extends object>(y: T) => <b>y</b>;\n",
-         [" K @ = < @ , > ( @ : @ )#} @ / @ / @", ' K @ = < @ x @ > ( @ : @ )#} < @ > "#<'],
-         file="f.tsx"),
+         [" K @ = < @ , > ( @ : @ )#} @ / @ / @", ' K @ = < @ x @ > ( @ : @ )#} < @ > "#<']),
     show("a name and a comma inside an element's tag stay the tag's",
          "<a><b c, d>t</b></a>\n", [' < @ > < @ @ , @ > "#<#<']),
 
@@ -250,13 +212,12 @@ CASES = [
          [" j @ { R @ : m }", " Z @ =#k @ | l", " E @ { @ }",
           " k @#X @ { p S @ = @ }"]),
 
-    show("generics, optional and definite marks, a decorator with arguments",
+    show_ts("generics, optional and definite marks, a decorator with arguments",
          "@Input() m: Map<string, Array<number>> = new Map();\nx!.y ?? z?.w; f<T>(a?: T)\n",
-         ["#@ @ ( ) @ : @ < g , @ < m#) = N @ ( )", " @ ! . @#? @#: @ @ < @ > ( @ ? : @ )"],
-         file="f.ts"),
-    show("abstract classes, overrides and access words",
+         ["#@ @ ( ) @ : @ < g , @ < m#) = N @ ( )", " @ ! . @#? @#: @ @ < @ > ( @ ? : @ )"]),
+    show_ts("abstract classes, overrides and access words",
          "abstract class A { protected abstract f(): void; override g() {} }\n",
-         ["#A k @ { P#A @ ( ) : v#o @ ( ) { } }"], file="f.ts"),
+         ["#A k @ { P#A @ ( ) : v#o @ ( ) { } }"]),
 
     # Operators.
     show("every other operator character is a token, ... is one",
@@ -276,11 +237,11 @@ CASES = [
     show("?. before a digit is ? and a number", "a?.5:1\n", [" @ ? @ : @"]),
     show("-F: keywords before a parenthesis keep their tokens",
          "if(a) while(b) switch(c) catch(d) super(e) function(f)\n",
-         [" i ( @ ) W ( @ ) w ( @ ) C ( @ ) s ( @ ) F ( @ )"], args=["-F"]),
+         [" i ( @ ) W ( @ ) w ( @ ) C ( @ ) s ( @ ) F ( @ )"], args=("-F",)),
     show("-F: names before a parenthesis are hashed as written",
          "foo(x) Foo(y) foo (z) new Point(1) a.then(b)\n",
          [hashed("foo") + " ( @ )" + hashed("Foo") + " ( @ ) @ ( @ ) N" + hashed("Point")
-          + " ( @ ) @ ." + hashed("then") + " ( @ )"], args=["-F"]),
+          + " ( @ ) @ ." + hashed("then") + " ( @ )"], args=("-F",)),
 
     # Bytes 128 to 255: name bytes outside strings, comments and text.
     show("bytes 128 to 255 are name bytes", "café naïve = π * 2;\n", [" @ @ = @ * @"]),
