@@ -73,8 +73,14 @@ def sources(paths):
 
 
 def ours(spans, path):
+    """The regular expressions and divisions of tokalike-js in path, or
+    the program's message when it refuses the file (one of more than
+    65,534 lines)."""
     found = set()
-    out = subprocess.run([spans, path], capture_output=True, check=True, text=True).stdout
+    run = subprocess.run([spans, path], capture_output=True, text=True)
+    if run.returncode != 0:
+        return run.stderr.strip()
+    out = run.stdout
     for row in out.splitlines():
         fields = row.split()
         if len(fields) != 5 or not fields[0].isdigit():
@@ -101,6 +107,9 @@ def compare(spans, files):
             continue
         expected = {tuple(e) for e in expected}
         found = ours(spans, path)
+        if isinstance(found, str):
+            print("%s: left out, %s" % (path, found))
+            continue
         compared += 1
         regexes += sum(1 for e in expected if e[0] == "R")
         divisions += sum(1 for e in expected if e[0] == "D")

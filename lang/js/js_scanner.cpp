@@ -56,8 +56,11 @@ constexpr CharClass sign = class_of("+-");
 // White space other than the line ends.
 constexpr CharClass blank = class_of("\t\v\f ");
 constexpr CharClass newline = class_of("\n");
-constexpr CharClass carriage_return = class_of("\r");
-constexpr CharClass not_line_end = class_except("\n\r");
+// The scanner input makes a lone carriage return the newline of its line
+// (front_end_lines below), and one before a newline part of it, so no
+// rule meets a return; the classes that stop at a line end stop at one
+// all the same.
+constexpr CharClass not_line_end = class_except("\n");
 constexpr CharClass open_paren = class_of("(");
 constexpr CharClass quote = class_of("\"'");
 // What may follow "import" when it begins a declaration, not a call.
@@ -94,7 +97,6 @@ enum JsRule : int {
     RULE_REGEX,
     RULE_JSX_OPEN,
     RULE_NEWLINE,
-    RULE_RETURN,
     RULE_OTHER,
     RULE_COMMENT_END,
     RULE_TEMPLATE_END,
@@ -162,7 +164,6 @@ constexpr PatternElem jsx_open_pattern[] = {
 // no other rule begins with a blank.
 constexpr PatternElem blank_pattern[] = {pat_plus(blank), pat_end()};
 constexpr PatternElem newline_pattern[] = {pat_one(newline), pat_end()};
-constexpr PatternElem return_pattern[] = {pat_one(carriage_return), pat_end()};
 // Every other character is a token of its own, but for the operators of
 // several characters of lang/js/js_words.h (js_operator_rows), which the
 // action takes whole; "..." is one token too, so that a word after a
@@ -187,8 +188,7 @@ constexpr PatternElem other_pattern[] = {pat_one(not_line_end), pat_end()};
     {RULE_CALL, call_pattern},                       \
     {RULE_IDENT, ident_pattern},                     \
     {SILENT_RULE, blank_pattern},                    \
-    {RULE_NEWLINE, newline_pattern},                 \
-    {RULE_RETURN, return_pattern}
+    {RULE_NEWLINE, newline_pattern}
 
 constexpr Rule operand_rules[] = {
     CODE_RULES,
@@ -209,7 +209,6 @@ constexpr PatternElem comment_text_pattern[] = {pat_plus(comment_plain), pat_end
 constexpr Rule comment_rules[] = {
     {RULE_COMMENT_END, comment_close_pattern},
     {RULE_NEWLINE, newline_pattern},
-    {RULE_RETURN, return_pattern},
     {SILENT_RULE, comment_text_pattern},
     {SILENT_RULE, other_pattern},
 };
@@ -227,7 +226,6 @@ constexpr Rule template_rules[] = {
     {SILENT_RULE, template_escape_pattern},
     {SILENT_RULE, template_text_pattern},
     {RULE_NEWLINE, newline_pattern},
-    {RULE_RETURN, return_pattern},
     {SILENT_RULE, other_pattern},
 };
 
@@ -254,7 +252,6 @@ constexpr Rule import_rules[] = {
     {SILENT_RULE, import_text_pattern},
     {SILENT_RULE, blank_pattern},
     {RULE_NEWLINE, newline_pattern},
-    {RULE_RETURN, return_pattern},
     {SILENT_RULE, other_pattern},
 };
 
@@ -279,7 +276,6 @@ constexpr Rule tag_rules[] = {
     {RULE_JSX_EXPR, open_brace_pattern},
     {SILENT_RULE, blank_pattern},
     {RULE_NEWLINE, newline_pattern},
-    {RULE_RETURN, return_pattern},
     {RULE_OTHER, other_pattern},
 };
 
@@ -294,7 +290,6 @@ constexpr Rule children_rules[] = {
     {RULE_JSX_CLOSE, jsx_close_pattern},
     {RULE_JSX_NESTED, jsx_nested_pattern},
     {RULE_NEWLINE, newline_pattern},
-    {RULE_RETURN, return_pattern},
     {RULE_JSX_TEXT, other_pattern},
 };
 
@@ -304,7 +299,6 @@ constexpr Rule close_rules[] = {
     {RULE_CLOSE_END, tag_end_pattern},
     {SILENT_RULE, close_tag_text_pattern},
     {RULE_NEWLINE, newline_pattern},
-    {RULE_RETURN, return_pattern},
     {SILENT_RULE, other_pattern},
 };
 
@@ -320,7 +314,6 @@ constexpr Rule continued_rules[] = {
     {RULE_STRING_BACKSLASH, backslash_pattern},
     {SILENT_RULE, continued_text_pattern},
     {RULE_NEWLINE, newline_pattern},
-    {RULE_RETURN, return_pattern},
     {SILENT_RULE, other_pattern},
 };
 
@@ -801,10 +794,6 @@ int scan_one() {
         end_import_at_line_end();
         end_string_at_line_end();
         return scan_newline();
-    case RULE_RETURN:
-        end_import_at_line_end();
-        end_string_at_line_end();
-        return scan_return_newline();
     case RULE_OTHER:
         if (state == &tag_state)
             return static_cast<unsigned char>(match_text[0]) < 128
@@ -860,6 +849,11 @@ int scan_one() {
 }
 
 }  // namespace
+
+// A lone carriage return ends a line, as it does to JavaScript and
+// TypeScript and to an editor; a file of more than 65,534 lines is
+// refused rather than numbered wrongly.
+FrontEndLines front_end_lines = {true, true};
 
 void scan_start() {
     state = &operand_state;

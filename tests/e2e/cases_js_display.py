@@ -16,9 +16,9 @@ from display_table import TWO_CHAR, hashed
 
 PROGRAMS = ["tokalike-js"]
 
-show = display_table.table("f.js", TWO_CHAR, lone_return=True)
-show_ts = display_table.table("f.ts", TWO_CHAR, lone_return=True)
-show_tsx = display_table.table("f.tsx", TWO_CHAR, lone_return=True)
+show = display_table.table("f.js", TWO_CHAR, lone_cr=True)
+show_ts = display_table.table("f.ts", TWO_CHAR, lone_cr=True)
+show_tsx = display_table.table("f.tsx", TWO_CHAR, lone_cr=True)
 
 
 # Every word of the tables once, with the token it gives.

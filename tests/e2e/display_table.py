@@ -10,8 +10,8 @@ tokens, once:
 
     show = display_table.table("f.lisp", ONE_CHAR)
 
-(a table of a front end that ends a line at a lone carriage return too
-adds lone_return=True: its lines split at "\r\n", "\r" and "\n")
+(lone_cr=True for the front ends that end a line at a lone CR as well
+as at LF and CR LF, whose rows' lines are split the same way).
 
 and its rows read show(name, source, *lines, args=()):
   - source: str (UTF-8) or bytes;
@@ -28,9 +28,7 @@ How a line's tokens are written (the notation):
     display (Python's INDENT ">" as "#>").
 """
 
-import re
-
-from tokalike_case import Case
+from tokalike_case import Case, editor_lines
 
 TWO_CHAR = "two"
 ONE_CHAR = {}
@@ -77,35 +75,33 @@ def tk(*parts):
     return out
 
 
-NEWLINE = re.compile(b"\n")
-ANY_LINE_END = re.compile(b"\r\n|\r|\n")
+def split_lines(data, lone_cr):
+    """data up to its first NUL, split at its line ends; each piece but
+    the last is followed by a line end of one byte more than it holds."""
+    data = data.split(b"\0", 1)[0]
+    return editor_lines(data) if lone_cr else data.split(b"\n")
 
 
-def line_ends(data, lone_return):
-    """The offsets just past each line end of data."""
-    return [m.end() for m in (ANY_LINE_END if lone_return else NEWLINE).finditer(data)]
-
-
-def display(name, data, lines, lone_return=False):
+def display(name, data, lines, lone_cr=False):
     """The display of one file named name holding data, whose lines give
     the displays in lines (TWO_CHAR), one for each line up to the first
     NUL."""
-    data = data.split(b"\0", 1)[0]
-    ends = line_ends(data, lone_return)
-    assert len(ends) + 1 == len(lines), (name, data, lines)
+    pieces = split_lines(data, lone_cr)
+    assert len(pieces) == len(lines), (name, pieces, lines)
     out = "File " + name + ":nl_cnt, tk_cnt, fs_pos: tokens\n1,0,0:"
-    nl, tk_count = 1, 0
+    nl, tk_count, pos = 1, 0, 0
     for k, line in enumerate(lines):
         assert len(line) % 2 == 0, (name, line)
         out += line
         tk_count += len(line) // 2
-        if k < len(ends):
+        if k < len(pieces) - 1:
             nl += 1
-            out += "\n%d,%d,%d:" % (nl, tk_count, ends[k])
+            pos += len(pieces[k]) + 1
+            out += "\n%d,%d,%d:" % (nl, tk_count, pos)
     return out + "\n"
 
 
-def show(file, notation, name, source, *lines, args=(), lone_return=False):
+def show(file, notation, name, source, *lines, args=(), lone_cr=False):
     """The Case of one row; see the module's text.  Tables call it
     through table()."""
     data = source.encode() if isinstance(source, str) else source
@@ -115,18 +111,16 @@ def show(file, notation, name, source, *lines, args=(), lone_return=False):
         lines = ["".join(notation.get(c, " " + c) for c in line) for line in lines]
     else:
         lines = list(lines)
-    text = data.split(b"\0", 1)[0]
-    ends = line_ends(text, lone_return)
-    last_empty = not text or (ends and ends[-1] == len(text))
-    if last_empty and len(lines) == len(ends):
+    pieces = split_lines(data, lone_cr)
+    if pieces[-1] == b"" and len(lines) == len(pieces) - 1:
         lines.append("")
     return Case(name, args=list(args) + ["--", file], files={file: data},
-                stdout=display(file, data, lines, lone_return))
+                stdout=display(file, data, lines, lone_cr))
 
 
-def table(file, notation, lone_return=False):
+def table(file, notation, lone_cr=False):
     """show() for a table whose source file is named file and whose rows
     write tokens in notation."""
     def bound(name, source, *lines, args=()):
-        return show(file, notation, name, source, *lines, args=args, lone_return=lone_return)
+        return show(file, notation, name, source, *lines, args=args, lone_cr=lone_cr)
     return bound

@@ -14,3 +14,5 @@ VOCABULARY = ["x", "y1", "count", "$v", "#p", "12", "0x1F", "1.5e-3", "10n", "'a
               ": number", "<T>", "type", "<b>t {x}</b>", "'open", "i++ / 2"]
 FIRST_LINE = "import { a, b } from './m';"
 EXTENSION = "js"
+# A carriage return alone ends a line, as a newline does.
+LONE_CR_ENDS_LINES = True
