@@ -1,14 +1,24 @@
 // The table of languages made from lang/languages.txt, and its lookups.
 #include "batch/languages.h"
 
+#include <cctype>
 #include <iterator>
 
 #include "batch/language_rows.h"
 
+// The names of the list are written in lower case.
+static bool same_name(const std::string& name, const char* listed) {
+    size_t k = 0;
+    for (; k < name.size() && listed[k] != 0; ++k)
+        if (std::tolower(static_cast<unsigned char>(name[k])) != listed[k])
+            return false;
+    return k == name.size() && listed[k] == 0;
+}
+
 const BatchLanguage* find_language(const std::string& name) {
     for (const BatchLanguage& language : language_rows)
         for (const char* const* n = language.bl_names; *n != nullptr; ++n)
-            if (name == *n)
+            if (same_name(name, *n))
                 return &language;
     return nullptr;
 }

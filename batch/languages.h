@@ -10,11 +10,12 @@ struct BatchLanguage {
     const char* bl_name;            // what LANG is, and the folder lang/<name>
     const char* bl_program;         // the program run for it
     const char* bl_display;         // its name in messages
-    const char* bl_names[4];        // the name and its aliases; null after the last
+    const char* bl_names[8];        // the name and its aliases; null after the last
     const char* bl_extensions[16];  // with the dot; null after the last
 };
 
-// The language that `name` or one of its aliases names, or null.
+// The language that `name` or one of its aliases names, in either letter
+// case (JS, TypeScript), or null.
 const BatchLanguage* find_language(const std::string& name);
 
 // The names in the order of the list, joined for messages ("m2, pascal

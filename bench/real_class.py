@@ -3,15 +3,19 @@
 with disguised copies planted among them, compared by tokalike-batch.
 
 Usage: real_class.py --lang NAME --bin-dir BUILD [--files N] [--copies N]
-                     [--seed N] [--keep DIR] [--json FILE] [-- batch options]
+                     [--seed N] [--source S] [--keep DIR] [--json FILE]
+                     [-- batch options]
 
-The language's module bench/disguise_<NAME>.py supplies
+The language's module bench/disguise_<NAME>.py (or disguise_<S>.py, for a
+language a program reads beside its first: --lang js --source ts) supplies
   find_sources(limit)       paths of real files of the language, read from
                             a Debian package that it installs when missing
                             (nothing of them is ever committed), and
   disguise(source, rng)     the bytes of a disguised copy: identifiers
                             renamed consistently, literals and comments
-                            changed, the layout changed.
+                            changed, the layout changed;
+  EXTENSION                 optional: the extension of the class's files,
+                            when not the language's first.
 From the files it lists, --files (default 40) are drawn at --seed; --copies
 (default 8) of them are copied in disguise into the class as well.  Every
 file gets a neutral name (s001.ext, ...) in shuffled order, so no name
@@ -131,17 +135,19 @@ def main():
     ap.add_argument("--files", type=int, default=40)
     ap.add_argument("--copies", type=int, default=8)
     ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--source", help="read disguise_SOURCE.py instead of the language's own")
     ap.add_argument("--keep", help="write the class here and keep it")
     ap.add_argument("--json", help="write the figures into this file as JSON")
     ap.add_argument("batch_options", nargs="*")
     args = ap.parse_args()
 
     lang = next(row for row in languages.LANGUAGES if row.name == args.lang)
-    module = importlib.import_module("disguise_" + lang.name)
+    module = importlib.import_module("disguise_" + (args.source or lang.name))
     bin_dir = os.path.abspath(args.bin_dir)
     program = os.path.join(bin_dir, lang.program)
     rng = random.Random(args.seed)
-    entries = draw_class(module, rng, args.files, args.copies, lang.extensions[0], program)
+    extension = getattr(module, "EXTENSION", lang.extensions[0])
+    entries = draw_class(module, rng, args.files, args.copies, extension, program)
 
     work = args.keep or tempfile.mkdtemp(prefix="tokalike-real.")
     class_dir = os.path.join(work, "class")

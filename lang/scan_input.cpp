@@ -154,11 +154,8 @@ int32_t input_offset() {
                                 static_cast<int64_t>(scan_in.si_src.sf_pos));
 }
 
-void input_line_end() {
-    if (scan_in.si_crlf) {
-        scan_in.si_crlf = false;
-        input_advance(1);
-    }
+// The counters at a line end whose last byte has been consumed.
+static void count_line_end() {
     fs_pos = input_offset();
     // Line numbers are 16-bit counts everywhere they are kept (the
     // Positions, the report's headings); a front end that may not show a
@@ -168,6 +165,14 @@ void input_line_end() {
     ++nl_cnt;
     line_start_tk = tk_cnt;
     current_token = EOL;
+}
+
+void input_line_end() {
+    if (scan_in.si_crlf) {
+        scan_in.si_crlf = false;
+        input_advance(1);
+    }
+    count_line_end();
 }
 
 int read_final_line_end() {

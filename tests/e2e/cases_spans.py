@@ -12,7 +12,7 @@ from tokalike_case import Case
 PROGRAMS = ["tokalike-pascal-spans", "tokalike-m2-spans", "tokalike-cpp-spans",
             "tokalike-java-spans", "tokalike-lisp-spans", "tokalike-python-spans",
             "tokalike-text-spans", "tokalike-csharp-spans",
-            "tokalike-kotlin-spans", "tokalike-php-spans"]
+            "tokalike-kotlin-spans", "tokalike-php-spans", "tokalike-js-spans"]
 
 CASES = [
     # A CR before the LF is part of line 1's bytes: line 2 begins at 18.
@@ -53,6 +53,17 @@ CASES = [
                 "1 21 1 123 -\n1 23 6 114 -\n1 30 5 64 n\n1 36 1 43 -\n1 38 5 64 l\n"
                 "1 45 1 125 -\nend 1 11\n",
          programs=["tokalike-java-spans"]),
+    # A regular expression's span is the whole literal, a template's its
+    # backquote; a word after "." and a #private name are names.
+    Case("js: a regular expression, a template, a property, an operator, a private name",
+         ["s.js"],
+         files={"s.js": "o.type = /a[/]b/g.test(`t${n}`) && this.#p;\n"},
+         stdout="file 1\n"
+                "1 0 1 64 n\n1 1 1 46 -\n1 2 4 64 n\n1 7 1 61 -\n1 9 8 175 l\n"
+                "1 17 1 46 -\n1 18 4 64 n\n1 22 1 40 -\n1 23 1 34 l\n1 27 1 64 n\n"
+                "1 30 1 41 -\n1 32 2 166 -\n1 35 4 116 -\n1 39 1 46 -\n1 40 2 64 n\n"
+                "end 1 15\n",
+         programs=["tokalike-js-spans"]),
     # A Unicode escape is read as its character, but each token's place
     # is that of its text in the file, escapes included.
     Case("java: the places of tokens written with Unicode escapes",

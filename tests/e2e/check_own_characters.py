@@ -40,16 +40,17 @@ def own_string(name):
 
 
 def given_as_themselves(program, work, opening=""):
-    """The characters the program shows as their own tokens, in a file
-    that begins with opening (a line of no token)."""
-    path = os.path.join(work, "chars")
-    with open(path, "wb") as f:
-        f.write((opening + "".join("x %s y\n" % c for c in CHARACTERS)).encode())
-    out = subprocess.run([program, "--", path], capture_output=True, check=True).stdout
-    lines = out.decode("latin-1").split("\n")[1 + opening.count("\n"):]
+    """The characters the program shows as their own tokens.  Each stands
+    in a file of its own, after opening (a line of no token), so that one
+    that opens something over several lines (JavaScript's backquote)
+    leaves the others alone."""
     given = set()
-    for c, line in zip(CHARACTERS, lines):
-        shown = line.split(":", 1)[1]
+    for k, c in enumerate(CHARACTERS):
+        path = os.path.join(work, "chars%d" % k)
+        with open(path, "wb") as f:
+            f.write((opening + "x %s y\n" % c).encode())
+        out = subprocess.run([program, "--", path], capture_output=True, check=True).stdout
+        shown = out.decode("latin-1").split("\n")[1 + opening.count("\n")].split(":", 1)[1]
         tokens = [shown[i:i + 2] for i in range(0, len(shown), 2)]
         if " " + c in tokens:
             given.add(c)
