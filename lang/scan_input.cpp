@@ -82,6 +82,13 @@ void input_line_end() {
     current_token = EOL;
 }
 
+void input_cr_line_end() {
+    fs_pos = input_offset();
+    ++nl_cnt;
+    line_start_tk = tk_cnt;
+    current_token = EOL;
+}
+
 int read_final_line_end() {
     if (final_line_done || tk_cnt == line_start_tk)
         return 0;

@@ -71,3 +71,7 @@ inline void input_advance(size_t bytes) { scan_in.si_src.sf_pos += bytes; }
 // The one owner of the counters at a line end: called once the newline
 // rule has consumed the newline at si_line, and for the final line end.
 void input_line_end();
+// The same for a carriage return that ends a line by itself, in the
+// front ends that take one for a line end: it is no part of the newline
+// at si_line, which stays as it was (with its own CR, if it has one).
+void input_cr_line_end();

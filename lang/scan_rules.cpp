@@ -135,4 +135,9 @@ int scan_newline() {
     return 1;
 }
 
+int scan_cr_newline() {
+    input_cr_line_end();
+    return 1;
+}
+
 void scan_no_action(int rule) { std::printf("bad switch yylook %d", rule); }

@@ -532,6 +532,11 @@ inline const unsigned char* class_span(const CharClass* cls,
 // scan_newline is the action of every newline rule; it returns 1, the
 // value scan_token() returns for a produced token.
 int scan_newline();
+// The action of a rule that takes a lone carriage return as a line end
+// (the newer front ends, where CR, CR LF and LF each end a line).  A CR
+// before a newline never reaches a rule: the input makes it part of the
+// newline.
+int scan_cr_newline();
 
 // The longest match at p found rule by rule, without moving: the index of
 // the winning rule in the state's list, and the length of its match with

@@ -1,0 +1,14 @@
+"""Go for the property check: keywords, names, numbers of several forms,
+interpreted and raw strings, runes, closed comments, brackets and
+braces, calls, ":=" and a package clause first, so that the random
+files share many stretches and every rule of the scanner gets its turn.
+No fragment opens a block comment, a raw string or an import block it
+does not close: one would swallow the rest of its file."""
+
+VOCABULARY = ["x", "y1", "count", "_", "12", "0x1F", "1.5e-3i", "0b1_01", "'a'", "'\\n'",
+              '"s t"', '"q\\"q"', "`raw`", "/* c */", "// note", "{", "}", "(", ")",
+              "[", "]", ";", ":=", "=", "+", "<-", "...", "&^", "if", "else", "for",
+              "range", "return", "func", "go", "defer", "chan", "map", "Foo(", "nil",
+              '"open', 'import "fmt"', "import (\"os\")", "struct"]
+FIRST_LINE = "package main"
+EXTENSION = "go"
