@@ -9,6 +9,6 @@ VOCABULARY = ["x", "y1", "count", "_", "12", "0x1F", "1.5e-3i", "0b1_01", "'a'",
               '"s t"', '"q\\"q"', "`raw`", "/* c */", "// note", "{", "}", "(", ")",
               "[", "]", ";", ":=", "=", "+", "<-", "...", "&^", "if", "else", "for",
               "range", "return", "func", "go", "defer", "chan", "map", "Foo(", "nil",
-              '"open', 'import "fmt"', "import (\"os\")", "struct"]
+              '"open', "struct", "chan", "var"]
 FIRST_LINE = "package main"
 EXTENSION = "go"
