@@ -169,8 +169,8 @@ void statement(GoGen& g, int room) {
 }
 
 void function(GoGen& g) {
-    emit(g, "// " + name(g) + " gives the " + name(g) + " of every " +
-                name(g) + ".");
+    std::string doc = name(g) + " gives the " + name(g) + " of every " + name(g) + ".";
+    emit(g, g.line_comments ? "// " + doc : "/* " + doc + " */");
     std::string receiver = below(g, 2) ? "(" + name(g) + " *Node) " : "";
     emit(g, "func " + receiver + name(g) + "(" + name(g) + " " + type_name(g) +
                 ", " + name(g) + " " + type_name(g) + ") (" + type_name(g) +
