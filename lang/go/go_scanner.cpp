@@ -94,9 +94,10 @@ constexpr PatternElem rune_pattern[] = {
 // include line does elsewhere: every file of a package begins with the
 // same clause, unrelated files import the same packages, and a copy
 // reorders imports freely.  In classes of 40 real files and 8 disguised
-// copies (bench/real_class.py --lang go, seeds 1 to 3), read as code
-// they took the pairs that are no copy but share a passage from 31 to 57
-// and the highest of them from 0.150 to 0.167; the copies scored the same.
+// copies (bench/real_class.py --lang go, seeds 1 to 6: 6,768 pairs that
+// are no copy), read as code they took the pairs that are no copy but
+// share a passage from 265 to 271, with the highest of them within 0.002
+// and the copies' scores (0.997 and above) as they were.
 constexpr PatternElem import_pattern[] = {
     pat_text("import"), pat_plus(blank), pat_star(import_name), pat_star(blank),
     pat_text("\""), pat_items(string_plain, '\\', not_line_end, 0, false),
@@ -140,7 +141,8 @@ constexpr PatternElem blank_pattern[] = {pat_plus(blank), pat_end()};
 constexpr PatternElem newline_pattern[] = {pat_one(newline), pat_end()};
 constexpr PatternElem cr_pattern[] = {pat_one(carriage_return), pat_end()};
 // Every other character is a token of its own, operators of several
-// characters too (":=" is ":" and "=", "<-" is "<" and "-").
+// characters too (":=" is ":" and "=", "<-" is "<" and "-"), as in the
+// other front ends.
 constexpr PatternElem other_pattern[] = {pat_one(not_line_end), pat_end()};
 
 constexpr PatternElem comment_close_pattern[] = {pat_text("*/"), pat_end()};

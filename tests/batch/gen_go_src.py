@@ -2,7 +2,7 @@
 package clause and an import block (no tokens), functions with short
 variable declarations and nested statements, and a main function last.
 
-Ordinary files use a plain part of the language: int, float64 and bool
+Ordinary files use a plain part of the language: int and float64
 values, slices, if and else, counting and range loops, calls,
 fmt.Println and return.  The words and characters in UNTOUCHED_WORDS
 (const and type, switch with case, default and break, defer, continue,
@@ -33,13 +33,17 @@ _COMMON = {
     ":=": ":=", ":": ":", "+=": "+=", "-=": "-=", "++": "++", "+": "+", "-": "-", "*": "*",
     "/": "/", "<": "<", ">": ">", "<=": "<=", ">=": ">=", "==": "==", "!=": "!=",
     "&&": "&&", "||": "||", "!": "!",
+    # The predeclared names the units use, which keep tokens of their own.
+    "int": "n", "float64": "z", "string": "q", "rune": "a", "len": "L", "make": "k",
 }
+_HIGH = {"max": 128 + ord("M"), "min": 128 + ord("m")}
 UNTOUCHED_WORDS = {
     "const": "K", "type": "t", "switch": "w", "case": "c", "default": "d",
     "break": "B", "defer": "D", "continue": "N", "map": "m", "%": "%",
     "'a'": "'", "'\\n'": "'", "'0'": "'",
 }
 TOKENS = {w: tuple(ord(c) for c in t) for w, t in _COMMON.items()}
+TOKENS.update({w: (t,) for w, t in _HIGH.items()})
 TOKENS.update({w: tuple(ord(c) for c in t) for w, t in UNTOUCHED_WORDS.items()})
 MARKERS = frozenset(ord(t[0]) for t in UNTOUCHED_WORDS.values())
 # Keywords, predeclared names and the fixed names, which no made-up name
@@ -53,7 +57,7 @@ FORBIDDEN = frozenset(list(TOKENS) + [
 
 GLUE_BEFORE = frozenset([")", "]", "[", ",", ";", ".", "++"])
 GLUE_AFTER = frozenset(["(", "[", ".", "!"])
-CALLABLE = frozenset()
+CALLABLE = frozenset(["int", "float64", "len", "make", "max", "min"])
 
 SEMI = K(";")
 OPEN, CLOSE = K("("), K(")")
@@ -128,8 +132,8 @@ def unit(state, budget, first):
         if rng.chance(50):
             return [(0, [K("const"), I(state.ids.new()), K("="),
                          K(rng.pick(("'a'", "'\\n'", "'0'")))])]
-        return [(0, [K("type"), I(state.ids.new()), K("map"), K("["), L("string"), K("]"),
-                     L("int")])]
+        return [(0, [K("type"), I(state.ids.new()), K("map"), K("["), K("string"), K("]"),
+                     K("int")])]
     if not state.untouched and rng.chance(10):
         return [(0, [K("var"), I(state.ids.new()), K("="), N()])]
     return _function(state, budget)
@@ -152,12 +156,12 @@ def _function(state, budget):
             head.append(COMMA)
         head.append(I(p))
         if kind == "slice":
-            head += [K("["), K("]"), L("int")]
+            head += [K("["), K("]"), K("int")]
         elif kind == "map":
-            head += [K("map"), K("["), L("int"), K("]"), L("int")]
+            head += [K("map"), K("["), K("int"), K("]"), K("int")]
         else:
-            head.append(L(kind))
-    head += [CLOSE] + ([L("int")] if returns else []) + [BEGIN]
+            head.append(K(kind))
+    head += [CLOSE] + ([K("int")] if returns else []) + [BEGIN]
     lines = []
     if rng.chance(30):
         lines.append((0, [COMMENT_PIECE]))
@@ -258,7 +262,7 @@ def _statement(state, lines, level, depth, budget):
 def _bound(state):
     rng = state.rng
     if state.slices and rng.chance(50):
-        return [L("len"), OPEN, I(rng.pick(state.slices)), CLOSE]
+        return [K("len"), OPEN, I(rng.pick(state.slices)), CLOSE]
     return [I(rng.pick(state.ints))] if rng.chance(60) else [N()]
 
 
@@ -272,10 +276,10 @@ def _term(state, depth):
     if roll < 75 and state.slices:
         a = rng.pick(state.slices)
         if rng.chance(50):
-            return [L("len"), OPEN, I(a), CLOSE]
+            return [K("len"), OPEN, I(a), CLOSE]
         return [I(a), K("["), I(rng.pick(state.ints)), K("]")]
     if roll < 85 and depth > 0:
-        return [L(rng.pick(("max", "min"))), OPEN] + _expression(state, depth - 1) + \
+        return [K(rng.pick(("max", "min"))), OPEN] + _expression(state, depth - 1) + \
             [COMMA] + _expression(state, depth - 1) + [CLOSE]
     if roll < 95 and depth > 0:
         call = _call(state, depth)
@@ -298,9 +302,9 @@ def _call(state, depth):
         if kind == "slice" and state.slices:
             pieces.append(I(rng.pick(state.slices)))
         elif kind == "slice":
-            pieces += [L("make"), OPEN, K("["), K("]"), L("int"), COMMA, N(), CLOSE]
+            pieces += [K("make"), OPEN, K("["), K("]"), K("int"), COMMA, N(), CLOSE]
         elif kind == "float64":
-            pieces += [L("float64"), OPEN] + _expression(state, depth - 1) + [CLOSE]
+            pieces += [K("float64"), OPEN] + _expression(state, depth - 1) + [CLOSE]
         else:
             pieces += _expression(state, depth - 1)
     return pieces + [CLOSE]
@@ -336,7 +340,7 @@ def _mixed(state, depth):
     rng = state.rng
     roll = rng.below(6)
     if roll == 0 and state.runes:
-        return [L("int"), OPEN, I(rng.pick(state.runes)), K(rng.pick(("-", "+"))),
+        return [K("int"), OPEN, I(rng.pick(state.runes)), K(rng.pick(("-", "+"))),
                 K(rng.pick(("'a'", "'0'"))), CLOSE]
     if roll == 1:
         return _term(state, min(depth, 1)) + [K("%")] + _term(state, 0)
@@ -386,11 +390,11 @@ def _untouched_statement(state, lines, level, depth, budget):
                     entries.append(COMMA)
                 entries += [N(), K(":")] + ([N()] if rng.chance(60) else
                                             [K(rng.pick(("'a'", "'0'")))])
-            lines.append((level, [I(table), K(":="), K("map"), K("["), L("int"), K("]"),
-                                  L(rng.pick(("int", "rune"))), BEGIN] + entries + [END]))
+            lines.append((level, [I(table), K(":="), K("map"), K("["), K("int"), K("]"),
+                                  K(rng.pick(("int", "rune"))), BEGIN] + entries + [END]))
             if rng.chance(70):
                 lines.append((level, [I(rng.pick(state.ints)), K(rng.pick(("+=", "=", "-=")))]
-                              + [L("int"), OPEN, I(table), K("[")] + _mixed(state, 0)
+                              + [K("int"), OPEN, I(table), K("[")] + _mixed(state, 0)
                               + [K("]"), CLOSE]))
         return
     if roll < 46:

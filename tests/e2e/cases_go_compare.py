@@ -6,7 +6,7 @@ options.
 
 Token counts are worked out per line in the comments beside the
 fixtures ("@" stands for identifiers and numbers, "F" for func, "R" for
-range).
+range, "n" for int, "z" for float64).
 """
 
 from tokalike_case import Case
@@ -58,14 +58,14 @@ func (g *Grades) Best() int {
 \treturn top
 }
 """
-# Lines 19 to 31, PassMean: F ( @ * @ ) @ ( @ @ ) @ { | @ , @ : = @ , @ |
+# Lines 19 to 31, PassMean: F ( @ * @ ) @ ( @ n ) z { | @ , @ : = @ , @ |
 # f @ , @ : = R @ . @ { | i @ > = @ { | @ + = @ | @ + + | } | } |
-# i @ = = @ { | r @ | } | r @ ( @ ) / @ ( @ ) | } -- 13 + 8 + 11 + 6 + 4
+# i @ = = @ { | r @ | } | r z ( @ ) / z ( @ ) | } -- 13 + 8 + 11 + 6 + 4
 # + 3 + 1 + 1 + 6 + 2 + 1 + 10 + 1 = 67 tokens.
-# Lines 33 to 41, Best: F ( @ * @ ) @ ( ) @ { | @ : = @ . @ |
+# Lines 33 to 41, Best: F ( @ * @ ) @ ( ) n { | @ : = @ . @ |
 # f @ , @ : = R @ . @ { | i @ > @ { | @ = @ | } | } | r @ | } -- 41 tokens.
-# NewGrades, before PassMean, ends on "} }" where the copy's struct ends
-# on "@ }": the runs begin at func.
+# NewGrades, before PassMean, ends on "} }" where Highest, before the
+# copy of it, ends on "@ }": a run may not begin on "}", so it begins at func.
 
 # The copy: 117 tokens, Highest (Best) first, then AverageAbove
 # (PassMean), indented by four blanks, with blank lines, a block comment
@@ -127,7 +127,7 @@ func Of(xs []int, floor int) float64 {
 \treturn float64(acc) / float64(k)
 }
 """
-# Lines 3 to 15: F @ ( @ [ ] @ , @ @ ) @ { and then PassMean's tokens.
+# Lines 3 to 15: F @ ( @ [ ] n , @ n ) z { and then PassMean's tokens.
 # Grades.go's PassMean is in a run with Scores.go already, so Scores.go
 # meets Mean.go from the for loop on, line 24 against line 5, 37 tokens:
 # lines 24 to 36 of Scores.go less "total, n := 0, 0".

@@ -78,16 +78,16 @@ FUNCTION = ("func sum(values []int) int {\n"
 CASES = [
     # A function: the semicolons Go inserts give nothing, the comment too.
     show("a function", FUNCTION,
-         [" F @ ( @ [ ] @ ) @ {", " @ : = @", " f @ : = @ @ < @ ( @ ) @ + + {",
+         [" F @ ( @ [ ] n ) n {", " @ : = @", " f @ : = @ @ < L ( @ ) @ + + {",
           " @ + = @ [ @ ]", " }", " r @", " }"]),
     show("a function with -f: written semicolons are tokens, inserted ones not",
          FUNCTION,
-         [" F @ ( @ [ ] @ ) @ {", " @ : = @", " f @ : = @ ; @ < @ ( @ ) ; @ + + {",
+         [" F @ ( @ [ ] n ) n {", " @ : = @", " f @ : = @ ; @ < L ( @ ) ; @ + + {",
           " @ + = @ [ @ ]", " }", " r @", " }"], args=["-f"]),
     show("a function with -F: the names before their parenthesis are hashed",
          FUNCTION,
-         [" F" + hashed("sum") + " ( @ [ ] @ ) @ {", " @ : = @",
-          " f @ : = @ @ <" + hashed("len") + " ( @ ) @ + + {",
+         [" F" + hashed("sum") + " ( @ [ ] n ) n {", " @ : = @",
+          " f @ : = @ @ < L ( @ ) @ + + {",
           " @ + = @ [ @ ]", " }", " r @", " }"], args=["-F"]),
 
     # Words.
@@ -95,9 +95,16 @@ CASES = [
          " ".join(word for word, _ in KEYWORDS) + "\n",
          ["".join(shown for _, shown in KEYWORDS)]),
     show("keywords need their exact case", "If FUNC Nil True\n", [" @ @ @ @"]),
-    show("predeclared types and functions are names",
-         "int string error byte rune any len append make new iota\n",
-         [" @ @ @ @ @ @ @ @ @ @ @"]),
+    show("predeclared types, functions and iota keep a token each",
+         "bool byte complex64 complex128 error float32 float64 int int8 int16 int32 int64 "
+         "rune string uint uint8 uint16 uint32 uint64 uintptr any comparable\n"
+         "append cap clear close complex copy delete imag len make max min new panic "
+         "print println real recover iota\n",
+         [" b#b#y#z E y z n#1#2#3#4 a q u#5#6#7#8#9 A#Q",
+          " P#L#e#C#c#P#d#i L k#M#m W X#t#T#j#R#o"]),
+    show("-F: a predeclared function before its parenthesis keeps its token",
+         "len(x) append(y, 1) myLen(z)\n",
+         [" L ( @ ) P ( @ , @ )" + hashed("myLen") + " ( @ )"], args=["-F"]),
     show("names take letters, digits and _", "a1 _x x_2 __ _\n",
          [" @ @ @ @ @"]),
     show("a word that begins like a keyword is a name",
@@ -163,7 +170,7 @@ CASES = [
          ["", "", "", "", "", "", " v @ = @"]),
     show("code after an import on its line is code",
          'import "fmt"; var x int\nimport ("os"); var y\n',
-         [" v @ @", " v @"]),
+         [" v @ n", " v @"]),
     show("an import written over its lines is code",
          'import\n"fmt"\n', [" I", ' "']),
     show("a name that begins with import or package is a name",
@@ -177,7 +184,7 @@ CASES = [
          [" @ & ^ = @ @ < < = @ @ ! = @ & & @ | | ! @ < - @ @ . . . @ ^ ~ @ % @ | @"]),
     show("channels, maps, struct and interface types",
          "var c chan<- map[string]struct{}\ntype I interface{ M() }\n",
-         [" v @ C < - m [ @ ] S { }", " t @ j { @ ( ) }"]),
+         [" v @ C < - m [ q ] S { }", " t @ j { @ ( ) }"]),
     show("a method with its receiver, a type parameter",
          "func (r *Ring[T]) Push(v T) {}\n",
          [" F ( @ * @ [ @ ] ) @ ( @ @ ) { }"]),
