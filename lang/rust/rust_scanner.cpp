@@ -109,14 +109,22 @@ constexpr PatternElem byte_escape_pattern[] = {
 constexpr PatternElem lifetime_pattern[] = {
     pat_text("'"), pat_one(ident_start), pat_star(ident_tail), pat_end()};
 // An attribute, one token whatever its name and arguments: #[derive(...)]
-// and #[cfg(test)] mark code, they are not the code.
+// and #[cfg(test)] mark code, they are not the code.  In classes of 40
+// real files and 8 disguised copies (bench/real_class.py --lang rust,
+// seeds 1 to 6: 6,768 pairs that are no copy), attributes read as code
+// took the pairs that are no copy but share a passage from 223 to 970 and
+// the least margin of the lowest copy over the highest other pair from
+// 0.224 to 0.107 (the library's #[stable(...)] lines are alike
+// everywhere).
 constexpr PatternElem attribute_pattern[] = {
     pat_text("#"), pat_star(blank), pat_text("["), pat_end()};
 constexpr PatternElem inner_attribute_pattern[] = {
     pat_text("#!"), pat_star(blank), pat_text("["), pat_end()};
 // A use declaration gives nothing, up to its semicolon and over its
 // lines, as an include line does elsewhere: unrelated files use the same
-// paths, and a copy reorders and regroups them freely.
+// paths, and a copy reorders and regroups them freely.  Read as code in
+// the classes above, they took the pairs that are no copy but share a
+// passage from 223 to 419, the least margin staying 0.225.
 constexpr PatternElem use_pattern[] = {pat_text("use"), pat_plus(blank), pat_end()};
 constexpr PatternElem raw_ident_pattern[] = {
     pat_text("r#"), pat_one(ident_start), pat_star(ident_tail), pat_end()};
