@@ -124,7 +124,7 @@ constexpr PatternElem inner_attribute_pattern[] = {
 // lines, as an include line does elsewhere: unrelated files use the same
 // paths, and a copy reorders and regroups them freely.  Read as code in
 // the classes above, they took the pairs that are no copy but share a
-// passage from 223 to 419, the least margin staying 0.225.
+// passage from 223 to 419, with the least margin 0.225 against 0.224.
 constexpr PatternElem use_pattern[] = {pat_text("use"), pat_plus(blank), pat_end()};
 constexpr PatternElem raw_ident_pattern[] = {
     pat_text("r#"), pat_one(ident_start), pat_star(ident_tail), pat_end()};
