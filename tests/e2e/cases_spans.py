@@ -94,12 +94,13 @@ CASES = [
          programs=["tokalike-text-spans"]),
     Case("no file, no output", [], programs=["tokalike-text-spans"]),
     # A raw string over two lines: its span is its opening quote, as a
-    # text block's; the comment has none.
-    Case("go: a call, a hexadecimal number, a raw string and a rune",
+    # text block's; the comment has none; len keeps a token of its own and
+    # is no name.
+    Case("go: a predeclared function, a hexadecimal number, a raw string and a rune",
          ["g.go"],
          files={"g.go": "x := len(s) + 0x1F // n\nr := `a\nb` + 'c'\n"},
          stdout="file 1\n"
-                "1 0 1 64 n\n1 2 1 58 -\n1 3 1 61 -\n1 5 3 64 n\n1 8 1 40 -\n1 9 1 64 n\n"
+                "1 0 1 64 n\n1 2 1 58 -\n1 3 1 61 -\n1 5 3 76 -\n1 8 1 40 -\n1 9 1 64 n\n"
                 "1 10 1 41 -\n1 12 1 43 -\n1 14 4 64 l\n"
                 "2 24 1 64 n\n2 26 1 58 -\n2 27 1 61 -\n2 29 1 34 l\n"
                 "3 35 1 43 -\n3 37 3 39 l\nend 1 15\n",
