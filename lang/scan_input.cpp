@@ -11,6 +11,7 @@
 #include "lang/front_end.h"
 
 ScanInput scan_in;
+bool input_cr_ends_line = false;
 
 // tk_cnt at the last line end, and whether the final line end of this
 // file has been counted.

@@ -75,3 +75,8 @@ void input_line_end();
 // front ends that take one for a line end: it is no part of the newline
 // at si_line, which stays as it was (with its own CR, if it has one).
 void input_cr_line_end();
+// Whether the front end takes a lone carriage return for a line end, as
+// lang/go and lang/rust do: their scan_start() sets it, and pass 3 then
+// prints the lines as the scanner counted them.  False in the four
+// programs whose line ends are the newline alone.
+extern bool input_cr_ends_line;

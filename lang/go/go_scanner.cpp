@@ -234,6 +234,7 @@ const ScanState* after_comment = &code_state;
 }  // namespace
 
 void scan_start() {
+    input_cr_ends_line = true;
     state = &code_state;
     after_comment = &code_state;
 }

@@ -297,6 +297,7 @@ bool closes_raw_string() {
 }  // namespace
 
 void scan_start() {
+    input_cr_ends_line = true;
     state = &code_state;
     after_comment = &code_state;
     comment_depth = 0;

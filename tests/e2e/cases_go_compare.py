@@ -262,13 +262,22 @@ CASES = [
     compare("-S: a new file against the old ones, the earlier partner first",
             ["-S", "-d", "-n"], ["Mean.go", "/", "Grades.go", "Scores.go"],
             headings_dn((OF_RUN, MEAN_BODY))),
-    # The copy with a lone CR ending each of its lines: the same runs on
-    # the same lines.
-    Case("a copy with lone CR line ends is found on the same lines",
-         ["-n", "Grades.go", "Scores.go"],
+    # The copy with a lone CR ending each of its lines, and with CR LF:
+    # the same runs on the same lines, each line printed without its line
+    # end, side by side and in the diff layout.
+    Case("a copy with lone CR line ends, side by side",
+         ["Grades.go", "Scores.go"],
          files={"Grades.go": GRADES, "Scores.go": SCORES.replace("\n", "\r")},
-         stdout=pass1(TWO) + headings_n((MEAN_RUN, AVERAGE_RUN, 67),
-                                        (BEST_RUN, HIGHEST_RUN, 41))),
+         stdout=pass1(TWO) + side_by_side(MEAN_RUN, AVERAGE_RUN, 67)
+         + side_by_side(BEST_RUN, HIGHEST_RUN, 41)),
+    Case("a copy with lone CR line ends in the diff layout",
+         ["-d", "Grades.go", "Scores.go"],
+         files={"Grades.go": GRADES, "Scores.go": SCORES.replace("\n", "\r")},
+         stdout=pass1(TWO) + diff(MEAN_RUN, AVERAGE_RUN) + diff(BEST_RUN, HIGHEST_RUN)),
+    Case("an original with CR LF and a copy with lone CR line ends, diff layout",
+         ["-d", "Grades.go", "Scores.go"],
+         files={"Grades.go": GRADES.replace("\n", "\r\n"), "Scores.go": SCORES.replace("\n", "\r")},
+         stdout=pass1(TWO) + diff(MEAN_RUN, AVERAGE_RUN) + diff(BEST_RUN, HIGHEST_RUN)),
     Case("a copy with CR LF line ends is found on the same lines",
          ["-n", "Grades.go", "Scores.go"],
          files={"Grades.go": GRADES, "Scores.go": SCORES.replace("\n", "\r\n")},

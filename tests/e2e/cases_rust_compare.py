@@ -261,13 +261,22 @@ CASES = [
     compare("-S: a new file against the old ones, the earlier partner first",
             ["-S", "-d", "-n"], ["mean.rs", "/", "grades.rs", "scores.rs"],
             headings_dn((OF_BODY, MEAN_TAIL), (OF_HEAD, MEAN_HEAD))),
-    # The copy with a lone CR ending each of its lines: the same runs on
-    # the same lines.
-    Case("a copy with lone CR line ends is found on the same lines",
-         ["-n", "grades.rs", "scores.rs"],
+    # The copy with a lone CR ending each of its lines, and with CR LF:
+    # the same runs on the same lines, each line printed without its line
+    # end, side by side and in the diff layout.
+    Case("a copy with lone CR line ends, side by side",
+         ["grades.rs", "scores.rs"],
          files={"grades.rs": GRADES, "scores.rs": SCORES.replace("\n", "\r")},
-         stdout=pass1(TWO) + headings_n((MEAN_RUN, AVERAGE_RUN, 74),
-                                        (BEST_RUN, HIGHEST_RUN, 43))),
+         stdout=pass1(TWO) + side_by_side(MEAN_RUN, AVERAGE_RUN, 74)
+         + side_by_side(BEST_RUN, HIGHEST_RUN, 43)),
+    Case("a copy with lone CR line ends in the diff layout",
+         ["-d", "grades.rs", "scores.rs"],
+         files={"grades.rs": GRADES, "scores.rs": SCORES.replace("\n", "\r")},
+         stdout=pass1(TWO) + diff(MEAN_RUN, AVERAGE_RUN) + diff(BEST_RUN, HIGHEST_RUN)),
+    Case("an original with CR LF and a copy with lone CR line ends, diff layout",
+         ["-d", "grades.rs", "scores.rs"],
+         files={"grades.rs": GRADES.replace("\n", "\r\n"), "scores.rs": SCORES.replace("\n", "\r")},
+         stdout=pass1(TWO) + diff(MEAN_RUN, AVERAGE_RUN) + diff(BEST_RUN, HIGHEST_RUN)),
     Case("a copy with CR LF line ends is found on the same lines",
          ["-n", "grades.rs", "scores.rs"],
          files={"grades.rs": GRADES, "scores.rs": SCORES.replace("\n", "\r\n")},
