@@ -149,7 +149,10 @@ struct Reader {
             (*out)[at->second].ae_repository = true;
     }
 
-    // The current member's data into fd, or into *buffer when fd < 0.
+    // The current member's data into *buffer, or into fd when buffer is
+    // null.  (Chosen by the pointer, not by fd: g++ 12 at -O1 and above
+    // under the sanitizers cannot tell that the two go together, and
+    // warns of a null string.)
     CopyResult copy_data(archive* a, int fd, std::string* buffer, std::string* why) {
         static thread_local char chunk[1 << 16];
         uint64_t size = 0;
@@ -167,7 +170,7 @@ struct Reader {
                 return COPY_MEMBER_LIMIT;
             if (total > limits.al_total_bytes)
                 return COPY_TOTAL_LIMIT;
-            if (fd < 0) {
+            if (buffer) {
                 buffer->append(chunk, static_cast<size_t>(n));
             } else {
                 for (la_ssize_t done = 0; done < n;) {

@@ -5,9 +5,21 @@
 # installs only as root with apt, and says what and why; otherwise it
 # names the packages and stops.  (The tools that only some tests need are
 # not installed: those tests are skipped and named.)
+#
+# `build-libraries.sh portable` (make package) also wants the static
+# libraries that the portable tarball's tokalike-batch is linked with.
 set -eu
 missing=""
 why=""
+if [ "${1:-}" = portable ]; then
+    multiarch=$(uname -m)-linux-gnu
+    for pair in nettle:nettle-dev lzma:liblzma-dev zstd:libzstd-dev bz2:libbz2-dev z:zlib1g-dev; do
+        if [ ! -f "/usr/lib/$multiarch/lib${pair%%:*}.a" ]; then
+            missing="$missing ${pair#*:}"
+        fi
+    done
+    [ -n "$missing" ] && why="the portable tarball links tokalike-batch's archive libraries statically"
+fi
 if [ ! -f /usr/include/archive.h ]; then
     missing="$missing libarchive-dev"
     why="tokalike-batch reads zip and tar archives with libarchive"

@@ -54,10 +54,16 @@ foreach(program ${TOKALIKE_PROGRAMS})
   list(APPEND man_pages ${packaged_dir}/man/${program}.1.gz)
 endforeach()
 install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${packaging_dir}/copyright ${packaged_dir}/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${packaging_dir}/lintian-overrides
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME tokalike)
+if(TOKALIKE_PORTABLE)
+  # The tarball's folder: the README and the copyright at its top, where a
+  # user who unpacked it looks first.
+  install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/README.md ${packaging_dir}/copyright DESTINATION .)
+else()
+  install(FILES ${packaging_dir}/copyright ${packaged_dir}/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${packaging_dir}/lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides RENAME tokalike)
+endif()
 
 # A stripped install (the package's) drops the compiler's banner as well,
 # as Debian's packages do: gcc's own start files bring a .comment section
@@ -76,6 +82,20 @@ install(CODE "
         COMMAND_ERROR_IS_FATAL ANY)
     endforeach()
   endif()")
+
+# make package, from the portable build: a tarball of one folder,
+# tokalike-VERSION-linux-ARCH, with bin/, lib/tokalike/ and share/man/
+# inside, that runs wherever it is unpacked (tokalike-batch finds the
+# spans programs from its own bin/).
+if(TOKALIKE_PORTABLE)
+  set(CPACK_GENERATOR TGZ)
+  set(CPACK_PACKAGE_NAME tokalike)
+  set(CPACK_PACKAGE_FILE_NAME tokalike-${PROJECT_VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  set(CPACK_STRIP_FILES ON)
+  include(CPack)
+  return()
+endif()
 
 # make package: a Debian package of the installed files, under /usr.
 set(CPACK_GENERATOR DEB)

@@ -31,14 +31,16 @@ CASES = {
                        ("program", ABSENT, "pkg-one")], False, needs.SKIPPED, "notrun",
                       ["pkg-two", "pkg-one"]),
     "absent_and_failed": ([("program", ABSENT, "pkg-three")], True, 1, "fail", ["pkg-three"]),
+    "npm_absent": ([("npm", None, "pkg-npm", "no pkg-npm")], False, needs.SKIPPED, "notrun",
+                   ["pkg-npm"]),
     "failed": ([("module", "os", "pkg-os")], True, 1, "fail", []),
 }
 
 SCRIPT = """import sys
 sys.path.insert(0, {here!r})
 import needs
-for kind, name, package in {asks!r}:
-    getattr(needs, kind)(name, package)
+for kind, *args in {asks!r}:
+    getattr(needs, kind)(*args)
 sys.exit(needs.status({fails!r}))
 """
 
@@ -92,20 +94,26 @@ def main():
             script = os.path.join(d, "a", name + ".py")
             done = subprocess.run([sys.executable, script], stdout=subprocess.PIPE, text=True)
             check(f"{name}: exit status", done.returncode == status, done.returncode)
-            marks = [line.split(" (")[0][len(needs.MARK):] for line in done.stdout.splitlines()
-                     if line.startswith(needs.MARK)]
+            marks = [line.split(" (")[0].split(": ", 1)[1] for line in done.stdout.splitlines()
+                     if line.startswith((needs.MARK, needs.NPM_MARK))]
             check(f"{name}: the packages named", marks == named, done.stdout)
             check(f"{name}: CTest's verdict", verdicts.get(name, ("?",))[0] == verdict,
                   verdicts.get(name))
-        # The summary over two builds: each skipped test counted, each
-        # package named once, in the order first met; --fail fails.
-        line = "3 tests skipped: install pkg-one pkg-two to run them\n"
+        # The summary over two builds: each skipped test named with what it
+        # misses, then each package once, in the order first met, in the
+        # commands that install them; --fail fails.
+        line = (f"4 tests skipped:\n"
+                f"  program_absent ({build_a}): pkg-one\n"
+                f"  module_absent ({build_a}): pkg-two pkg-one\n"
+                f"  npm_absent ({build_a}): pkg-npm (npm)\n"
+                f"  program_absent ({build_b}): pkg-one\n"
+                "to run them: apt-get install pkg-one pkg-two; npm install -g pkg-npm\n")
         got = report([build_a, build_b])
         check("summary", got == (0, line, ""), got)
         got = report([build_a, build_b], "--fail")
         check("summary with --fail", got == (1, line + "every test must run here: "
                                             f"program_absent ({build_a}), module_absent ({build_a}), "
-                                            f"program_absent ({build_b})\n", ""), got)
+                                            f"npm_absent ({build_a}), program_absent ({build_b})\n", ""), got)
         # Nothing skipped: nothing said, also with --fail.
         os.makedirs(os.path.join(d, "c"))
         build_c = ctest_project(os.path.join(d, "c"), ["present"])

@@ -1,5 +1,6 @@
 """What a test needs from the machine beyond the build: Debian packages
-such as GNU parallel or Chromium, which `make test` does not install.
+such as GNU parallel or Chromium, and npm packages such as axe-core,
+which `make test` does not install.
 
 A test that finds one absent runs whatever it can without it and then
 exits with SKIPPED, the SKIP_RETURN_CODE its CTest test is given, so that
@@ -8,9 +9,10 @@ package is named on a line of its own as soon as it is found (before any
 output that CTest might cut off):
 
     missing Debian package: parallel (no parallel on PATH)
+    missing npm package: axe-core (no axe-core/axe.min.js under npm root -g)
 
-and tests/report_skips.py gathers these lines into the last line of
-`make test`.
+and tests/report_skips.py gathers these lines into the last lines of
+`make test`: each skipped test with what it misses.
 """
 
 import importlib.util
@@ -19,6 +21,7 @@ import shutil
 
 SKIPPED = 77
 MARK = "missing Debian package: "
+NPM_MARK = "missing npm package: "
 # Where Debian installs its python3-* modules; the tests' interpreter may
 # be another installation that does not look there (see html_browser.py).
 DEBIAN_SITE = "/usr/lib/python3/dist-packages"
@@ -26,10 +29,10 @@ DEBIAN_SITE = "/usr/lib/python3/dist-packages"
 absent = []
 
 
-def _missing(package, why):
+def _missing(package, why, mark=MARK):
     if package not in absent:
         absent.append(package)
-    print(f"{MARK}{package} ({why})", flush=True)
+    print(f"{mark}{package} ({why})", flush=True)
 
 
 def program(name, package):
@@ -48,6 +51,25 @@ def module(name, package):
         return True
     _missing(package, f"no Python module {name}")
     return False
+
+
+def library(name, package):
+    """True when the static library `name` (libz.a, say) is where the
+    linker looks; otherwise `package` is named missing."""
+    machine = os.uname().machine
+    for folder in (f"/usr/lib/{machine}-linux-gnu", "/usr/lib", "/usr/local/lib"):
+        if os.path.exists(os.path.join(folder, name)):
+            return True
+    _missing(package, f"no {name}")
+    return False
+
+
+def npm(found, package, why):
+    """found, the test's own finding of an npm package; when it is false,
+    `package` is named missing for the reason why."""
+    if not found:
+        _missing(package, why, NPM_MARK)
+    return bool(found)
 
 
 def status(failed):

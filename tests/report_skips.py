@@ -1,9 +1,15 @@
 #!/usr/bin/env python3
-"""The last line of `make test`: how many tests CTest skipped and which
-Debian packages would let them run, read from each build's
-ctest-results.xml (ctest --output-junit).  A test names what it misses
-through tests/needs.py; a test skipped for another reason is counted all
-the same.
+"""The last lines of `make test`: each test CTest skipped, in each
+build, with the packages that would let it run, then the commands that
+install them all; read from each build's ctest-results.xml (ctest
+--output-junit).  A test names what it misses through tests/needs.py; a
+test skipped for another reason is named all the same:
+
+    3 tests skipped:
+      batch_html_browser (build): chromium chromium-driver python3-selenium
+      batch_html_access (build): axe-core (npm)
+      package_lintian (build): lintian
+    to run them: apt-get install chromium chromium-driver python3-selenium lintian; npm install -g axe-core
 
 Usage: report_skips.py [--fail] BUILD_DIR...
 Prints nothing when no test was skipped.  --fail (make test NO_SKIPS=1,
@@ -16,7 +22,7 @@ import sys
 import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from needs import MARK  # noqa: E402
+from needs import MARK, NPM_MARK  # noqa: E402
 
 RESULTS = "ctest-results.xml"
 
@@ -29,21 +35,36 @@ def skipped_tests(build_dir):
             for case in root.iter("testcase") if case.find("skipped") is not None]
 
 
+def missing(output):
+    """The Debian and the npm packages a test's output names missing, each
+    once, in the order named."""
+    found = {MARK: [], NPM_MARK: []}
+    for line in output.splitlines():
+        for mark, names in found.items():
+            if line.startswith(mark):
+                package = line[len(mark):].split(" ", 1)[0]
+                if package not in names:
+                    names.append(package)
+    return found[MARK], found[NPM_MARK]
+
+
 def summary(skipped):
-    """The line for a list of (name, output), or None when it is empty."""
+    """The lines for a list of (name, output), or None when it is empty."""
     if not skipped:
         return None
-    packages = []
-    for _, output in skipped:
-        for line in output.splitlines():
-            if line.startswith(MARK):
-                package = line[len(MARK):].split(" ", 1)[0]
-                if package not in packages:
-                    packages.append(package)
-    count = f"{len(skipped)} test{'s' if len(skipped) > 1 else ''} skipped"
-    if not packages:
-        return f"{count}: see why in the output above"
-    return f"{count}: install {' '.join(packages)} to run them"
+    lines = [f"{len(skipped)} test{'s' if len(skipped) > 1 else ''} skipped:"]
+    debian, npm = [], []
+    for name, output in skipped:
+        theirs, their_npm = missing(output)
+        named = " ".join(theirs + [f"{p} (npm)" for p in their_npm])
+        lines.append(f"  {name}: {named or 'see why in its output above'}")
+        debian += [p for p in theirs if p not in debian]
+        npm += [p for p in their_npm if p not in npm]
+    commands = ([f"apt-get install {' '.join(debian)}"] if debian else []) + \
+        ([f"npm install -g {' '.join(npm)}"] if npm else [])
+    if commands:
+        lines.append("to run them: " + "; ".join(commands))
+    return "\n".join(lines)
 
 
 def main():

@@ -11,7 +11,10 @@
 // pair can be sent.  After a pair is drawn the page sets
 // window.tokalikeShown = {pair, ms} (ms from navigation start), and after
 // the overview window.tokalikeReady, which the tests and
-// bench/html_view.py read.
+// bench/html_view.py read.  Each time a fragment has been drawn, the
+// root element's data-route is set to it: the fragment changes at once
+// but is drawn on the next hashchange event, so a reader (a test) knows
+// the page has caught up when data-route equals location.hash.
 (function () {
 'use strict';
 
@@ -776,7 +779,11 @@ function openItem(index) {
 var overviewScroll = 0;
 
 function route() {
-  var hash = location.hash;
+  showFragment(location.hash);
+  document.documentElement.setAttribute('data-route', location.hash);
+}
+
+function showFragment(hash) {
   var m = /^#submission-(\d+)(?:\/pair-(\d+))?$/.exec(hash);
   if (bySubmission && m) {
     var sp = data.submissionPairs[Number(m[1]) - 1];

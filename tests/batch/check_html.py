@@ -41,7 +41,6 @@ if not all([needs.program("chromium", "chromium"),
 from html_browser import Browser  # noqa: E402
 import gen_class  # noqa: E402
 from html_class import write_class  # noqa: E402
-from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
@@ -138,7 +137,7 @@ def counted_pairs(report):
 def click_row(browser, rank):
     row = browser.driver.find_element(By.CSS_SELECTOR, f'#pairs-body tr[data-item="{rank}"]')
     browser.driver.execute_script("arguments[0].scrollIntoView({block: 'center'});", row)
-    row.click()
+    browser.click(row)
 
 
 def check_passages(label, view, pair):
@@ -268,10 +267,7 @@ def check_class(browser, bin_dir, work):
 
     # Keys: next and previous passage, next and previous pair, back.
     order = [e["k"] for e in view["list"]]
-    keys = ActionChains(driver)
-
-    def press(key):
-        keys.send_keys(key).perform()
+    press = browser.press
 
     def current_passage():
         return [e["k"] for e in driver.execute_script(READ_PAIR)["list"] if e["current"]]
@@ -310,7 +306,7 @@ def check_class(browser, bin_dir, work):
               not driver.execute_script(PARTNER_IN_VIEW, "#side-b", k), f"passage {k} at {p['b_first']}")
         row = driver.find_element(By.CSS_SELECTOR, f"#side-a .ln:nth-child({p['a_first']})")
         driver.execute_script("arguments[0].scrollIntoView({block: 'center'});", row)
-        row.click()
+        browser.click(row)
         check("class: a click on a passage scrolls its partner into view",
               driver.execute_script(PARTNER_IN_VIEW, "#side-b", k), f"passage {k}")
         current = [e["k"] for e in driver.execute_script(READ_PAIR)["list"] if e["current"]]
@@ -322,7 +318,7 @@ def check_class(browser, bin_dir, work):
         return [row[key] for row in driver.execute_script(READ_TABLE)]
 
     def sort_by(label):
-        driver.find_element(By.XPATH, f"//th/button[text()='{label}']").click()
+        browser.click(driver.find_element(By.XPATH, f"//th/button[text()='{label}']"))
     def both(text):
         return sum(int(x) for x in text.split(" / "))
     sort_by("Covered")
@@ -561,11 +557,11 @@ def check_second(browser, fixture, work):
         sim, partner, count = best.get(node, (0, -1, 0))
         want.append([node, shown[node], f"{sim:.3f}", shown[partner] if partner >= 0 else "no pair", str(count)])
     check("files: one row per file", sorted(rows) == sorted(want), f"{sorted(rows)[:3]} against {sorted(want)[:3]}")
-    driver.find_element(By.CSS_SELECTOR, '#files-body tr[data-node="3"]').click()
+    browser.click(driver.find_element(By.CSS_SELECTOR, '#files-body tr[data-node="3"]'))
     listed = [r["rank"] for r in driver.execute_script(READ_TABLE)]
     check("files: a click lists the file's pairs", listed == [str(i + 1) for i, p in enumerate(pairs) if 3 in p[:2]],
           repr(listed))
-    driver.execute_script("document.querySelector('#filter-node button').click()")
+    browser.run("document.querySelector('#filter-node button').click()")
 
     # The palette: neighbouring passages apart also under deuteranopia
     # and protanopia, and each passage's number in gutter, ruler and list.
@@ -592,7 +588,7 @@ def check_second(browser, fixture, work):
     driver.execute_script(
         "window.copiedText = null; navigator.clipboard.writeText = function (t) {"
         " window.copiedText = t; return Promise.resolve(); };")
-    driver.find_element(By.ID, "copy-passage").click()
+    browser.click(driver.find_element(By.ID, "copy-passage"))
     text = driver.execute_script("return window.copiedText")
     q = pairs[2][9][0]
     a_lines = texts[1].split("\n")
@@ -785,7 +781,7 @@ def check_hand_made(browser, fixture, work):
           layout[0] == "8" and layout[1] and layout[2] == layout[3] and layout[4], repr(layout))
 
     strip_buttons = driver.find_elements(By.CSS_SELECTOR, "#submission-files button")
-    strip_buttons[1].click()
+    browser.click(strip_buttons[1])
     view = driver.execute_script(READ_PAIR)
     a, b = view["sides"]
     check("submissions: picking a file pair", view["hash"] == "#submission-1/pair-2", view["hash"])

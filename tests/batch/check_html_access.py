@@ -21,7 +21,6 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
@@ -34,7 +33,6 @@ if not all([needs.program("chromium", "chromium"),
     sys.exit(needs.status(False))
 from html_browser import Browser  # noqa: E402
 from html_checks import check, contrast, outcome, rgb_of, template_class  # noqa: E402
-from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 WCAG = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"]
@@ -122,13 +120,12 @@ def check_axe(browser, axe, page, rank):
 def check_keyboard(browser, page):
     driver = browser.driver
     browser.open(page)
-    keys = ActionChains(driver)
     # Tab from the top of the page reaches the first row of the table,
     # which then shows its focus.
     driver.execute_script("document.activeElement.blur(); window.scrollTo(0, 0);")
     row = None
     for _ in range(200):
-        keys.send_keys(Keys.TAB).perform()
+        browser.press(Keys.TAB)
         row = driver.execute_script(
             "var a = document.activeElement; return a && a.closest && a.closest('#pairs-body') ?"
             " [a.getAttribute('data-item'), getComputedStyle(a).outlineStyle, getComputedStyle(a).outlineWidth] : null")
@@ -136,11 +133,11 @@ def check_keyboard(browser, page):
             break
     if check("keyboard: Tab reaches a row of the table", row is not None):
         check("keyboard: the row shows its focus", row[1] != "none" and row[2] != "0px", repr(row))
-        keys.send_keys(Keys.ENTER).perform()
+        browser.press(Keys.ENTER)
         opened = driver.execute_script("return location.hash")
         check("keyboard: Enter opens the row's pair", opened == f"#pair-{int(row[0]) + 1}", opened)
-        keys.send_keys(Keys.TAB).perform()
-        keys.send_keys(Keys.ESCAPE).perform()
+        browser.press(Keys.TAB)
+        browser.press(Keys.ESCAPE)
         back = driver.execute_script(
             "var a = document.activeElement; return [!document.getElementById('overview').hidden,"
             " a && a.getAttribute('data-item')]")
@@ -150,7 +147,7 @@ def check_keyboard(browser, page):
         "var bar = Array.from(document.querySelectorAll('#histogram .bar')).filter(function (b) {"
         " return Number(b.getAttribute('data-count')) > 0; }).pop(); bar.focus();"
         " return [bar.getAttribute('data-bin'), document.activeElement === bar, bar.getAttribute('tabindex')]")
-    keys.send_keys(Keys.ENTER).perform()
+    browser.press(Keys.ENTER)
     value = driver.execute_script("return document.getElementById('filter-min').value")
     check("keyboard: a histogram bar takes focus and Enter", bar[1] and bar[2] == "0" and
           value == f"{int(bar[0]) / 10:.1f}", f"{bar} {value}")
@@ -158,7 +155,7 @@ def check_keyboard(browser, page):
         "var r = document.getElementById('group-min'); r.value = '0'; r.dispatchEvent(new Event('input'));"
         "var node = document.querySelector('#groups .node'); node.focus();"
         "return [node.getAttribute('data-node'), document.activeElement === node]")
-    keys.send_keys(Keys.ENTER).perform()
+    browser.press(Keys.ENTER)
     listed = driver.execute_script(
         "return [document.getElementById('filter-node').hidden, document.querySelectorAll('#pairs-body tr').length]")
     check("keyboard: a node takes focus and Enter lists its pairs", node[1] and listed[0] is False and listed[1] > 0,
@@ -168,7 +165,7 @@ def check_keyboard(browser, page):
     pane = driver.execute_script(
         "var pane = document.querySelector('#side-a .code'); return pane.getAttribute('tabindex')")
     for _ in range(40):
-        keys.send_keys(Keys.TAB).perform()
+        browser.press(Keys.TAB)
         if driver.execute_script("return document.activeElement.classList.contains('code')"):
             break
     outline = driver.execute_script(
@@ -216,7 +213,7 @@ def check_phone(browser, page, rank):
             " return [getComputedStyle(s).display, s.querySelector('.code').getBoundingClientRect().width]; })")
         check("phone: one file at a time, at full width", sides[0][0] != "none" and sides[1][0] == "none" and
               sides[0][1] >= 300, repr(sides))
-        driver.find_element("id", "show-b").click()
+        browser.click(driver.find_element("id", "show-b"))
         sides = driver.execute_script(
             "return ['side-a', 'side-b'].map(function (id) {"
             " return getComputedStyle(document.getElementById(id)).display; })")
@@ -225,8 +222,8 @@ def check_phone(browser, page, rank):
             "return Array.from(document.querySelectorAll('#passage-list button')).map(function (b) {"
             " return Math.round(b.getBoundingClientRect().top); })")
         check("phone: the passages as one strip of chips", chips and len(set(chips)) == 1, repr(chips))
-        driver.find_element("id", "show-a").click()
-        moved = driver.execute_script(
+        browser.click(driver.find_element("id", "show-a"))
+        moved = browser.run(
             "var row = document.querySelector('#side-a .ln.in'); row.scrollIntoView({block: 'center'}); row.click();"
             "return [getComputedStyle(document.getElementById('side-b')).display,"
             " document.getElementById('show-b').getAttribute('aria-pressed')]")
@@ -251,7 +248,6 @@ def save_screenshots(browser, page, rank, directory):
         driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", metrics)
         for what, fragment in (("overview", ""), ("pair", f"#pair-{rank + 1}")):
             browser.open(page, fragment)
-            time.sleep(0.2)
             driver.save_screenshot(os.path.join(directory, f"batch-view-{what}{size}.png"))
     driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
@@ -262,10 +258,8 @@ def main():
     parser.add_argument("--screenshots")
     options = parser.parse_args()
     axe_path = find_axe()
-    if axe_path is None:
-        # Not a Debian package: named on a line of its own, and skipped.
-        print("missing npm package: axe-core (npm install -g axe-core, or set TOKALIKE_AXE to its axe.min.js)")
-        return needs.SKIPPED
+    if not needs.npm(axe_path, "axe-core", "no axe-core/axe.min.js under npm root -g, nor TOKALIKE_AXE"):
+        return needs.status(False)
     with open(axe_path, encoding="utf-8") as f:
         axe = f.read()
     browser = Browser(width=1400, height=900)

@@ -5,6 +5,11 @@ interpreter of another installation can run the tests.
 
 The browser runs with a fresh, empty profile and nothing that would go
 to the network by itself.
+
+The page draws a new fragment on the hashchange event after a click or a
+key changed it, not at once: every action that may change what is shown
+goes through open(), click() or press(), which return only when the page
+says it has caught up (settle()).
 """
 
 import os
@@ -19,10 +24,23 @@ except ImportError:
 
 from selenium import webdriver  # noqa: E402
 from selenium.webdriver.chrome.service import Service  # noqa: E402
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 FLAGS = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
          "--disable-background-networking", "--disable-component-update",
          "--disable-sync"]
+
+
+# The page has drawn its overview (window.tokalikeReady) and the fragment
+# in the location bar (the root's data-route, set after each route).
+SETTLED = """
+return window.tokalikeReady !== undefined &&
+       document.documentElement.getAttribute('data-route') === location.hash;"""
+
+# Longest wait for the page to catch up: reached only when the page is
+# broken, never in a run that passes.
+SETTLE_LIMIT = 60
 
 
 class Browser:
@@ -54,6 +72,29 @@ class Browser:
         fragment differs from the page shown)."""
         self.driver.get("about:blank")
         self.driver.get("file://" + os.path.abspath(path) + fragment)
+        self.settle()
+
+    def settle(self):
+        """Waits until the page has drawn what the last action asked for."""
+        WebDriverWait(self.driver, SETTLE_LIMIT, poll_frequency=0.01).until(
+            lambda driver: driver.execute_script(SETTLED),
+            "the page did not finish drawing its fragment")
+
+    def click(self, element):
+        element.click()
+        self.settle()
+
+    def press(self, key):
+        """One key to whatever has the focus."""
+        ActionChains(self.driver).send_keys(key).perform()
+        self.settle()
+
+    def run(self, script, *args):
+        """A script that may change the fragment (by a click in it, say),
+        and its result once the page has caught up."""
+        result = self.driver.execute_script(script, *args)
+        self.settle()
+        return result
 
     def errors(self):
         """The page's severe console messages since the last call."""

@@ -80,9 +80,13 @@ void read_record(BatchReport& report, const std::string& line, int no) {
     } else if (kind == "submission" && f.size() == 2) {
         report.br_submissions.push_back(Submission{f[1]});
     } else if (kind == "file" && f.size() == 7) {
-        std::string name = f[1];
-        for (size_t at = name.find("\\t"); at != std::string::npos; at = name.find("\\t", at + 1))
-            name.replace(at, 2, "\t");
+        // A tab is written \t in the record.
+        std::string name;
+        for (size_t i = 0; i < f[1].size(); ++i) {
+            bool tab = f[1].compare(i, 2, "\\t") == 0;
+            name += tab ? '\t' : f[1][i];
+            i += tab;
+        }
         report.br_files.push_back(BatchFile{
             name, role_of(f[2], no, line), static_cast<int>(n(3)),
             static_cast<uint32_t>(n(4)), static_cast<uint32_t>(n(5)), n(6) != 0});

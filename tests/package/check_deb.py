@@ -19,23 +19,16 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.dirname(HERE))
+import installed_runs  # noqa: E402
 import installed_tree  # noqa: E402
-import languages  # noqa: E402
 from make_deb import package_in  # noqa: E402
 
-EXAMPLES = os.path.join(installed_tree.SOURCE, "examples")
 problems = []
 
 
 def check(name, condition, detail=""):
     if not condition:
         problems.append(f"{name}: {detail}")
-
-
-def run(args, cwd, env=None):
-    done = subprocess.run(args, cwd=cwd, env=env, stdout=subprocess.PIPE,
-                          stderr=subprocess.PIPE, timeout=120)
-    return done.returncode, done.stdout, done.stderr
 
 
 def check_fields(deb, options):
@@ -94,47 +87,6 @@ def check_stripped(root, programs):
             check(f"{program} stripped of {section}", f" {section} " not in sections)
 
 
-def check_examples(root, options):
-    """Each language's examples (lang/languages.txt) through the packaged
-    program with the demo's options, and all of examples/ through the
-    packaged tokalike-batch with nothing on PATH, so that it runs the
-    packaged program beside it: the same output as the build's."""
-    packaged = os.path.join(root, "usr/bin")
-    built = os.path.abspath(options.bin_dir)
-    no_path = {"PATH": "/nonexistent"}
-    with tempfile.TemporaryDirectory(prefix="tokalike-deb-out-") as out:
-        for language in languages.LANGUAGES:
-            args = language.demo + language.examples
-            program, first = [language.program], b"["
-            if any(e.endswith(".ipynb") for e in language.examples):
-                # The program reads no notebook: tokalike-batch joins its
-                # code cells, and the JSON shows the run's cells.
-                program, first = ["tokalike-batch", language.name, "--json", "-", "--"], b"_cell"
-            mine = run([os.path.join(packaged, program[0])] + program[1:] + args, EXAMPLES,
-                       no_path)
-            theirs = run([os.path.join(built, program[0])] + program[1:] + args, EXAMPLES)
-            check(f"packaged {' '.join(program)} {' '.join(args)}: status 0 and a run",
-                  mine[0] == 0 and first in mine[1], mine)
-            check(f"packaged {language.program}: the build's report", mine == theirs)
-            outputs = {}
-            for name, bin_dir in (("packaged", packaged), ("built", built)):
-                written = [os.path.join(out, f"{language.name}-{name}.{kind}")
-                           for kind in ("json", "html")]
-                status, stdout, stderr = run(
-                    [os.path.join(bin_dir, "tokalike-batch"), language.name,
-                     "--json", written[0], "--html", written[1], "--", "-r", "12", "examples"],
-                    installed_tree.SOURCE, no_path if name == "packaged" else None)
-                outputs[name] = (status, stdout, stderr) + tuple(
-                    installed_tree.read(w) if os.path.exists(w) else b"" for w in written)
-            check(f"packaged tokalike-batch {language.name} examples: status 0 and a pair",
-                  outputs["packaged"][0] == 0 and outputs["packaged"][1].count(b"\n") > 1,
-                  outputs["packaged"][:3])
-            check(f"packaged tokalike-batch {language.name}: the table, JSON and HTML of the build's",
-                  outputs["packaged"] == outputs["built"])
-            print(f"packaged {language.program} {' '.join(args)} and tokalike-batch "
-                  f"{language.name} examples: as built")
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--bin-dir", required=True)
@@ -152,7 +104,8 @@ def main():
                                                      installed_tree.changelog(options.maintainer)))
         check_stripped(root, options.programs)
         check_links(root, options.programs)
-        check_examples(root, options)
+        problems.extend(installed_runs.problems(os.path.join(root, "usr/bin"), options.bin_dir,
+                                                {"PATH": "/nonexistent"}))
     for problem in problems:
         print("FAIL " + problem)
     print(f"{os.path.basename(deb)}: {len(problems)} problems")

@@ -593,9 +593,9 @@ TEST(Scanner, HighBytesOnlyInExceptClasses) {
         EXPECT_FALSE(ascii_letters.cc_has[c]) << c;
     }
     EXPECT_FALSE(all_but_newline.cc_has[0]);
-    EXPECT_FALSE(all_but_newline.cc_has['\n']);
-    EXPECT_TRUE(ascii_letters.cc_has['Q']);
-    EXPECT_FALSE(ascii_letters.cc_has['[']);
+    EXPECT_FALSE(all_but_newline.cc_has[uint8_t('\n')]);
+    EXPECT_TRUE(ascii_letters.cc_has[uint8_t('Q')]);
+    EXPECT_FALSE(ascii_letters.cc_has[uint8_t('[')]);
 }
 
 struct Unopenable {

@@ -46,35 +46,35 @@ constexpr uint32_t OTHER = 1u << 2;
 
 TEST(ScanStateIndex, BareEscapeItemsLeaveNoOneByteRuleAtTheirBytes) {
     const ScanState& s = bare_state;
-    EXPECT_EQ(s.ss_first['a'], ITEMS);
-    EXPECT_EQ(s.ss_first['\\'], ITEMS);
-    EXPECT_EQ(s.ss_first['!'], OTHER);
+    EXPECT_EQ(s.ss_first[uint8_t('a')], ITEMS);
+    EXPECT_EQ(s.ss_first[uint8_t('\\')], ITEMS);
+    EXPECT_EQ(s.ss_first[uint8_t('!')], OTHER);
     // The items rule alone decides there, without a comparison.
-    EXPECT_EQ(s.ss_start['a'].bs_rule, 1);
-    EXPECT_EQ(s.ss_start['a'].bs_items, &bare_items[0]);
-    EXPECT_EQ(s.ss_start['\\'].bs_items, &bare_items[0]);
+    EXPECT_EQ(s.ss_start[uint8_t('a')].bs_rule, 1);
+    EXPECT_EQ(s.ss_start[uint8_t('a')].bs_items, &bare_items[0]);
+    EXPECT_EQ(s.ss_start[uint8_t('\\')].bs_items, &bare_items[0]);
 }
 
 TEST(ScanStateIndex, StrictEscapeKeepsTheOneByteRuleAtTheEscape) {
     // A backslash before a newline matches no item, so the one-byte rule
     // must stay there.
     const ScanState& s = strict_state;
-    EXPECT_EQ(s.ss_first['a'], ITEMS);
-    EXPECT_EQ(s.ss_first['\\'], ITEMS | OTHER);
-    EXPECT_EQ(s.ss_start['\\'].bs_rule, 0);
+    EXPECT_EQ(s.ss_first[uint8_t('a')], ITEMS);
+    EXPECT_EQ(s.ss_first[uint8_t('\\')], ITEMS | OTHER);
+    EXPECT_EQ(s.ss_start[uint8_t('\\')].bs_rule, 0);
 }
 
 TEST(ScanStateIndex, ItemsThatNeedMoreThanOneKeepTheOneByteRule) {
     const ScanState& s = two_state;
-    EXPECT_EQ(s.ss_first['a'], ITEMS | OTHER);
-    EXPECT_EQ(s.ss_first['\\'], ITEMS | OTHER);
-    EXPECT_EQ(s.ss_start['a'].bs_rule, 0);
+    EXPECT_EQ(s.ss_first[uint8_t('a')], ITEMS | OTHER);
+    EXPECT_EQ(s.ss_first[uint8_t('\\')], ITEMS | OTHER);
+    EXPECT_EQ(s.ss_start[uint8_t('a')].bs_rule, 0);
 }
 
 TEST(ScanStateIndex, ItemsFollowedByMoreKeepTheOneByteRule) {
     const ScanState& s = then_text_state;
-    EXPECT_EQ(s.ss_first['a'], ITEMS | OTHER);
-    EXPECT_EQ(s.ss_start['a'].bs_rule, 0);
+    EXPECT_EQ(s.ss_first[uint8_t('a')], ITEMS | OTHER);
+    EXPECT_EQ(s.ss_start[uint8_t('a')].bs_rule, 0);
 }
 
 }  // namespace

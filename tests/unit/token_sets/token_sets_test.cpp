@@ -68,7 +68,7 @@ TEST_F(TrimRunEnd, LooksOnlyAtTheGivenLength) {
 }
 
 TEST_F(TrimRunEnd, UnderOptionFKeepsTheBalancedPrefix) {
-    option_count['f'] = 1;
+    option_count[uint8_t('f')] = 1;
     const Example examples[] = {
         {"", 0},
         {"xy", 0},       // no closer
@@ -125,7 +125,7 @@ TEST_F(MayStartRun, NotOnAClosingTokenOrSemicolon) {
 }
 
 TEST_F(MayStartRun, IndependentOfOptionF) {
-    option_count['f'] = 1;
+    option_count[uint8_t('f')] = 1;
     EXPECT_EQ(may_start_run(')'), 0);
     EXPECT_EQ(may_start_run(';'), 0);
     EXPECT_EQ(may_start_run('('), 1);
@@ -181,7 +181,7 @@ TEST_F(RunBounds, PreparedRunEndsAnswerAsTrimRunEnd) {
 }
 
 TEST_F(RunBounds, PreparedRunEndsUnderOptionFAnswerAsTrimRunEnd) {
-    option_count['f'] = 1;
+    option_count[uint8_t('f')] = 1;
     uint32_t state = 11;
     for (int round = 0; round < 200; ++round)
         check_run_ends(random_tokens(&state, 1 + round % 90));
