@@ -7,7 +7,9 @@
 //   - tk_cnt counts the tokens produced so far, and no token is EOL's 255;
 //   - at each line end nl_cnt is one more than the line ends so far, and
 //     fs_pos is the start of a line: just past a newline, with exactly one
-//     newline (the one just taken) since the previous line start;
+//     newline (the one just taken) since the previous line start; in a
+//     front end that ends a line at a lone carriage return
+//     (input_cr_ends_line), a lone CR is a line end as a newline is;
 //   - the final line end of a last line without newline lies at the end
 //     of the input (the end of the data, or its first NUL byte);
 //   - a second scan gives the same tokens and line ends, as pass 2 needs
@@ -45,6 +47,24 @@ void write_input(const uint8_t* data, size_t size) {
         std::abort();
 }
 
+// Whether the byte before `at` ends a line: a newline, or a carriage
+// return that no newline follows where the front end takes one for a line
+// end.
+bool ends_line_before(const uint8_t* text, size_t at, size_t input_end, bool cr_ends) {
+    if (text[at - 1] == '\n')
+        return true;
+    return cr_ends && text[at - 1] == '\r' && !(at < input_end && text[at] == '\n');
+}
+
+// Whether a line end lies in text[from, to).
+bool line_end_within(const uint8_t* text, size_t from, size_t to, size_t input_end,
+                     bool cr_ends) {
+    for (size_t k = from; k < to; ++k)
+        if (ends_line_before(text, k + 1, input_end, cr_ends))
+            return true;
+    return false;
+}
+
 [[noreturn]] void broken(const char* what) {
     std::fprintf(stderr, "counter check failed: %s (nl_cnt %u, tk_cnt %u, fs_pos %ld)\n",
                  what, unsigned(nl_cnt), unsigned(tk_cnt), long(fs_pos));
@@ -67,6 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     if (open_input(memory_path) != 1)
         broken("the input did not open");
+    // Set by the front end's scan_start(), which open_input() called.
+    const bool cr_ends = input_cr_ends_line;
     uint16_t tokens = 0;
     uint16_t lines = 1;
     size_t line_start = 0;
@@ -83,13 +105,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (nl_cnt != lines)
             broken("nl_cnt is not the number of line ends plus one");
         size_t at = static_cast<size_t>(fs_pos);
-        if (fs_pos <= 0 || at > input_end || at <= line_start || text[at - 1] != '\n')
+        if (fs_pos <= 0 || at > input_end || at <= line_start ||
+            !ends_line_before(text, at, input_end, cr_ends))
             broken("fs_pos is not just past a newline");
-        if (std::memchr(text + line_start, '\n', at - 1 - line_start) != nullptr)
+        if (line_end_within(text, line_start, at - 1, input_end, cr_ends))
             broken("a newline passed without a line end");
         line_start = at;
     }
-    if (std::memchr(text + line_start, '\n', input_end - line_start) != nullptr)
+    if (line_end_within(text, line_start, input_end, input_end, cr_ends))
         broken("a newline after the last line end");
     if (read_final_line_end() == 1 &&
         (static_cast<size_t>(fs_pos) != input_end || tk_cnt == 0))
