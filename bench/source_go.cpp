@@ -2,8 +2,9 @@
 // package clause and an import block, struct types, functions and
 // methods with short variable declarations, assignments, conditions,
 // for and range loops, switches, calls, composite literals, interpreted
-// and raw strings, runes, numbers of several forms, "//" and "/* */"
-// comments, indented by a tab a level.  Deterministic for a seed.
+// and raw strings, runes, numbers of several forms, doc comments of a
+// few "//" lines and "/* */" comments, indented by a tab a level.
+// Deterministic for a seed.
 #include "bench/bench_source.h"
 
 #include <random>
@@ -169,8 +170,13 @@ void statement(GoGen& g, int room) {
 }
 
 void function(GoGen& g) {
-    std::string doc = name(g) + " gives the " + name(g) + " of every " + name(g) + ".";
-    emit(g, g.line_comments ? "// " + doc : "/* " + doc + " */");
+    // A doc comment of a few lines, as gofmt'd code has before most
+    // functions: a third of the standard library's bytes are comments.
+    for (unsigned k = 1 + below(g, 4); k > 0; --k) {
+        std::string doc = name(g) + " gives the " + name(g) + " of every " + name(g) +
+                          " that the " + name(g) + " holds, or " + name(g) + ".";
+        emit(g, g.line_comments ? "// " + doc : "/* " + doc + " */");
+    }
     std::string receiver = below(g, 2) ? "(" + name(g) + " *Node) " : "";
     emit(g, "func " + receiver + name(g) + "(" + name(g) + " " + type_name(g) +
                 ", " + name(g) + " " + type_name(g) + ") (" + type_name(g) +
