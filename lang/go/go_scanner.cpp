@@ -55,8 +55,11 @@ constexpr CharClass raw_plain = class_except("`\n\r");
 constexpr CharClass comment_plain = class_except("*\n\r");
 constexpr CharClass import_plain = class_except(")\"`/\n\r");
 
-enum {
-    RULE_COMMENT = 1,
+// The rule numbers, and 0 for the end of the input: scan_token()'s switch
+// names every one (-Wswitch-enum).
+enum GoRule : int {
+    RULE_END = 0,
+    RULE_COMMENT,
     RULE_RAW_STRING,
     RULE_STRING,
     RULE_RUNE,
@@ -242,8 +245,8 @@ void scan_start() {
 int scan_token() {
     for (;;) {
         int rule = scan_match(state);
-        switch (rule) {
-        case 0:
+        switch (static_cast<GoRule>(rule)) {
+        case RULE_END:
             return 0;
         case RULE_COMMENT:
             after_comment = state;

@@ -20,13 +20,9 @@ constexpr Token end_tokens[] = {
     GOTO,
 };
 constexpr Token start_tokens[] = {')', ']', '}', SEMICOLON};
-constexpr Token openers[] = {'{', '(', '['};
-constexpr Token closers[] = {'}', ')', ']'};
-static_assert(std::size(openers) == std::size(closers),
-              "every opener has its closer");
+constexpr BracketPair pairs[] = {{'{', '}'}, {'(', ')'}, {'[', ']'}};
 }  // namespace
 
 const TokenString no_end_tokens = boundary_tokens(end_tokens, go_sources);
 const TokenString no_start_tokens = boundary_tokens(start_tokens, go_sources);
-const TokenString Openers = boundary_tokens(openers, go_sources);
-const TokenString Closers = boundary_tokens(closers, go_sources);
+const BracketList brackets = bracket_pairs(pairs, go_sources);

@@ -155,9 +155,12 @@ static_assert(std::size(go_keyword_rows) == 69,
               "25 keywords, 3 constants, 22 types, 18 functions and iota");
 constexpr KeywordTable go_keywords = keyword_table(go_keyword_rows, CASE_EXACT);
 
-// Punctuation is its own character; only what the boundary strings name
-// is listed, with the tokens of the rules.
+// Punctuation is its own character: the boundary strings' tokens are
+// listed with the tokens of the rules, and every character the rules give
+// as itself is the sources' last string.
 constexpr Token go_rule_tokens[] = {
     IDENTIFIER, STRING, RUNE, SEMICOLON, '(', ')', '[', ']', '{', '}',
 };
-constexpr TokenSources go_sources{{&go_keywords}, TokenString{go_rule_tokens}};
+constexpr TokenSources go_sources = token_sources(
+    {{&go_keywords}, TokenString{go_rule_tokens},
+     "!#$%&()*+,-./:;<=>?[\\]^{|}~"});

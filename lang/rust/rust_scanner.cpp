@@ -61,8 +61,11 @@ constexpr CharClass use_plain = class_except(";/\n\r");
 constexpr CharClass attribute_plain = class_except("[]\"\n\r");
 constexpr CharClass one_line_string = class_except("\"\\\n\r");
 
-enum {
-    RULE_COMMENT = 1,
+// The rule numbers, and 0 for the end of the input: scan_token()'s switch
+// names every one (-Wswitch-enum).
+enum RustRule : int {
+    RULE_END = 0,
+    RULE_COMMENT,
     RULE_STRING,
     RULE_RAW_STRING,
     RULE_CHARACTER,
@@ -308,8 +311,8 @@ void scan_start() {
 int scan_token() {
     for (;;) {
         int rule = scan_match(state);
-        switch (rule) {
-        case 0:
+        switch (static_cast<RustRule>(rule)) {
+        case RULE_END:
             return 0;
         case RULE_COMMENT:
             if (state != &comment_state) {

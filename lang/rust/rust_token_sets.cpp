@@ -21,13 +21,9 @@ constexpr Token end_tokens[] = {
     IF, ELSE, FOR, IN, WHILE, LOOP, MATCH, RETURN, AS,
 };
 constexpr Token start_tokens[] = {')', ']', '}', SEMICOLON};
-constexpr Token openers[] = {'{', '(', '['};
-constexpr Token closers[] = {'}', ')', ']'};
-static_assert(std::size(openers) == std::size(closers),
-              "every opener has its closer");
+constexpr BracketPair pairs[] = {{'{', '}'}, {'(', ')'}, {'[', ']'}};
 }  // namespace
 
 const TokenString no_end_tokens = boundary_tokens(end_tokens, rust_sources);
 const TokenString no_start_tokens = boundary_tokens(start_tokens, rust_sources);
-const TokenString Openers = boundary_tokens(openers, rust_sources);
-const TokenString Closers = boundary_tokens(closers, rust_sources);
+const BracketList brackets = bracket_pairs(pairs, rust_sources);

@@ -102,10 +102,13 @@ constexpr KeywordRow rust_keyword_rows[] = {
 static_assert(std::size(rust_keyword_rows) == 38, "36 keywords and 2 literals");
 constexpr KeywordTable rust_keywords = keyword_table(rust_keyword_rows, CASE_EXACT);
 
-// Punctuation is its own character; only what the boundary strings name
-// is listed, with the tokens of the rules.
+// Punctuation is its own character: the boundary strings' tokens are
+// listed with the tokens of the rules, and every character the rules give
+// as itself is the sources' last string.
 constexpr Token rust_rule_tokens[] = {
     IDENTIFIER, STRING, CHARACTER, LIFETIME, ATTRIBUTE, INNER_ATTRIBUTE, SEMICOLON,
     '(', ')', '[', ']', '{', '}',
 };
-constexpr TokenSources rust_sources{{&rust_keywords}, TokenString{rust_rule_tokens}};
+constexpr TokenSources rust_sources = token_sources(
+    {{&rust_keywords}, TokenString{rust_rule_tokens},
+     "!#$%&()*+,-./:;<=>?[\\]^`{|}~"});

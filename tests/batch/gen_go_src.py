@@ -26,26 +26,26 @@ SEMICOLON = ";"  # a token with -f where it is written: the for clauses
 NAME_STYLE = ("camel", "Camel")
 INDENT = ("\t", "    ")
 
-_COMMON = {
-    "func": "F", "var": "v", "if": "i", "else": "e", "for": "f", "range": "R",
-    "return": "r", "true": "1", "false": "0", "{": "{", "}": "}", "(": "(",
-    ")": ")", "[": "[", "]": "]", ",": ",", ".": ".", ";": "", "=": "=",
-    ":=": ":=", ":": ":", "+=": "+=", "-=": "-=", "++": "++", "+": "+", "-": "-", "*": "*",
-    "/": "/", "<": "<", ">": ">", "<=": "<=", ">=": ">=", "==": "==", "!=": "!=",
-    "&&": "&&", "||": "||", "!": "!",
-    # The predeclared names the units use, which keep tokens of their own.
-    "int": "n", "float64": "z", "string": "q", "rune": "a", "len": "L", "make": "k",
-}
-_HIGH = {"max": 128 + ord("M"), "min": 128 + ord("m")}
-UNTOUCHED_WORDS = {
-    "const": "K", "type": "t", "switch": "w", "case": "c", "default": "d",
-    "break": "B", "defer": "D", "continue": "N", "map": "m", "%": "%",
-    "'a'": "'", "'\\n'": "'", "'0'": "'",
-}
-TOKENS = {w: tuple(ord(c) for c in t) for w, t in _COMMON.items()}
-TOKENS.update({w: (t,) for w, t in _HIGH.items()})
-TOKENS.update({w: tuple(ord(c) for c in t) for w, t in UNTOUCHED_WORDS.items()})
-MARKERS = frozenset(ord(t[0]) for t in UNTOUCHED_WORDS.values())
+# The words the files write; their tokens are the words header's (the
+# predeclared names keep tokens of their own there).
+_COMMON_WORDS = [
+    "func", "var", "if", "else", "for", "range", "return", "true", "false", "int",
+    "float64", "string", "rune", "len", "make", "max", "min",
+]
+_COMMON_PUNCTUATION = [
+    "{", "}", "(", ")", "[", "]", ",", ".", "=", ":=", ":", "+=", "-=", "++", "+", "-",
+    "*", "/", "<", ">", "<=", ">=", "==", "!=", "&&", "||", "!",
+]
+UNTOUCHED_WORDS = [
+    "const", "type", "switch", "case", "default", "break", "defer", "continue", "map",
+]
+_UNTOUCHED_PUNCTUATION = ["%"]
+_RUNES = ["'a'", "'\\n'", "'0'"]
+TOKENS = gen_code.word_tokens("go", _COMMON_WORDS + UNTOUCHED_WORDS)
+TOKENS.update(gen_code.own_tokens(_COMMON_PUNCTUATION + _UNTOUCHED_PUNCTUATION))
+TOKENS.update({r: (gen_code.named_token("go", "RUNE"),) for r in _RUNES})
+TOKENS[";"] = ()  # a written semicolon: a token under -f only
+MARKERS = frozenset(TOKENS[w][0] for w in UNTOUCHED_WORDS + _UNTOUCHED_PUNCTUATION + _RUNES)
 # Keywords, predeclared names and the fixed names, which no made-up name
 # may be.
 FORBIDDEN = frozenset(list(TOKENS) + [

@@ -26,25 +26,25 @@ SEMICOLON = ";"  # a token with -f
 NAME_STYLE = ("snake",)
 INDENT = ("    ", "  ")
 
-_COMMON = {
-    "fn": "F", "let": "l", "mut": "u", "if": "i", "else": "e", "for": "f", "in": "n",
-    "return": "r", "true": "1", "false": "0", "{": "{", "}": "}", "(": "(",
-    ")": ")", "[": "[", "]": "]", ",": ",", ".": ".", ";": "", "=": "=", ":": ":",
-    "->": "->", "..": "..", "&": "&", "bang": "!", "+=": "+=", "-=": "-=", "+": "+",
-    "-": "-", "*": "*", "/": "/", "<": "<", ">": ">", "<=": "<=", ">=": ">=",
-    "==": "==", "!=": "!=", "&&": "&&", "||": "||", "!": "!",
-}
-UNTOUCHED_WORDS = {
-    "const": "K", "match": "M", "loop": "L", "while": "W", "break": "B",
-    "continue": "N", "=>": "=>", "%": "%", "'a'": "'", "'\\n'": "'", "'0'": "'",
-}
-TOKENS = {w: tuple(ord(c) for c in t) for w, t in _COMMON.items()}
-TOKENS.update({w: tuple(ord(c) for c in t) for w, t in UNTOUCHED_WORDS.items()})
-TOKENS["static"] = (128 + ord("S"),)
-# The first token of each untouched word, "=" of "=>" aside: ordinary
-# files assign.
-MARKERS = frozenset([ord(t[0]) for w, t in UNTOUCHED_WORDS.items() if w != "=>"]
-                    + [128 + ord("S")])
+# The words the files write; their tokens are the words header's.
+_COMMON_WORDS = [
+    "fn", "let", "mut", "if", "else", "for", "in", "return", "true", "false",
+]
+_COMMON_PUNCTUATION = [
+    "{", "}", "(", ")", "[", "]", ",", ".", "=", ":", "->", "..", "&", "+=", "-=", "+",
+    "-", "*", "/", "<", ">", "<=", ">=", "==", "!=", "&&", "||", "!",
+]
+UNTOUCHED_WORDS = ["const", "static", "match", "loop", "while", "break", "continue"]
+_UNTOUCHED_PUNCTUATION = ["%"]
+_CHARACTERS = ["'a'", "'\\n'", "'0'"]
+TOKENS = gen_code.word_tokens("rust", _COMMON_WORDS + UNTOUCHED_WORDS)
+TOKENS.update(gen_code.own_tokens(_COMMON_PUNCTUATION + _UNTOUCHED_PUNCTUATION + ["=>"]))
+TOKENS.update({c: (gen_code.named_token("rust", "CHARACTER"),) for c in _CHARACTERS})
+TOKENS["bang"] = gen_code.own_tokens(["!"])["!"]  # a macro call's "!"
+TOKENS[";"] = ()  # a token under -f only
+# "=>" marks nothing: its "=" stands in ordinary files too.
+MARKERS = frozenset(TOKENS[w][0]
+                    for w in UNTOUCHED_WORDS + _UNTOUCHED_PUNCTUATION + _CHARACTERS)
 # Keywords, primitive types and the fixed names, which no made-up name
 # may be.
 FORBIDDEN = frozenset(list(TOKENS) + [

@@ -9,51 +9,13 @@ and a lone CR each end a line; a source without a final line end ends on
 its last line's tokens.
 """
 
-import re
-
-from tokalike_case import Case
+import display_table
+from display_table import TWO_CHAR, hashed
 
 PROGRAMS = ["tokalike-rust"]
 
-HEAD = "File f.rs:nl_cnt, tk_cnt, fs_pos: tokens\n1,0,0:"
-LINE_END = re.compile(rb"\r\n|\r|\n")
-
-
-def hashed(word):
-    """The identifier hash token of a word, shown: h = (2h + c) mod 253,
-    plus 1, over its bytes as written."""
-    h = 0
-    for byte in word.encode():
-        h = (2 * h + byte) % 253
-    t = h + 1
-    low, high = t % 128, t >= 128
-    if 32 <= low <= 126:
-        return ("#" if high else " ") + chr(low)
-    if low < 32:
-        return ("$" if high else "^") + chr(low + 64)
-    return ("$" if high else "^") + "?"
-
-
-def show(name, source, lines, args=None):
-    """source: the file (str or bytes); lines: the shown tokens of each of
-    its lines up to its first NUL, the last one after the final line end
-    ("" when the source ends in one) left out."""
-    if isinstance(source, str):
-        source = source.encode()
-    text = source.split(b"\0", 1)[0]
-    ends = [m.end() for m in LINE_END.finditer(text)]
-    pieces = len(ends) + 1
-    last_empty = not ends or ends[-1] == len(text)
-    assert pieces == len(lines) + (1 if last_empty and ends else 0) or \
-        (not ends and len(lines) == 1), name
-    out, tokens = HEAD, 0
-    for number, shown in enumerate(lines, start=2):
-        tokens += len(shown) // 2
-        out += shown
-        if number - 2 < len(ends):
-            out += "\n%d,%d,%d:" % (number, tokens, ends[number - 2])
-    return Case(name, args=(args or []) + ["--", "f.rs"],
-                files={"f.rs": source}, stdout=out + "\n")
+# A lone carriage return, CR LF and LF each end a line.
+show = display_table.table("f.rs", TWO_CHAR, lone_cr=True)
 
 
 # Every keyword and word literal once, with the token it gives.

@@ -37,12 +37,17 @@ def own_string(name):
 
 
 def given_as_themselves(program, work):
-    """The characters the program shows as their own tokens."""
-    path = os.path.join(work, "chars")
-    with open(path, "wb") as f:
-        f.write("".join("x %s y\n" % c for c in CHARACTERS).encode())
-    out = subprocess.run([program, "--", path], capture_output=True, check=True).stdout
-    lines = out.decode("latin-1").split("\n")[1:]
+    """The characters the program shows as their own tokens.  Each is in
+    a file of its own: one that opens a string over several lines (Go's
+    back quote) would take the lines after it."""
+    paths = []
+    for k, c in enumerate(CHARACTERS):
+        paths.append(os.path.join(work, "char%d" % k))
+        with open(paths[-1], "wb") as f:
+            f.write(("x %s y\n" % c).encode())
+    out = subprocess.run([program, "--"] + paths, capture_output=True, check=True).stdout
+    # Each file's display: its header, then its line "1,0,0:...".
+    lines = [row for row in out.decode("latin-1").split("\n") if row.startswith("1,0,0:")]
     given = set()
     for c, line in zip(CHARACTERS, lines):
         shown = line.split(":", 1)[1]

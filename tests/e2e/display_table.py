@@ -10,7 +10,9 @@ tokens, once:
 
     show = display_table.table("f.lisp", ONE_CHAR)
 
-and its rows read show(name, source, *lines, args=()):
+(with lone_cr=True for a front end in which a lone carriage return, CR
+LF and LF each end a line: the lines are split at each of them) and its
+rows read show(name, source, *lines, args=()):
   - source: str (UTF-8) or bytes;
   - lines: the tokens of each line of the source (split at each newline
     up to the first NUL), one argument a line; the empty last line after
@@ -24,6 +26,8 @@ How a line's tokens are written (the notation):
     a dict given instead maps some characters to their two-character
     display (Python's INDENT ">" as "#>").
 """
+
+import re
 
 from tokalike_case import Case
 
@@ -72,27 +76,30 @@ def tk(*parts):
     return out
 
 
-def display(name, data, lines):
+NEWLINE = re.compile(rb"\n")
+ANY_LINE_END = re.compile(rb"\r\n|\r|\n")
+
+
+def display(name, data, lines, line_end=NEWLINE):
     """The display of one file named name holding data, whose lines give
     the displays in lines (TWO_CHAR), one for each line up to the first
-    NUL."""
+    NUL; line_end finds the line ends."""
     data = data.split(b"\0", 1)[0]
-    pieces = data.split(b"\n")
-    assert len(pieces) == len(lines), (name, pieces, lines)
+    ends = [m.end() for m in line_end.finditer(data)]
+    assert len(ends) + 1 == len(lines), (name, data, lines)
     out = "File " + name + ":nl_cnt, tk_cnt, fs_pos: tokens\n1,0,0:"
-    nl, tk_count, pos = 1, 0, 0
+    nl, tk_count = 1, 0
     for k, line in enumerate(lines):
         assert len(line) % 2 == 0, (name, line)
         out += line
         tk_count += len(line) // 2
-        if k < len(pieces) - 1:
+        if k < len(ends):
             nl += 1
-            pos += len(pieces[k]) + 1
-            out += "\n%d,%d,%d:" % (nl, tk_count, pos)
+            out += "\n%d,%d,%d:" % (nl, tk_count, ends[k])
     return out + "\n"
 
 
-def show(file, notation, name, source, *lines, args=()):
+def show(file, notation, name, source, *lines, args=(), line_end=NEWLINE):
     """The Case of one row; see the module's text.  Tables call it
     through table()."""
     data = source.encode() if isinstance(source, str) else source
@@ -102,16 +109,19 @@ def show(file, notation, name, source, *lines, args=()):
         lines = ["".join(notation.get(c, " " + c) for c in line) for line in lines]
     else:
         lines = list(lines)
-    if data.split(b"\0", 1)[0].split(b"\n")[-1] == b"" and \
-            len(lines) == data.split(b"\0", 1)[0].count(b"\n"):
+    text = data.split(b"\0", 1)[0]
+    ends = [m.end() for m in line_end.finditer(text)]
+    if ends and ends[-1] == len(text) and len(lines) == len(ends):
         lines.append("")
     return Case(name, args=list(args) + ["--", file], files={file: data},
-                stdout=display(file, data, lines))
+                stdout=display(file, data, lines, line_end))
 
 
-def table(file, notation):
+def table(file, notation, lone_cr=False):
     """show() for a table whose source file is named file and whose rows
-    write tokens in notation."""
+    write tokens in notation; with lone_cr, a lone carriage return ends a
+    line too."""
+    line_end = ANY_LINE_END if lone_cr else NEWLINE
     def bound(name, source, *lines, args=()):
-        return show(file, notation, name, source, *lines, args=args)
+        return show(file, notation, name, source, *lines, args=args, line_end=line_end)
     return bound
