@@ -15,7 +15,7 @@
 #include "base/options.h"
 #include "base/source_file.h"
 #include "base/storage.h"
-#include "lang/scan_input.h"
+#include "lang/front_end.h"
 #include "tokens/text_table.h"
 
 static int column_width;
@@ -274,44 +274,31 @@ static SourceFile* open_chunk(const Chunk* chunk, int side) {
     return sf;
 }
 
-// The first line end at or after p among n bytes: a newline, or with
-// input_cr_ends_line a carriage return too; null if none.
-static const unsigned char* find_line_end(const unsigned char* p, size_t n) {
-    const unsigned char* nl = static_cast<const unsigned char*>(std::memchr(p, '\n', n));
-    if (!input_cr_ends_line)
-        return nl;
-    const unsigned char* cr =
-        static_cast<const unsigned char*>(std::memchr(p, '\r', nl != nullptr ? nl - p : n));
-    return cr != nullptr ? cr : nl;
-}
-
 // The next line of the file: its bytes from *line on, all in memory, up
-// to the line end (not included) or the end of the file; with stop_at_nul,
-// up to a NUL byte first.  Returns the length, less a carriage return
-// that forms the line end with the newline, and moves the reader past the
-// line end (or the NUL, so that what follows it reads as the next line).
-// The line end is the newline, or in a front end that takes a lone
-// carriage return for one (input_cr_ends_line) a carriage return too, CR
-// LF then being one line end, as the scanner counted the lines.
+// to its line end (not included: a newline, with a carriage return before
+// it, or under front_end_lines.fl_lone_cr a return alone) or the end of the
+// file; with stop_at_nul, up to a NUL byte first.  Returns the length and
+// moves the reader past the line end (or the NUL, so that what follows it
+// reads as the next line).
 static size_t take_line(SourceFile* sf, const unsigned char** line,
                         bool stop_at_nul) {
+    bool lone_cr = front_end_lines.fl_lone_cr;
     size_t searched = 0;  // bytes from sf_pos on known to hold no line end
-    const unsigned char* end;
+    size_t at;            // where the line end begins, from sf_pos
     for (;;) {
         const unsigned char* from = sf->sf_data + sf->sf_pos;
         size_t held = sf->sf_end - sf->sf_pos;
-        end = find_line_end(from + searched, held - searched);
-        // A carriage return as the last byte held may be the first of CR
-        // LF: the next block tells.
-        bool whole = end != nullptr &&
-                     (*end == '\n' || end + 1 < sf->sf_data + sf->sf_end || sf->sf_eof);
-        if (whole || (end == nullptr && sf->sf_eof))
+        at = searched + find_line_end(from + searched, held - searched, lone_cr);
+        // A return as the last byte held: the next block tells whether a
+        // newline joins it.
+        if ((at < held && (from[at] == '\n' || at + 1 < held)) || sf->sf_eof)
             break;
-        searched = end != nullptr ? static_cast<size_t>(end - from) : held;
+        searched = at;
         source_read_block(sf);  // moves the unread bytes to the front
     }
     const unsigned char* from = sf->sf_data + sf->sf_pos;
-    size_t length = (end != nullptr ? end : sf->sf_data + sf->sf_end) - from;
+    size_t held = sf->sf_end - sf->sf_pos;
+    size_t length = at;
     *line = from;
     if (stop_at_nul) {
         const void* nul = std::memchr(from, 0, length);
@@ -321,11 +308,10 @@ static size_t take_line(SourceFile* sf, const unsigned char** line,
             return length;
         }
     }
-    if (end == nullptr) {
+    if (at == held) {
         sf->sf_pos += length;
-    } else if (*end == '\r') {
-        bool crlf = end + 1 < sf->sf_data + sf->sf_end && end[1] == '\n';
-        sf->sf_pos += length + (crlf ? 2 : 1);
+    } else if (from[at] == '\r') {
+        sf->sf_pos += length + (at + 1 < held && from[at + 1] == '\n' ? 2 : 1);
     } else {
         sf->sf_pos += length + 1;
         if (length > 0 && is_crlf(from[length - 1], '\n'))

@@ -38,11 +38,12 @@ constexpr CharClass exponent = class_of("eE");
 constexpr CharClass binary_exponent = class_of("pP");
 constexpr CharClass sign = class_of("+-");
 constexpr CharClass hex_x = class_of("xX");
-// White space within a line; a carriage return is a line end of its own.
+// White space within a line.  No carriage return reaches the rules: the
+// input makes a lone one, as the one of CR LF, the newline the rules see
+// (front_end_lines below).
 constexpr CharClass blank = class_of("\t\v\f ");
 constexpr CharClass newline = class_of("\n");
-constexpr CharClass carriage_return = class_of("\r");
-constexpr CharClass not_line_end = class_except("\n\r");
+constexpr CharClass not_line_end = class_except("\n");
 constexpr CharClass open_paren = class_of("(");
 constexpr CharClass semicolon = class_of(";");
 // What an import's package name may hold: a name, "." or "_".
@@ -70,7 +71,6 @@ enum GoRule : int {
     RULE_IDENT,
     RULE_SEMICOLON,
     RULE_NEWLINE,
-    RULE_CR,
     RULE_OTHER,
     RULE_CLOSE,
 };
@@ -142,7 +142,6 @@ constexpr PatternElem semicolon_pattern[] = {pat_one(semicolon), pat_end()};
 // no other rule begins with a blank.
 constexpr PatternElem blank_pattern[] = {pat_plus(blank), pat_end()};
 constexpr PatternElem newline_pattern[] = {pat_one(newline), pat_end()};
-constexpr PatternElem cr_pattern[] = {pat_one(carriage_return), pat_end()};
 // Every other character is a token of its own, operators of several
 // characters too (":=" is ":" and "=", "<-" is "<" and "-"), as in the
 // other front ends.
@@ -177,7 +176,6 @@ constexpr Rule code_rules[] = {
     {RULE_SEMICOLON, semicolon_pattern},
     {SILENT_RULE, blank_pattern},
     {RULE_NEWLINE, newline_pattern},
-    {RULE_CR, cr_pattern},
     {RULE_OTHER, other_pattern},
 };
 
@@ -186,7 +184,6 @@ constexpr Rule code_rules[] = {
 constexpr Rule comment_rules[] = {
     {RULE_CLOSE, comment_close_pattern},
     {RULE_NEWLINE, newline_pattern},
-    {RULE_CR, cr_pattern},
     {SILENT_RULE, comment_text_pattern},
     {SILENT_RULE, other_pattern},
 };
@@ -196,7 +193,6 @@ constexpr Rule comment_rules[] = {
 constexpr Rule raw_rules[] = {
     {RULE_CLOSE, raw_close_pattern},
     {RULE_NEWLINE, newline_pattern},
-    {RULE_CR, cr_pattern},
     {SILENT_RULE, raw_text_pattern},
     {SILENT_RULE, other_pattern},
 };
@@ -211,7 +207,6 @@ constexpr Rule import_rules[] = {
     {SILENT_RULE, line_comment_pattern},
     {RULE_COMMENT, comment_open_pattern},
     {RULE_NEWLINE, newline_pattern},
-    {RULE_CR, cr_pattern},
     {SILENT_RULE, import_text_pattern},
     {SILENT_RULE, other_pattern},
 };
@@ -236,8 +231,12 @@ const ScanState* after_comment = &code_state;
 
 }  // namespace
 
+// A lone carriage return ends a line, as CR LF and LF do (Go's and Rust's
+// compilers read it so); a file of more than 65534 lines is refused
+// rather than numbered past 65535.
+FrontEndLines front_end_lines = {true, true};
+
 void scan_start() {
-    input_cr_ends_line = true;
     state = &code_state;
     after_comment = &code_state;
 }
@@ -280,8 +279,6 @@ int scan_token() {
             break;
         case RULE_NEWLINE:
             return scan_newline();
-        case RULE_CR:
-            return scan_cr_newline();
         case RULE_OTHER:
             // Bytes 128 to 255 are taken by the name rules first; were
             // one to come here it would be dropped.

@@ -39,11 +39,12 @@ constexpr CharClass decimal_digits = class_of("0-9_");
 constexpr CharClass point = class_of(".");
 constexpr CharClass exponent = class_of("eE");
 constexpr CharClass sign = class_of("+-");
-// White space within a line; a carriage return is a line end of its own.
+// White space within a line.  No carriage return reaches the rules: the
+// input makes a lone one, as the one of CR LF, the newline the rules see
+// (front_end_lines below).
 constexpr CharClass blank = class_of("\t\v\f ");
 constexpr CharClass newline = class_of("\n");
-constexpr CharClass carriage_return = class_of("\r");
-constexpr CharClass not_line_end = class_except("\n\r");
+constexpr CharClass not_line_end = class_except("\n");
 constexpr CharClass open_paren = class_of("(");
 constexpr CharClass semicolon = class_of(";");
 constexpr CharClass string_prefix = class_of("bc");
@@ -78,7 +79,6 @@ enum RustRule : int {
     RULE_IDENT,
     RULE_SEMICOLON,
     RULE_NEWLINE,
-    RULE_CR,
     RULE_OTHER,
     RULE_CLOSE,
     RULE_RAW_QUOTE,
@@ -152,7 +152,6 @@ constexpr PatternElem semicolon_pattern[] = {pat_one(semicolon), pat_end()};
 // no other rule begins with a blank.
 constexpr PatternElem blank_pattern[] = {pat_plus(blank), pat_end()};
 constexpr PatternElem newline_pattern[] = {pat_one(newline), pat_end()};
-constexpr PatternElem cr_pattern[] = {pat_one(carriage_return), pat_end()};
 // Every other character is a token of its own, operators of several
 // characters too ("::" is two ":", "->" is "-" and ">").
 constexpr PatternElem other_pattern[] = {pat_one(not_line_end), pat_end()};
@@ -198,7 +197,6 @@ constexpr Rule code_rules[] = {
     {RULE_SEMICOLON, semicolon_pattern},
     {SILENT_RULE, blank_pattern},
     {RULE_NEWLINE, newline_pattern},
-    {RULE_CR, cr_pattern},
     {RULE_OTHER, other_pattern},
 };
 
@@ -208,7 +206,6 @@ constexpr Rule comment_rules[] = {
     {RULE_COMMENT, comment_open_pattern},
     {RULE_CLOSE, comment_close_pattern},
     {RULE_NEWLINE, newline_pattern},
-    {RULE_CR, cr_pattern},
     {SILENT_RULE, comment_text_pattern},
     {SILENT_RULE, other_pattern},
 };
@@ -219,7 +216,6 @@ constexpr Rule string_rules[] = {
     {RULE_CLOSE, quote_pattern},
     {SILENT_RULE, escape_pattern},
     {RULE_NEWLINE, newline_pattern},
-    {RULE_CR, cr_pattern},
     {SILENT_RULE, string_text_pattern},
     {SILENT_RULE, other_pattern},
 };
@@ -229,7 +225,6 @@ constexpr Rule string_rules[] = {
 constexpr Rule raw_rules[] = {
     {RULE_RAW_QUOTE, quote_pattern},
     {RULE_NEWLINE, newline_pattern},
-    {RULE_CR, cr_pattern},
     {SILENT_RULE, raw_text_pattern},
     {SILENT_RULE, other_pattern},
 };
@@ -240,7 +235,6 @@ constexpr Rule use_rules[] = {
     {SILENT_RULE, line_comment_pattern},
     {RULE_COMMENT, comment_open_pattern},
     {RULE_NEWLINE, newline_pattern},
-    {RULE_CR, cr_pattern},
     {SILENT_RULE, use_text_pattern},
     {SILENT_RULE, other_pattern},
 };
@@ -252,7 +246,6 @@ constexpr Rule attribute_rules[] = {
     {RULE_CLOSE_BRACKET, bracket_close_pattern},
     {SILENT_RULE, attribute_string_pattern},
     {RULE_NEWLINE, newline_pattern},
-    {RULE_CR, cr_pattern},
     {SILENT_RULE, attribute_text_pattern},
     {SILENT_RULE, other_pattern},
 };
@@ -299,8 +292,12 @@ bool closes_raw_string() {
 
 }  // namespace
 
+// A lone carriage return ends a line, as CR LF and LF do (Go's and Rust's
+// compilers read it so); a file of more than 65534 lines is refused
+// rather than numbered past 65535.
+FrontEndLines front_end_lines = {true, true};
+
 void scan_start() {
-    input_cr_ends_line = true;
     state = &code_state;
     after_comment = &code_state;
     comment_depth = 0;
@@ -371,8 +368,6 @@ int scan_token() {
             break;
         case RULE_NEWLINE:
             return scan_newline();
-        case RULE_CR:
-            return scan_cr_newline();
         case RULE_OTHER:
             // Bytes 128 to 255 are taken by the name rules first; were
             // one to come here it would be dropped.

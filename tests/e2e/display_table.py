@@ -10,9 +10,10 @@ tokens, once:
 
     show = display_table.table("f.lisp", ONE_CHAR)
 
-(with lone_cr=True for a front end in which a lone carriage return, CR
-LF and LF each end a line: the lines are split at each of them) and its
-rows read show(name, source, *lines, args=()):
+(lone_cr=True for the front ends that end a line at a lone CR as well
+as at LF and CR LF, whose rows' lines are split the same way).
+
+and its rows read show(name, source, *lines, args=()):
   - source: str (UTF-8) or bytes;
   - lines: the tokens of each line of the source (split at each newline
     up to the first NUL), one argument a line; the empty last line after
@@ -27,9 +28,7 @@ How a line's tokens are written (the notation):
     display (Python's INDENT ">" as "#>").
 """
 
-import re
-
-from tokalike_case import Case
+from tokalike_case import Case, editor_lines
 
 TWO_CHAR = "two"
 ONE_CHAR = {}
@@ -76,30 +75,33 @@ def tk(*parts):
     return out
 
 
-NEWLINE = re.compile(rb"\n")
-ANY_LINE_END = re.compile(rb"\r\n|\r|\n")
+def split_lines(data, lone_cr):
+    """data up to its first NUL, split at its line ends; each piece but
+    the last is followed by a line end of one byte more than it holds."""
+    data = data.split(b"\0", 1)[0]
+    return editor_lines(data) if lone_cr else data.split(b"\n")
 
 
-def display(name, data, lines, line_end=NEWLINE):
+def display(name, data, lines, lone_cr=False):
     """The display of one file named name holding data, whose lines give
     the displays in lines (TWO_CHAR), one for each line up to the first
-    NUL; line_end finds the line ends."""
-    data = data.split(b"\0", 1)[0]
-    ends = [m.end() for m in line_end.finditer(data)]
-    assert len(ends) + 1 == len(lines), (name, data, lines)
+    NUL."""
+    pieces = split_lines(data, lone_cr)
+    assert len(pieces) == len(lines), (name, pieces, lines)
     out = "File " + name + ":nl_cnt, tk_cnt, fs_pos: tokens\n1,0,0:"
-    nl, tk_count = 1, 0
+    nl, tk_count, pos = 1, 0, 0
     for k, line in enumerate(lines):
         assert len(line) % 2 == 0, (name, line)
         out += line
         tk_count += len(line) // 2
-        if k < len(ends):
+        if k < len(pieces) - 1:
             nl += 1
-            out += "\n%d,%d,%d:" % (nl, tk_count, ends[k])
+            pos += len(pieces[k]) + 1
+            out += "\n%d,%d,%d:" % (nl, tk_count, pos)
     return out + "\n"
 
 
-def show(file, notation, name, source, *lines, args=(), line_end=NEWLINE):
+def show(file, notation, name, source, *lines, args=(), lone_cr=False):
     """The Case of one row; see the module's text.  Tables call it
     through table()."""
     data = source.encode() if isinstance(source, str) else source
@@ -109,19 +111,16 @@ def show(file, notation, name, source, *lines, args=(), line_end=NEWLINE):
         lines = ["".join(notation.get(c, " " + c) for c in line) for line in lines]
     else:
         lines = list(lines)
-    text = data.split(b"\0", 1)[0]
-    ends = [m.end() for m in line_end.finditer(text)]
-    if ends and ends[-1] == len(text) and len(lines) == len(ends):
+    pieces = split_lines(data, lone_cr)
+    if pieces[-1] == b"" and len(lines) == len(pieces) - 1:
         lines.append("")
     return Case(name, args=list(args) + ["--", file], files={file: data},
-                stdout=display(file, data, lines, line_end))
+                stdout=display(file, data, lines, lone_cr))
 
 
 def table(file, notation, lone_cr=False):
     """show() for a table whose source file is named file and whose rows
-    write tokens in notation; with lone_cr, a lone carriage return ends a
-    line too."""
-    line_end = ANY_LINE_END if lone_cr else NEWLINE
+    write tokens in notation."""
     def bound(name, source, *lines, args=()):
-        return show(file, notation, name, source, *lines, args=args, line_end=line_end)
+        return show(file, notation, name, source, *lines, args=args, lone_cr=lone_cr)
     return bound

@@ -12,3 +12,6 @@ VOCABULARY = ["x", "y1", "count", "_", "12", "0x1F", "1.5e-3i", "0b1_01", "'a'",
               '"open', "struct", "chan", "var"]
 FIRST_LINE = "package main"
 EXTENSION = "go"
+# A lone CR ends a line as LF and CR LF do: the property check compares
+# the report with lone CR line ends too.
+LONE_CR_ENDS_LINES = True

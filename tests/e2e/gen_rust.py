@@ -14,3 +14,6 @@ VOCABULARY = ["x", "y1", "count", "_", "12", "0xFF_u8", "2.0f64", "1e-3", "'a'",
               "r#type", "&'a"]
 FIRST_LINE = "#![allow(unused)]"
 EXTENSION = "rs"
+# A lone CR ends a line as LF and CR LF do: the property check compares
+# the report with lone CR line ends too.
+LONE_CR_ENDS_LINES = True
