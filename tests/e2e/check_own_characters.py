@@ -23,6 +23,9 @@ import languages  # noqa: E402
 
 LANG_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "lang")
 LEFT_OUT = set(";\"'@")
+# What a file must begin with for its lines to be code: PHP's are the
+# page around the code until its opening tag.
+OPENING = {"php": "<?php\n"}
 CHARACTERS = [chr(c) for c in range(33, 127) if not chr(c).isalnum() and chr(c) not in LEFT_OUT]
 
 
@@ -36,18 +39,21 @@ def own_string(name):
     return set(m.group(1).encode().decode("unicode_escape"))
 
 
-def given_as_themselves(program, work):
-    """The characters the program shows as their own tokens.  Each is in
-    a file of its own: one that opens a string over several lines (Go's
-    back quote) would take the lines after it."""
+def given_as_themselves(program, work, opening=""):
+    """The characters the program shows as their own tokens, each in a
+    file of its own that begins with opening (a line of no token): one
+    that opens a string over several lines (Go's back quote) would take
+    the lines after it."""
     paths = []
     for k, c in enumerate(CHARACTERS):
         paths.append(os.path.join(work, "char%d" % k))
         with open(paths[-1], "wb") as f:
-            f.write(("x %s y\n" % c).encode())
+            f.write((opening + "x %s y\n" % c).encode())
     out = subprocess.run([program, "--"] + paths, capture_output=True, check=True).stdout
-    # Each file's display: its header, then its line "1,0,0:...".
-    lines = [row for row in out.decode("latin-1").split("\n") if row.startswith("1,0,0:")]
+    # Each file's display: its header, its opening's lines, then the line
+    # of the character.
+    skip = "%d," % (1 + opening.count("\n"))
+    lines = [row for row in out.decode("latin-1").split("\n") if row.startswith(skip)]
     given = set()
     for c, line in zip(CHARACTERS, lines):
         shown = line.split(":", 1)[1]
@@ -71,7 +77,8 @@ def main():
             if own is None:
                 continue
             checked += 1
-            given = given_as_themselves(os.path.join(args.bin_dir, lang.program), work)
+            given = given_as_themselves(os.path.join(args.bin_dir, lang.program), work,
+                                        OPENING.get(lang.name, ""))
             own -= LEFT_OUT
             if given != own:
                 failures.append("%s: given as themselves but not named: %r; named but not "
