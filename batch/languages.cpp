@@ -6,12 +6,18 @@
 
 #include "batch/language_rows.h"
 
-// The names of the list are written in lower case.
+// Names are matched in any letter case: "Go", "RUST" and "Java" are
+// what a teacher types as often as the lower case of the list.
 static bool same_name(const std::string& name, const char* listed) {
     size_t k = 0;
-    for (; k < name.size() && listed[k] != 0; ++k)
-        if (std::tolower(static_cast<unsigned char>(name[k])) != listed[k])
+    for (; k < name.size() && listed[k] != 0; ++k) {
+        unsigned char a = static_cast<unsigned char>(name[k]);
+        unsigned char b = static_cast<unsigned char>(listed[k]);
+        if (a >= 'A' && a <= 'Z')
+            a = static_cast<unsigned char>(a - 'A' + 'a');
+        if (a != b)
             return false;
+    }
     return k == name.size() && listed[k] == 0;
 }
 

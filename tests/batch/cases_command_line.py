@@ -50,8 +50,30 @@ def refused(message):
     return dict(stderr=f"tokalike-batch: {message}\n" + TRY, status=1)
 
 
+# The same two files in Go and Rust: keywords and operators in the place
+# of the words, tokens that may begin and end a run, so that they stand
+# as the words' do; a text file beside them that neither language takes.
+GO_PAIR = {"d/A.go": "true false nil break continue\ntrue false nil break continue\n",
+           "d/B.go": "true false nil break continue\nfallthrough * -\n", "d/C.txt": A}
+RUST_PAIR = {"d/A.rs": "true false self break continue\ntrue false self break continue\n",
+             "d/B.rs": "true false self break continue\nSelf * -\n", "d/C.txt": A}
+
+
+def language_case(name, word, files, ext):
+    return Case(name=name, args=[word, "-r", "4", "--top", "1", "d"], files=files,
+                stdout=listed(f"d/A.{ext}", f"d/B.{ext}"),
+                stderr=ranked(f"d/A.{ext}", f"d/B.{ext}"))
+
+
 PNG = b"\x89PNG\r\n\x1a\n" + b"\x00\x00\x00\x0dIHDR"
 CASES = [
+    Case(name="the language in any letter case", args=["TEXT", "A.txt", "B.txt", "-r", "4",
+                                                        "--top", "1"],
+         files=PAIR, stdout=listed(), stderr=ranked()),
+    language_case("go and its extension", "go", GO_PAIR, "go"),
+    language_case("golang is go, in any letter case", "GoLang", GO_PAIR, "go"),
+    language_case("rust and its extension", "rust", RUST_PAIR, "rs"),
+    language_case("rs is rust, in any letter case", "RS", RUST_PAIR, "rs"),
     Case(name="options after the files", args=["text", "A.txt", "B.txt", "-r", "4", "--top", "1"],
          files=PAIR, stdout=listed(), stderr=ranked()),
     Case(name="options before the language, --name=value, -rN",

@@ -11,7 +11,8 @@ files again; the numbers come from the scanner then.
 from report_text import heading, pass1
 from tokalike_case import Case
 
-NEWER = {"tokalike-cpp": "c", "tokalike-java": "java", "tokalike-python": "py"}
+NEWER = {"tokalike-cpp": "c", "tokalike-java": "java", "tokalike-python": "py",
+         "tokalike-go": "go", "tokalike-rust": "rs"}
 OLDER = {"tokalike-m2": "mod", "tokalike-pascal": "pas", "tokalike-lisp": "lisp",
          "tokalike-text": "txt"}
 PROGRAMS = list(NEWER) + list(OLDER)

@@ -54,6 +54,10 @@ FIXTURES = {
                             two_shown=" @ @", one="<?php gamma\n"),
     "tokalike-js": Fixture(ten="{ x = -y * (z) }\n", two="alpha beta\n",
                            two_shown=" @ @", one="gamma\n"),
+    "tokalike-go": Fixture(ten="{ x = -y * (z) }\n", two="alpha beta\n",
+                           two_shown=" @ @", one="gamma\n"),
+    "tokalike-rust": Fixture(ten="{ x = -y * (z) }\n", two="alpha beta\n",
+                             two_shown=" @ @", one="gamma\n"),
 }
 
 # Option -x does without the hash tables and says so after pass 1.

@@ -12,7 +12,8 @@ from tokalike_case import Case
 PROGRAMS = ["tokalike-pascal-spans", "tokalike-m2-spans", "tokalike-cpp-spans",
             "tokalike-java-spans", "tokalike-lisp-spans", "tokalike-python-spans",
             "tokalike-text-spans", "tokalike-csharp-spans",
-            "tokalike-kotlin-spans", "tokalike-php-spans", "tokalike-js-spans"]
+            "tokalike-kotlin-spans", "tokalike-php-spans", "tokalike-js-spans",
+            "tokalike-go-spans", "tokalike-rust-spans"]
 
 CASES = [
     # A CR before the LF is part of line 1's bytes: line 2 begins at 18.
@@ -146,4 +147,28 @@ CASES = [
          stdout="file 1\n1 0 3 140 n\n1 4 1 52 l\n1 6 4 10 n\n2 13 4 69 n\nend 1 4\n",
          programs=["tokalike-text-spans"]),
     Case("no file, no output", [], programs=["tokalike-text-spans"]),
+    # A raw string over two lines: its span is its opening quote, as a
+    # text block's; the comment has none; len keeps a token of its own and
+    # is no name.
+    Case("go: a predeclared function, a hexadecimal number, a raw string and a rune",
+         ["g.go"],
+         files={"g.go": "x := len(s) + 0x1F // n\nr := `a\nb` + 'c'\n"},
+         stdout="file 1\n"
+                "1 0 1 64 n\n1 2 1 58 -\n1 3 1 61 -\n1 5 3 76 -\n1 8 1 40 -\n1 9 1 64 n\n"
+                "1 10 1 41 -\n1 12 1 43 -\n1 14 4 64 l\n"
+                "2 24 1 64 n\n2 26 1 58 -\n2 27 1 61 -\n2 29 1 34 l\n"
+                "3 35 1 43 -\n3 37 3 39 l\nend 1 15\n",
+         programs=["tokalike-go-spans"]),
+    # An attribute's span is its "#[", a raw string's its opening; a
+    # lifetime is no name, a suffixed number a literal.
+    Case("rust: an attribute, a lifetime, a macro, literals of three kinds",
+         ["r.rs"],
+         files={"r.rs": "#[test] fn f<'a>(s: &'a str) { m!(1u8, r#\"x\"#, b'c') }\n"},
+         stdout="file 1\n"
+                "1 0 2 163 -\n1 8 2 70 -\n1 11 1 64 n\n1 12 1 60 -\n1 13 2 167 -\n"
+                "1 15 1 62 -\n1 16 1 40 -\n1 17 1 64 n\n1 18 1 58 -\n1 20 1 38 -\n"
+                "1 21 2 167 -\n1 24 3 64 n\n1 27 1 41 -\n1 29 1 123 -\n1 31 1 64 n\n"
+                "1 32 1 33 -\n1 33 1 40 -\n1 34 3 64 l\n1 37 1 44 -\n1 39 3 34 l\n"
+                "1 45 1 44 -\n1 47 4 39 l\n1 51 1 41 -\n1 53 1 125 -\nend 1 24\n",
+         programs=["tokalike-rust-spans"]),
 ]

@@ -40,17 +40,23 @@ def own_string(name):
 
 
 def given_as_themselves(program, work, opening=""):
-    """The characters the program shows as their own tokens.  Each stands
-    in a file of its own, after opening (a line of no token), so that one
-    that opens something over several lines (JavaScript's backquote)
-    leaves the others alone."""
-    given = set()
+    """The characters the program shows as their own tokens, each in a
+    file of its own that begins with opening (a line of no token): one
+    that opens a string over several lines (Go's back quote) would take
+    the lines after it."""
+    paths = []
     for k, c in enumerate(CHARACTERS):
-        path = os.path.join(work, "chars%d" % k)
-        with open(path, "wb") as f:
+        paths.append(os.path.join(work, "char%d" % k))
+        with open(paths[-1], "wb") as f:
             f.write((opening + "x %s y\n" % c).encode())
-        out = subprocess.run([program, "--", path], capture_output=True, check=True).stdout
-        shown = out.decode("latin-1").split("\n")[1 + opening.count("\n")].split(":", 1)[1]
+    out = subprocess.run([program, "--"] + paths, capture_output=True, check=True).stdout
+    # Each file's display: its header, its opening's lines, then the line
+    # of the character.
+    skip = "%d," % (1 + opening.count("\n"))
+    lines = [row for row in out.decode("latin-1").split("\n") if row.startswith(skip)]
+    given = set()
+    for c, line in zip(CHARACTERS, lines):
+        shown = line.split(":", 1)[1]
         tokens = [shown[i:i + 2] for i in range(0, len(shown), 2)]
         if " " + c in tokens:
             given.add(c)
