@@ -131,21 +131,15 @@ const char* layout_text(ClassLayout layout) {
 ClassLayout find_layout(const std::vector<ArchiveEntry>& entries, const std::string& root,
                         ClassLayout given, std::string* student_root) {
     *student_root = root;
-    if (given != LAYOUT_DETECT)
-        return given;
     std::vector<Child> kids = children(entries, root);
-    ClassLayout layout = layout_at(kids);
-    while (layout == LAYOUT_PLAIN && kids.size() == 1 && kids[0].ch_folder) {
-        std::string inner = *student_root + "/" + kids[0].ch_name;
-        std::vector<Child> below = children(entries, inner);
-        ClassLayout found = layout_at(below);
-        if (found == LAYOUT_PLAIN)
-            break;
-        *student_root = inner;
-        kids = below;
-        layout = found;
+    // One folder and nothing else is never a class of one: it is what
+    // wraps the class ("zip -r class.zip class", an export's assignment
+    // folder, a folder around that).  A repository is a student's own.
+    while (kids.size() == 1 && kids[0].ch_folder && !kids[0].ch_repository) {
+        *student_root += "/" + kids[0].ch_name;
+        kids = children(entries, *student_root);
     }
-    return layout;
+    return given != LAYOUT_DETECT ? given : layout_at(kids);
 }
 
 bool student_of(ClassLayout layout, const std::string& first, bool is_folder, StudentName* out) {

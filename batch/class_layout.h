@@ -25,10 +25,10 @@ const char* layout_words();          // "plain, folders, prefixes or repositorie
 const char* layout_text(ClassLayout layout);   // "per-student folders", for the summary
 
 // The layout of the entries below root (their names begin with root/).
-// A root holding one folder and nothing else is looked through when the
-// folder's entries have a course platform's layout (an export zip holds
-// the assignment's folder); *student_root is where the students are.
-// A layout given is taken as it is, at root.
+// A root holding one folder and nothing else is looked through, as far
+// as single folders go (a zip of the class's folder, an export's
+// assignment folder); *student_root is where the students are.  A layout
+// given is taken as it is, there.
 ClassLayout find_layout(const std::vector<ArchiveEntry>& entries, const std::string& root,
                         ClassLayout given, std::string* student_root);
 

@@ -650,6 +650,15 @@ bool collect_files(const BatchArgs& args, BatchReport* report,
     c.add_side(args.ba_old_args, ROLE_OLD, args.ba_submissions);
     c.add_side(args.ba_base_args, ROLE_BASE, false);
     report->br_by_submission = args.ba_submissions;
+    // A class that makes one submission compares nothing, and a run that
+    // compared nothing must not pass for a clean one.
+    size_t made = report->br_submissions.size();
+    if (args.ba_submissions && made == 1)
+        errors->push_back("the files given make only one submission (" +
+                          report->br_submissions[0].sb_name +
+                          "): there is nothing to compare it with");
+    else if (args.ba_submissions && made == 0 && errors->empty())
+        errors->push_back("the files given make no submission: there is nothing to compare");
     if (!args.ba_labels.empty()) {
         std::vector<LabelRow> rows;
         if (!read_labels(args.ba_labels, &rows, fatal))
