@@ -403,10 +403,18 @@ BatchArgs parse_batch_args(int argc, char** argv) {
     if (a.ba_merge.empty() && a.ba_program.po_new_old_only && a.ba_old_args.empty())
         usage_error("-S compares new files with old files only, and no old files are given: "
                     "name them after a /");
-    if (a.ba_merge.empty() && a.ba_new_args.empty())
-        usage_error(a.ba_old_args.empty()
-                        ? "no files given"
-                        : "no new files given (old files are compared with new ones only)");
+    if (a.ba_merge.empty() && a.ba_new_args.empty()) {
+        std::string slip;
+        for (const auto& [option, path] : {std::pair<const char*, const std::string*>{
+                                               "--json", &a.ba_json},
+                                           {"--html", &a.ba_html}})
+            if (slip.empty())
+                slip = taken_input(option, *path);
+        usage_error((a.ba_old_args.empty()
+                         ? std::string("no files given")
+                         : "no new files given (old files are compared with new ones only)") +
+                    (slip.empty() ? "" : ": " + slip));
+    }
     // Checked before anything runs: a report written over a source is
     // a copy lost.
     for (const auto& [option, path] : {std::pair<const char*, const std::string*>{

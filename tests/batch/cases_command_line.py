@@ -103,6 +103,23 @@ CASES = [
     Case(name="--json naming a file compared would overwrite it: refused",
          args=["text", "--json", "B.md", "A.txt", "B.md"], files={"A.txt": A, "B.md": B},
          **refused("--json B.md is one of the files compared: it would be overwritten")),
+    Case(name="--json with its file name forgotten before two archives would replace the first",
+         args=["text", "--json", "class.zip", "last-year.zip"],
+         files={"class.zip": b"PK\x05\x06" + bytes(18), "last-year.zip": b"PK\x05\x06" + bytes(18)},
+         **refused("--json class.zip is named as an archive, as the classes compared are: is "
+                   "its file name missing?")),
+    Case(name="--html named as a tar.gz is refused, whether it exists or not",
+         args=["text", "--html", "old.tar.gz", "d"], files={"d/A.txt": A, "d/B.txt": B},
+         **refused("--html old.tar.gz is named as an archive, as the classes compared are: is "
+                   "its file name missing?")),
+    Case(name="--json that took the only class for its file: the slip is named",
+         args=["text", "--json", "class.zip"], files={"class.zip": b"PK\x05\x06" + bytes(18)},
+         **refused("no files given: --json took class.zip as the file to write; the report's "
+                   "own name goes right after --json (--json report.json class.zip)")),
+    Case(name="--html that took the only folder for its file: the slip is named",
+         args=["text", "--html", "d"], files={"d/A.txt": A},
+         **refused("no files given: --html took d as the file to write; the report's own "
+                   "name goes right after --html (--html report.html d)")),
     Case(name="--html inside a class folder is refused, by any path to it",
          args=["text", "--html", "d/../d/r.html", "d"], files={"d/A.txt": A, "d/B.txt": B},
          **refused("--html d/../d/r.html lies inside d, a folder compared: write it outside "
