@@ -88,6 +88,8 @@ bool write_plan(const BatchPlan& plan, const std::string& path, std::string* err
     if (!r.br_layout.empty())
         out << "layout " << escaped(r.br_layout) << "\n";
     out << "empty-submissions " << r.br_empty_submissions << "\n";
+    if (r.br_set_aside != 0)
+        out << "set-aside " << r.br_set_aside << "\n";
     // "path", "label", "nul-bytes" and "same-as" records belong to the submission or file before them.
     for (const Submission& s : r.br_submissions) {
         out << "submission " << escaped(s.sb_name) << "\n";
@@ -164,6 +166,8 @@ bool read_plan(const std::string& path, BatchPlan* plan, std::string* error) {
         } else if (key == "layout") {
             if (!unescaped(rest, &r.br_layout))
                 return bad();
+        } else if (key == "set-aside") {
+            r.br_set_aside = static_cast<uint32_t>(std::strtoul(rest.c_str(), nullptr, 10));
         } else if (key == "empty-submissions") {
             r.br_empty_submissions =
                 static_cast<uint32_t>(std::strtoul(rest.c_str(), nullptr, 10));

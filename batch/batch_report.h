@@ -102,6 +102,7 @@ struct BatchReport {
     uint32_t br_skipped;                      // files in directories that are no sources
     std::string br_layout = {};               // the layout seen or given; "": plain, not shown
     uint32_t br_empty_submissions = 0;        // students without any file of the language
+    uint32_t br_set_aside = 0;                // earlier uploads of a file, not compared
 };
 
 // A limit on one of the two scores (--min, --fail-above): similarity

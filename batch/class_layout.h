@@ -6,6 +6,7 @@
 // Each decides which student a name belongs to.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,11 @@ ClassLayout find_layout(const std::vector<ArchiveEntry>& entries, const std::str
 
 // A student as the names show it.
 struct StudentName {
-    std::string sn_key;       // what all its names share: a folder's name, a prefix
+    std::string sn_key;       // its name: a folder's name, a prefix
+    std::string sn_group;     // what all its names share: a folder's name, "NAME_ID"
     std::string sn_person;    // the person's name when the layout shows it, else ""
     std::string sn_id;        // the platform's number for the student, else ""
+    uint64_t sn_upload;       // the upload's number where the prefix has one, else 0
     size_t sn_length;         // the bytes of the first part that name the student
 };
 

@@ -525,9 +525,11 @@ struct Collector {
         // named: in a plain folder, a folder of notes is no student.
         bool counts_empty = split || layout != LAYOUT_PLAIN;
         std::string prefix = join(student_root, "");
+        std::set<const ArchiveEntry*> earlier = earlier_uploads(entries, prefix, layout);
+        report->br_set_aside += static_cast<uint32_t>(earlier.size());
         std::map<std::string, int> by_key;
         for (const ArchiveEntry& e : entries) {
-            if (e.ae_name.compare(0, prefix.size(), prefix) != 0)
+            if (e.ae_name.compare(0, prefix.size(), prefix) != 0 || earlier.count(&e))
                 continue;
             std::string rest = e.ae_name.substr(prefix.size());
             size_t slash = rest.find('/');
@@ -536,17 +538,19 @@ struct Collector {
             StudentName sn;
             int student = -1;
             if (student_of(layout, first, slash != std::string::npos || e.ae_folder, &sn)) {
-                auto found = by_key.find(sn.sn_key);
+                auto found = by_key.find(sn.sn_group);
                 if (found == by_key.end()) {
                     std::string shown = prefix + pseudonym();
                     student = add_student(prefix + sn.sn_key, shown, &sn, counts_empty);
-                    by_key[sn.sn_key] = student;
+                    by_key[sn.sn_group] = student;
                 } else {
                     student = found->second;
                 }
                 // The prefix layout names each upload with a number of
-                // its own: every first part gets its own rename.
-                if (args.ba_anonymize && first != sn.sn_key)
+                // its own, and a student's second platform folder (online
+                // text beside the files) is named apart: every first part
+                // gets its own rename.
+                if (args.ba_anonymize && first != students[student].st_key)
                     renames.emplace_back(prefix + first, students[student].st_shown +
                                                              first.substr(sn.sn_length));
                 if (!source)
@@ -564,6 +568,56 @@ struct Collector {
                          own_student(e.ae_name, prefix));
             }
         }
+    }
+
+    // Uploads that a later one of the same name replaces, in a layout by
+    // prefixes: a platform numbers each upload ("ada_12_7001_main.py",
+    // then "ada_12_7002_main-1.py" for the same file handed in again).
+    // The highest upload number wins, then the highest "-N".
+    static std::set<const ArchiveEntry*> earlier_uploads(const std::vector<ArchiveEntry>& entries,
+                                                         const std::string& prefix,
+                                                         ClassLayout layout) {
+        std::set<const ArchiveEntry*> earlier;
+        if (layout != LAYOUT_PREFIXES)
+            return earlier;
+        struct Latest {
+            const ArchiveEntry* lt_entry;
+            uint64_t lt_upload, lt_again;
+        };
+        std::map<std::pair<std::string, std::string>, Latest> latest;
+        for (const ArchiveEntry& e : entries) {
+            if (e.ae_folder || e.ae_path.empty() ||
+                e.ae_name.compare(0, prefix.size(), prefix) != 0)
+                continue;
+            std::string first = e.ae_name.substr(prefix.size());
+            StudentName sn;
+            if (first.find('/') != std::string::npos || !student_of(layout, first, false, &sn) ||
+                sn.sn_upload == 0)
+                continue;
+            std::string own = first.substr(sn.sn_length + 1);
+            uint64_t again = 0;
+            size_t dot = own.rfind('.');
+            size_t end = dot == std::string::npos || dot == 0 ? own.size() : dot;
+            size_t digits = end;
+            while (digits > 0 && end - digits < 9 && std::isdigit(static_cast<unsigned char>(
+                                                         own[digits - 1])))
+                --digits;
+            if (digits < end && digits >= 2 && own[digits - 1] == '-') {
+                again = std::stoull(own.substr(digits, end - digits));
+                own = own.substr(0, digits - 1) + own.substr(end);
+            }
+            Latest now{&e, sn.sn_upload, again};
+            auto [at, made] = latest.emplace(std::make_pair(sn.sn_group, own), now);
+            if (made)
+                continue;
+            Latest& kept = at->second;
+            bool newer = now.lt_upload != kept.lt_upload ? now.lt_upload > kept.lt_upload
+                                                         : now.lt_again > kept.lt_again;
+            earlier.insert(newer ? kept.lt_entry : now.lt_entry);
+            if (newer)
+                kept = now;
+        }
+        return earlier;
     }
 
     // With --anonymize, the name as shown: the longest rename that

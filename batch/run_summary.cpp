@@ -86,6 +86,9 @@ void print_summary(const BatchReport& r, uint64_t compared, long listed,
         line += " and " + counted(base_files, "base file", "base files");
     if (r.br_skipped != 0)
         line += " (" + counted(r.br_skipped, "file", "files") + " in directories skipped: no source)";
+    if (r.br_set_aside != 0)
+        line += " (" + counted(r.br_set_aside, "earlier upload", "earlier uploads") +
+                " of a file set aside: the latest is compared)";
     size_t with_nuls = 0;
     for (const BatchFile& b : r.br_files)
         with_nuls += b.bf_nul_bytes != 0;

@@ -31,6 +31,33 @@ FLAT = {"class/lovelaceada_123456_7890123_A.txt": A,
         "class/lovelaceada_123456_7890124_A2.txt": A,
         "class/byronbob_234567_7890125_work.zip": zip_bytes({"B.txt": B}),
         "class/grades.csv": "name,grade\n"}
+M = "moodle.zip/Assignment 1/"
+# A participant's file submission and online text: two folders, one student.
+PLUGIN = {"Ada": "Ada Lovelace_123456_assignsubmission_", "Bob": "Bob Byron_234567_assignsubmission_"}
+TWO_PLUGINS = zip_bytes({f"Assignment 1/{PLUGIN['Ada']}file_/A.txt": A,
+                         f"Assignment 1/{PLUGIN['Ada']}onlinetext_/online.txt": B,
+                         f"Assignment 1/{PLUGIN['Ada']}onlinetext_/onlinetext.html": "<p>x</p>",
+                         f"Assignment 1/{PLUGIN['Bob']}file_/B.txt": B})
+# A flat export of the same platform: the folder's name before each file's.
+MOODLE_FLAT = {f"flat/{PLUGIN['Ada']}file_A.txt": A, f"flat/{PLUGIN['Ada']}file_A2.txt": A,
+               f"flat/{PLUGIN['Bob']}file_B.txt": B}
+# Uploads by prefix, one late, one handed in again (B.txt, then B-1.txt).
+CANVAS = {"canvas/doejane_LATE_12345_7001_A.txt": A, "canvas/doejane_LATE_12345_7002_A2.txt": A,
+          "canvas/smithbob_20155_7003_B.txt": C, "canvas/smithbob_20155_7004_B-1.txt": B}
+
+
+def plugins_rows(a, b, online):
+    return (HEADER + row((18, 8), (18, 8), 3, 8, (4, 2), (a, b))
+            + row((8, 8), (8, 8), 1, 8, (2, 2), (online + "/online.txt", b + "/B.txt"), "  ")
+            + row((10, 8), (10, 5), 2, 5, (2, 1), (a + "/A.txt", b + "/B.txt"), "  "))
+
+
+def two_uploads(a, b, a1, a2, b1):
+    return (HEADER + row((20, 8), (20, 5), 4, 5, (4, 1), (a, b))
+            + row((10, 8), (10, 5), 2, 5, (2, 1), (a1, b1), "  ")
+            + row((10, 8), (10, 5), 2, 5, (2, 1), (a2, b1), "  "))
+
+
 LABELS = "name,group\nAda Lovelace,Group A\n234567,\"Group B, late\"\nNobody,Group C\n"
 
 
@@ -132,6 +159,36 @@ CASES = [
          + row((8, 10), (5, 5), 1, 5, (1, 1), ("outer/class/s02/B.txt", "old.zip/last/o02/A.txt"),
                "  "),
          stderr=summary(4, 4, 5, 3, (1, "outer/class/s01", "old.zip/last/o02"))),
+    Case(name="a participant's file submission and online text are one student",
+         args=["text", "-r", "4", "--submissions", "moodle.zip"], files={"moodle.zip": TWO_PLUGINS},
+         stdout=plugins_rows(M + PLUGIN["Ada"] + "file_", M + PLUGIN["Bob"] + "file_",
+                             M + PLUGIN["Ada"] + "onlinetext_"),
+         stderr=summary(3, 2, 2, 1, (1, M + PLUGIN["Ada"] + "file_", M + PLUGIN["Bob"] + "file_"))
+         .replace("2 submissions,", "2 submissions, layout: per-student folders,")),
+    Case(name="--anonymize gives a participant with two plugin folders one pseudonym",
+         args=["text", "-r", "4", "--submissions", "--anonymize", "moodle.zip"],
+         files={"moodle.zip": TWO_PLUGINS},
+         stdout=plugins_rows(M + "S001", M + "S002", M + "S001_assignsubmission_onlinetext_"),
+         stderr=summary(3, 2, 2, 1, (1, M + "S001", M + "S002"))
+         .replace("2 submissions,", "2 submissions, layout: per-student folders,")),
+    Case(name="a flat export named by the platform's folders: a student per name and number",
+         args=["text", "-r", "4", "--submissions", "flat"], files=MOODLE_FLAT,
+         stdout=two_uploads("flat/Ada Lovelace_123456", "flat/Bob Byron_234567",
+                            "flat/" + PLUGIN["Ada"] + "file_A.txt",
+                            "flat/" + PLUGIN["Ada"] + "file_A2.txt",
+                            "flat/" + PLUGIN["Bob"] + "file_B.txt"),
+         stderr=summary(3, 2, 2, 1, (25 / 28, "flat/Ada Lovelace_123456", "flat/Bob Byron_234567"))
+         .replace("2 submissions,", "2 submissions, layout: per-student file-name prefixes,")),
+    Case(name="late uploads are the student's, labels by number; the latest upload of a name",
+         args=["text", "-r", "4", "--submissions", "--labels", "labels.csv", "canvas"],
+         files={**CANVAS, "labels.csv": "name,group\n20155,G2\n12345,G1\n"},
+         stdout=two_uploads("canvas/doejane_12345 [G1]", "canvas/smithbob_20155 [G2]",
+                            "canvas/doejane_LATE_12345_7001_A.txt [G1]",
+                            "canvas/doejane_LATE_12345_7002_A2.txt [G1]",
+                            "canvas/smithbob_20155_7004_B-1.txt [G2]"),
+         stderr=summary(3, 2, 2, 1, (25 / 28, "canvas/doejane_12345", "canvas/smithbob_20155"),
+                        extra=" (1 earlier upload of a file set aside: the latest is compared)")
+         .replace("2 submissions,", "2 submissions, layout: per-student file-name prefixes,")),
     Case(name="files that make one submission: said, and status 1",
          args=["text", "-r", "4", "--submissions", "class"],
          files={"class/s01/A.txt": A, "class/s01/B.txt": B, "class/grades.csv": "name\n"},
