@@ -131,8 +131,28 @@ struct Reader {
     uint64_t total = 0;              // uncompressed bytes so far
     bool stopped = false;            // the total limit is reached
     std::map<std::string, size_t> folders;   // folder entries made, by name: their index
+    std::vector<std::string>* notes = nullptr;
+    // File entries made, by name: their index.  A name met again (a tar
+    // appended to with tar -r) replaces the entry, as extraction would.
+    std::map<std::string, size_t> files;
+    std::vector<size_t> replaced;
 
     void error(const std::string& message) { errors->push_back(message); }
+
+    void add_file(ArchiveEntry entry) {
+        auto [at, made] = files.emplace(entry.ae_name, out->size());
+        if (!made) {
+            ArchiveEntry& old = (*out)[at->second];
+            if (!old.ae_path.empty() && old.ae_link.empty())
+                unlink(old.ae_path.c_str());
+            if (notes != nullptr)
+                notes->push_back(entry.ae_name + ": held twice in the archive; the last one is "
+                                 "read, as extraction takes it");
+            replaced.push_back(at->second);
+            at->second = out->size();
+        }
+        out->push_back(std::move(entry));
+    }
 
     void total_reached() {
         if (!stopped)
@@ -228,7 +248,7 @@ struct Reader {
             unlink(path.c_str());
             return;
         }
-        out->push_back(ArchiveEntry{name, path, false, false, ""});
+        add_file(ArchiveEntry{name, path, false, false, ""});
     }
 
     void read_inner_archive(archive* a, archive_entry* e, const std::string& name, int depth) {
@@ -300,15 +320,17 @@ struct Reader {
         return true;
     }
 
-    // A link: true when it stays inside the archive.
-    bool link_inside(const std::string& clean, const char* target, bool hard) {
+    // A link: true when it stays inside the archive, with *resolved the
+    // member it names.  A hard link's target is named from the archive's
+    // root, a symbolic link's from the link's folder.
+    bool link_inside(const std::string& clean, const char* target, bool hard,
+                     std::string* resolved) {
         if (target == nullptr || *target == 0 || target[0] == '/')
             return false;
         std::string base;
         if (!hard && clean.rfind('/') != std::string::npos)
             base = clean.substr(0, clean.rfind('/')) + "/";
-        std::string resolved;
-        return inside_name(base + target, &resolved);
+        return inside_name(base + target, resolved) && !resolved->empty();
     }
 
     void read_level(archive* a, const std::string& prefix, int depth) {
@@ -348,9 +370,12 @@ struct Reader {
                 continue;
             if (hard != nullptr || type == AE_IFLNK) {
                 const char* target = hard != nullptr ? hard : archive_entry_symlink(e);
-                if (!link_inside(clean, target, hard != nullptr))
+                std::string resolved;
+                if (!link_inside(clean, target, hard != nullptr, &resolved))
                     error(name + ": a link to " + (target ? target : "nothing") +
                           ", outside the archive; not followed");
+                else if (!is_archive_name(clean) && want.aw_wanted(name, want.aw_context))
+                    add_file(ArchiveEntry{name, "", false, false, "", prefix + "/" + resolved});
                 continue;
             }
             if (type != AE_IFREG)
@@ -358,7 +383,7 @@ struct Reader {
             bool inner = is_archive_name(clean);
             bool wanted = !inner && want.aw_wanted(name, want.aw_context);
             if (!inner && !wanted) {
-                out->push_back(ArchiveEntry{name, "", false, false, ""});
+                add_file(ArchiveEntry{name, "", false, false, ""});
                 skip_member(a, e);
                 continue;
             }
@@ -377,10 +402,40 @@ struct Reader {
 
 }  // namespace
 
+// Each link to a file of the archive given that file's member (through
+// links to links, a few deep); a link to anything else (a folder, a
+// member not read) is left without one, as a file the batch does not read.
+static void resolve_links(std::vector<ArchiveEntry>* out, size_t from) {
+    std::map<std::string, size_t> by_name;
+    for (size_t k = from; k < out->size(); ++k)
+        if (!(*out)[k].ae_folder)
+            by_name[(*out)[k].ae_name] = k;
+    for (size_t k = from; k < out->size(); ++k) {
+        ArchiveEntry& link = (*out)[k];
+        if (link.ae_link.empty())
+            continue;
+        std::string target = link.ae_link;
+        for (int hop = 0; hop < 8; ++hop) {
+            auto at = by_name.find(target);
+            if (at == by_name.end())
+                break;
+            const ArchiveEntry& to = (*out)[at->second];
+            if (to.ae_link.empty()) {
+                link.ae_path = to.ae_path;
+                link.ae_link = to.ae_path.empty() ? "" : target;
+                break;
+            }
+            target = to.ae_link;
+        }
+        if (link.ae_path.empty())
+            link.ae_link.clear();
+    }
+}
+
 bool read_archive(const std::string& path, const std::string& name, const ArchiveLimits& limits,
                   const ArchiveWant& want, std::vector<ArchiveEntry>* out,
-                  std::vector<std::string>* errors) {
-    Reader reader{limits, want, out, errors, name, 0, false, {}};
+                  std::vector<std::string>* errors, std::vector<std::string>* notes) {
+    Reader reader{limits, want, out, errors, name, 0, false, {}, notes, {}, {}};
     archive* a = new_reader();
     size_t before = out->size();
     bool opened = archive_read_open_filename(a, path.c_str(), 1 << 16) == ARCHIVE_OK;
@@ -389,6 +444,11 @@ bool read_archive(const std::string& path, const std::string& name, const Archiv
     else
         reader.read_level(a, name, 0);
     archive_read_free(a);
+    // What a later member of the same name replaced is gone.
+    std::sort(reader.replaced.begin(), reader.replaced.end());
+    for (size_t k = reader.replaced.size(); k-- > 0;)
+        out->erase(out->begin() + static_cast<long>(reader.replaced[k]));
     std::sort(out->begin() + static_cast<long>(before), out->end(), walk_order);
+    resolve_links(out, before);
     return opened;
 }

@@ -65,6 +65,7 @@ struct WalkRules {
     const std::vector<std::string>* wr_extensions;
     const std::vector<std::string>* wr_excludes;
     ArchiveLimits wr_limits;
+    std::vector<std::string>* wr_notes;   // what archives tell beside errors
 };
 
 static bool excluded(const std::string& name, const void* context) {
@@ -108,10 +109,13 @@ static void read_archive_entries(const std::string& path, const std::string& nam
     size_t first = out->size();
     out->push_back(ArchiveEntry{name, "", true, false, identity(path)});
     ArchiveWant want{wanted, excluded, &rules};
-    read_archive(path, name, rules.wr_limits, want, out, errors);
+    read_archive(path, name, rules.wr_limits, want, out, errors, rules.wr_notes);
     std::string id = identity(path);
+    // A link reads its target's member: it is that file, as on disk.
     for (size_t k = first + 1; k < out->size(); ++k)
-        (*out)[k].ae_identity = id + (*out)[k].ae_name.substr(name.size());
+        (*out)[k].ae_identity =
+            id + ((*out)[k].ae_link.empty() ? (*out)[k].ae_name : (*out)[k].ae_link)
+                     .substr(name.size());
 }
 
 // Every entry under the open folder dir_fd (shown as dir) in walk order:
@@ -277,6 +281,8 @@ struct Collector {
     std::map<int, int> same_copies;          // a file -> the other students found holding it
     std::set<std::string> base_files;   // identities of the base files
     std::map<std::string, Walked> walks;
+    std::set<std::string> archive_links;     // archive members that are links to files
+    std::vector<std::string> notes;          // told, not errors
     std::vector<Student> students;
     std::vector<int> file_student;      // per file: its student, -1 for base files
     std::vector<int> submission_student;
@@ -362,6 +368,9 @@ struct Collector {
             walk(arg, rules, &w.wk_entries, &w.wk_errors, SIZE_MAX);
         else
             read_archive_entries(arg, arg, rules, &w.wk_entries, &w.wk_errors);
+        for (const ArchiveEntry& e : w.wk_entries)
+            if (!e.ae_link.empty())
+                archive_links.insert(e.ae_name);
         probe_entries(w.wk_entries);
         return w;
     }
@@ -428,7 +437,8 @@ struct Collector {
         int f = first->second;
         const BatchFile original = report->br_files[f];
         if (file_student[f] < 0 || file_student[f] == student || original.bf_unreadable ||
-            (!is_link(name) && !is_link(original.bf_name)))
+            (!is_link(name) && !is_link(original.bf_name) && !archive_links.count(name) &&
+             !archive_links.count(original.bf_name)))
             return;
         students[student].st_source = true;
         if (submission == OWN_SUBMISSION)
@@ -690,6 +700,8 @@ struct Collector {
                     anonymized(report->br_submissions[s].sb_name);
         for (std::string& e : *errors)
             e = anonymized(e);
+        for (std::string& n : notes)
+            n = anonymized(n);
     }
 };
 
@@ -697,8 +709,10 @@ struct Collector {
 
 bool collect_files(const BatchArgs& args, BatchReport* report,
                    std::vector<std::string>* errors, std::string* fatal) {
-    Collector c{args, report, errors, {&args.ba_extensions, &args.ba_excludes, args.ba_limits},
-                {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    Collector c{args, report, errors,
+                {&args.ba_extensions, &args.ba_excludes, args.ba_limits, nullptr},
+                {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    c.rules.wr_notes = &c.notes;
     c.note_base_files(args.ba_base_args);
     c.add_side(args.ba_new_args, ROLE_NEW, args.ba_submissions);
     c.add_side(args.ba_old_args, ROLE_OLD, args.ba_submissions);
@@ -730,6 +744,8 @@ bool collect_files(const BatchArgs& args, BatchReport* report,
                                  .c_str());
     }
     c.finish();
+    for (const std::string& n : c.notes)
+        std::fprintf(stderr, "tokalike-batch: %s\n", shown_name(n).c_str());
     if (!args.ba_anonymize_key.empty()) {
         std::vector<std::pair<std::string, std::string>> key;
         for (const Student& st : c.students)

@@ -11,7 +11,8 @@ import zipfile
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from archive_build import Link, Tar, Zip, damaged, encrypted, tar_bytes, zip_bytes  # noqa: E402
+from archive_build import (HardLink, Link, Tar, Zip, damaged, encrypted, tar_bytes,  # noqa: E402
+                           zip_bytes)
 from batch_table import HEADER, row, summary  # noqa: E402
 from tokalike_case import Case  # noqa: E402
 
@@ -136,6 +137,37 @@ CASES = [
          "tokalike-batch: class.tar/s03/abs.txt: a link to /etc/passwd, outside the archive; "
          "not followed\n" + listed("class.tar/s01/A.txt", "class.tar/s02/B.txt")["stderr"],
          status=1),
+    *[Case(name=f"a {kind} to a classmate's file in {archive} is that file, as in a folder",
+           args=["text", "-r", "4", "--submissions", archive],
+           files={archive: data} if data else {"d/s01/A.txt": A, "d/s02/B.txt": B},
+           setup=[] if data else ["mkdir d/s03 && ln -s ../s01/A.txt d/s03/A.txt"],
+           stdout=HEADER + row((10, 10), (10, 10), 1, 10, (2, 2), (f"{archive}/s01", f"{archive}/s03"))
+           + row((10, 10), (10, 10), 1, 10, (2, 2), (f"{archive}/s01/A.txt", f"{archive}/s03/A.txt"),
+                 "  ")
+           + row((10, 8), (10, 5), 2, 5, (2, 1), (f"{archive}/s01", f"{archive}/s02"))
+           + row((10, 8), (10, 5), 2, 5, (2, 1), (f"{archive}/s01/A.txt", f"{archive}/s02/B.txt"),
+                 "  ")
+           + row((8, 10), (5, 5), 1, 5, (1, 1), (f"{archive}/s02", f"{archive}/s03"))
+           + row((8, 10), (5, 5), 1, 5, (1, 1), (f"{archive}/s02/B.txt", f"{archive}/s03/A.txt"),
+                 "  "),
+           stderr=f"tokalike-batch: {archive}/s03/A.txt: the same file as {archive}/s01/A.txt, "
+           "compared as a pair of their submissions\n"
+           + summary(3, 3, 3, 3, (1, f"{archive}/s01", f"{archive}/s03")))
+      for kind, archive, data in [
+          ("hard link", "class.tar", tar_bytes({"s01/A.txt": A, "s02/B.txt": B,
+                                                "s03/A.txt": HardLink("s01/A.txt")}, "w")),
+          ("symbolic link", "class.zip", zip_bytes({"s01/A.txt": A, "s02/B.txt": B,
+                                                    "s03/A.txt": Link("../s01/A.txt")})),
+          ("symbolic link", "d", None)]],
+    Case(name="a member name held twice (tar -r): the last one is read, and the duplicate named",
+         args=["text", "-r", "4", "class.tar"],
+         files={"class.tar": tar_bytes([("s01/A.txt", A), ("s02/B.txt", C), ("s03/C.txt", C),
+                                        ("s02/B.txt", B)], "w")},
+         stdout=HEADER + row((10, 8), (10, 5), 2, 5, (2, 1), ("class.tar/s01/A.txt",
+                                                              "class.tar/s02/B.txt")),
+         stderr="tokalike-batch: class.tar/s02/B.txt: held twice in the archive; the last one is "
+         "read, as extraction takes it\n"
+         + summary(3, 3, 3, 1, (15 / 18, "class.tar/s01/A.txt", "class.tar/s02/B.txt"))),
     hostile("a link out of a zip is named and not followed", {"s02/out.txt": Link("/etc/passwd")},
             ["class.zip/s02/out.txt: a link to /etc/passwd, outside the archive; not followed"]),
     hostile("a member over --max-member-size is named and skipped",
