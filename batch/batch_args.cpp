@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 
 #include "batch/languages.h"
+#include "batch/output_file.h"
 #include "batch/output_paths.h"
 #include "batch/text_escape.h"
 
@@ -424,6 +425,16 @@ BatchArgs parse_batch_args(int argc, char** argv) {
         std::string refusal = path->empty() ? "" : output_refusal(a, option, *path);
         if (!refusal.empty())
             usage_error(refusal);
+    }
+    // A report that cannot be written is known before the class is
+    // compared, not after.
+    for (const std::string* path : {&a.ba_json, &a.ba_html, &a.ba_anonymize_key}) {
+        std::string why = path->empty() ? "" : output_unwritable(*path);
+        if (!why.empty()) {
+            std::fprintf(stderr, "tokalike-batch: %s\n",
+                         shown_name("cannot write " + *path + ": " + why).c_str());
+            std::exit(1);
+        }
     }
     if (a.ba_jobs == 0) {
         unsigned n = std::thread::hardware_concurrency();

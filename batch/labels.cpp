@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "batch/output_file.h"
+
 namespace {
 
 std::string trimmed(const std::string& s) {
@@ -125,17 +127,12 @@ bool read_labels(const std::string& path, std::vector<LabelRow>* rows, std::stri
 bool write_key(const std::string& path,
                const std::vector<std::pair<std::string, std::string>>& pairs,
                std::string* error) {
-    FILE* f = std::fopen(path.c_str(), "w");
-    if (f == nullptr) {
-        *error = "cannot write " + path + ": " + std::strerror(errno);
+    OutputFile output;
+    if (!open_output(path, &output, error))
         return false;
-    }
+    FILE* f = output.of_file;
     std::fputs("pseudonym,name\n", f);
     for (const auto& [pseudonym, name] : pairs)
         std::fprintf(f, "%s,%s\n", csv_field(pseudonym).c_str(), csv_field(name).c_str());
-    if (std::fclose(f) != 0) {
-        *error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return close_output(&output, error);
 }

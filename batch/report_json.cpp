@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "batch/output_file.h"
 #include "batch/text_escape.h"
 
 // A JSON string literal, by the one writer the HTML view uses too.
@@ -58,12 +59,10 @@ static void passage(FILE* f, const BatchReport& r, const PairReport& pair, const
 
 bool write_json_report(const BatchReport& r, const std::string& path, const ScoreLimit& min,
                        std::string* error) {
-    bool to_stdout = path == "-";
-    FILE* f = to_stdout ? stdout : std::fopen(path.c_str(), "w");
-    if (f == nullptr) {
-        *error = "cannot write " + path + ": " + std::strerror(errno);
+    OutputFile output;
+    if (!open_output(path, &output, error))
         return false;
-    }
+    FILE* f = output.of_file;
     std::fprintf(f, "{\n\"language\": %s,\n\"program_options\": [",
                  json_string(r.br_language).c_str());
     for (size_t i = 0; i < r.br_options.size(); ++i)
@@ -151,10 +150,5 @@ bool write_json_report(const BatchReport& r, const std::string& path, const Scor
                      b.bs_base_first, b.bs_base_last, b.bs_tokens);
     }
     std::fputs("\n]\n}\n", f);
-    bool ok = std::ferror(f) == 0;
-    if (to_stdout ? std::fflush(f) != 0 : std::fclose(f) != 0)
-        ok = false;
-    if (!ok)
-        *error = "cannot write " + path;
-    return ok;
+    return close_output(&output, error);
 }

@@ -120,6 +120,17 @@ CASES = [
          args=["text", "--html", "d"], files={"d/A.txt": A},
          **refused("no files given: --html took d as the file to write; the report's own "
                    "name goes right after --html (--html report.html d)")),
+    Case(name="an output in a folder that does not exist is named before anything is compared",
+         args=["text", "-r", "4", "--json", "none/r.json", "A.txt", "B.txt"], files=PAIR,
+         stderr="tokalike-batch: cannot write none/r.json: No such file or directory\n", status=1),
+    Case(name="an output that is a folder is named before anything is compared",
+         args=["text", "-r", "4", "--html", "out", "A.txt", "B.txt"],
+         files={**PAIR, "out/keep": "x"},
+         stderr="tokalike-batch: cannot write out: Is a directory\n", status=1),
+    Case(name="a write that fails gives the system's reason",
+         args=["text", "-r", "4", "--json", "/dev/full", "A.txt", "B.txt"], files=PAIR,
+         stdout=listed(), stderr="tokalike-batch: cannot write /dev/full: No space left on "
+         "device\n" + ranked(), status=1),
     Case(name="--html inside a class folder is refused, by any path to it",
          args=["text", "--html", "d/../d/r.html", "d"], files={"d/A.txt": A, "d/B.txt": B},
          **refused("--html d/../d/r.html lies inside d, a folder compared: write it outside "
