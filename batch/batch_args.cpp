@@ -49,6 +49,7 @@ static const char usage_text[] =
     "  --fail-above [coverage=]SCORE   exit with status 2 when a pair's score is above SCORE\n"
     "  --json FILE        write every pair and run as JSON (\"-\": to standard output, no table)\n"
     "  --html FILE        write a side-by-side view as one HTML file\n"
+    "  --csv FILE         write the table as CSV (\"-\": to standard output, no table)\n"
     "  --ext LIST         extensions searched for in directories, comma-separated\n"
     "  --exclude GLOB     leave out files and folders whose name matches (repeatable)\n"
     "  --layout NAME      how students are laid out: %s\n"
@@ -97,7 +98,7 @@ const LongOption long_options[] = {
     {"exclude", true, true},     {"layout", true, true},       {"labels", true, true},
     {"anonymize", false, true},  {"anonymize-key", true, true},
     {"max-member-size", true, true}, {"max-archive-size", true, true},
-    {"max-nesting", true, true},
+    {"max-nesting", true, true}, {"csv", true, false},
 };
 
 // The long option a word names ("--json" or "--json=x.json"), or nullptr.
@@ -245,6 +246,8 @@ struct Parser {
             a->ba_fail_above = parse_limit(name, v);
         } else if (n == "json") {
             a->ba_json = v;
+        } else if (n == "csv") {
+            a->ba_csv = v;
         } else if (n == "html") {
             if (std::strcmp(v, "-") == 0)
                 usage_error("option --html needs a file name: the page is not written to "
@@ -408,7 +411,8 @@ BatchArgs parse_batch_args(int argc, char** argv) {
         std::string slip;
         for (const auto& [option, path] : {std::pair<const char*, const std::string*>{
                                                "--json", &a.ba_json},
-                                           {"--html", &a.ba_html}})
+                                           {"--html", &a.ba_html},
+                                           {"--csv", &a.ba_csv}})
             if (slip.empty())
                 slip = taken_input(option, *path);
         usage_error((a.ba_old_args.empty()
@@ -421,6 +425,7 @@ BatchArgs parse_batch_args(int argc, char** argv) {
     for (const auto& [option, path] : {std::pair<const char*, const std::string*>{
                                            "--json", &a.ba_json},
                                        {"--html", &a.ba_html},
+                                       {"--csv", &a.ba_csv},
                                        {"--anonymize-key", &a.ba_anonymize_key}}) {
         std::string refusal = path->empty() ? "" : output_refusal(a, option, *path);
         if (!refusal.empty())
@@ -428,7 +433,9 @@ BatchArgs parse_batch_args(int argc, char** argv) {
     }
     // A report that cannot be written is known before the class is
     // compared, not after.
-    for (const std::string* path : {&a.ba_json, &a.ba_html, &a.ba_anonymize_key}) {
+    if (a.ba_json == "-" && a.ba_csv == "-")
+        usage_error("--json - and --csv - both write to standard output: give one a file name");
+    for (const std::string* path : {&a.ba_json, &a.ba_html, &a.ba_csv, &a.ba_anonymize_key}) {
         std::string why = path->empty() ? "" : output_unwritable(*path);
         if (!why.empty()) {
             std::fprintf(stderr, "tokalike-batch: %s\n",

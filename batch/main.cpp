@@ -34,6 +34,7 @@
 #include "batch/report_table.h"
 #include "batch/run_summary.h"
 #include "batch/program_io.h"
+#include "batch/report_csv.h"
 #include "batch/spawn.h"
 #include "batch/text_escape.h"
 #include "batch/token_index.h"
@@ -713,8 +714,11 @@ int main(int argc, char** argv) {
     // The files first: a reader of the table that stops early (| head)
     // must not cost them.
     std::string error;
-    bool json_to_stdout = args.ba_json == "-";
+    bool json_to_stdout = args.ba_json == "-" || args.ba_csv == "-";
     if (!args.ba_json.empty() && !write_json_report(report, args.ba_json, args.ba_min, &error))
+        report_error(error);
+    if (!args.ba_csv.empty() &&
+        !write_csv_report(report, args.ba_csv, args.ba_min, args.ba_top, args.ba_all, &error))
         report_error(error);
     if (!args.ba_html.empty()) {
         // A page without a source it should show is no complete report.

@@ -687,7 +687,8 @@ function tableCsv() {
   function field(value) {
     var text = String(value);
     if (/^[=+\-@\t\r]/.test(text)) text = "'" + text;
-    return /[",\r\n]/.test(text) ? '"' + text.replace(/"/g, '""') + '"' : text;
+    // Quoted when it holds any separator a spreadsheet may split on.
+    return /[",;\t\r\n]/.test(text) ? '"' + text.replace(/"/g, '""') + '"' : text;
   }
   var what = bySubmission ? 'submission' : 'file';
   var lines = [['rank', what + ' a', what + ' b', 'similarity', 'coverage', 'tokens a', 'tokens b', 'runs',

@@ -50,6 +50,10 @@ def refused(message):
     return dict(stderr=f"tokalike-batch: {message}\n" + TRY, status=1)
 
 
+CSV_HEAD = ("rank,{0} a,{0} b,similarity,coverage,tokens a,tokens b,runs,longest,covered a,"
+            "covered b\r\n")
+
+
 PNG = b"\x89PNG\r\n\x1a\n" + b"\x00\x00\x00\x0dIHDR"
 CASES = [
     Case(name="options after the files", args=["text", "A.txt", "B.txt", "-r", "4", "--top", "1"],
@@ -160,6 +164,30 @@ CASES = [
     Case(name="a backslash in a name is doubled, a newline written \\n",
          args=["text", "-r", "4", "a\\b.txt", "c\nd.txt"], files={"a\\b.txt": A, "c\nd.txt": B},
          stdout=listed("a\\\\b.txt", "c\\nd.txt"), stderr=ranked("a\\\\b.txt", "c\\nd.txt")),
+    Case(name="--csv - writes the table as CSV instead: a field with a separator quoted, a "
+         "formula's first character after an apostrophe",
+         args=["text", "-r", "4", "--csv", "-", "--labels", "l.csv", "A.txt", "=B.txt"],
+         files={"A.txt": A, "=B.txt": B, "l.csv": 'name,group\nA.txt,"G1;=1+1;@SUM(1)"\n'},
+         stdout=CSV_HEAD.format("file") + '1,"A.txt [G1;=1+1;@SUM(1)]",\'=B.txt,0.833,1.000,10,8,'
+         '2,5,10,5\r\n', stderr=ranked("A.txt", "=B.txt")),
+    Case(name="--csv FILE by submissions: the submission pairs the table lists, quotes doubled; "
+         "a pipe is written in place, before the table",
+         args=["text", "-r", "4", "--submissions", "--csv", "/dev/stdout", "d"],
+         files={"d/s\"1/A.txt": A, "d/s,2/B.txt": B},
+         stdout=CSV_HEAD.format("submission") + '1,"d/s""1","d/s,2",0.833,1.000,10,8,2,5,10,5\r\n'
+         + HEADER + row((10, 8), (10, 5), 2, 5, (2, 1), ('d/s"1', "d/s,2"))
+         + row((10, 8), (10, 5), 2, 5, (2, 1), ('d/s"1/A.txt', "d/s,2/B.txt"), "  "),
+         stderr=summary(2, 2, 1, 1, (15 / 18, 'd/s"1', "d/s,2"))),
+    Case(name="--csv - lists what the table would: --top 2 of eleven files",
+         args=["text", "-r", "4", "--max-shared", "0", "--top", "2", "--csv", "-"] + sorted(ELEVEN),
+         files=ELEVEN,
+         stdout=CSV_HEAD.format("file") + "".join(
+             f"{k + 1},{a},{b},0.455,0.455,11,11,1,5,5,5\r\n"
+             for k, (a, b) in enumerate(ELEVEN_PAIRS[:2])),
+         stderr=summary(11, 11, 55, 2, (10 / 22, "f01.txt", "f02.txt"))),
+    Case(name="--json - and --csv - cannot both go to standard output",
+         args=["text", "--json", "-", "--csv", "-", "A.txt", "B.txt"], files=PAIR,
+         **refused("--json - and --csv - both write to standard output: give one a file name")),
     Case(name="the table lists the top 50 pairs by default and says how many it left out",
          args=["text", "-r", "4", "--max-shared", "0"] + sorted(ELEVEN), files=ELEVEN,
          stdout=eleven_rows(50) + "... and 5 more pairs of similarity below 0.5: --all lists "

@@ -826,6 +826,32 @@ def check_notebook(browser, bin_dir, work):
     check("notebook: no errors on the page", not browser.errors(), repr(browser.errors()))
 
 
+def check_csv(browser, bin_dir, work):
+    """The page's CSV download and --csv of the same class agree byte for
+    byte: labels holding a separator are quoted, and a name that would be
+    a formula begins with an apostrophe."""
+    for name, text in (("s1/a.txt", "p q r s t\np q r s t\n"), ("=s2/b.txt", "p q r s t\nu v w\n"),
+                       ("s3/c.txt", "p q r s t\nk l m\n")):
+        os.makedirs(os.path.join(work, "class", os.path.dirname(name)), exist_ok=True)
+        with open(os.path.join(work, "class", name), "w") as f:
+            f.write(text)
+    with open(os.path.join(work, "labels.csv"), "w") as f:
+        f.write('name,group\ns1,"G1;=1+1;@SUM(1)"\ns3,"G3, late"\n')
+    page = os.path.join(work, "csv.html")
+    subprocess.run([os.path.join(bin_dir, "tokalike-batch"), "text", "-r", "4", "--submissions",
+                    "--labels", "labels.csv", "--all", "--html", page, "--csv", "pairs.csv",
+                    "class"], cwd=work, capture_output=True, check=True)
+    with open(os.path.join(work, "pairs.csv"), newline="") as f:
+        written = f.read()
+    browser.open(page)
+    shown = browser.driver.execute_script("return window.tokalikeView.csv()")
+    check("CSV: the page's download is what --csv writes", shown == written,
+          f"{shown!r} against {written!r}")
+    check("CSV: a field with a separator is quoted, a formula's first character kept apart",
+          '"class/s1 [G1;=1+1;@SUM(1)]"' in written and "'=s2" not in written and
+          '"class/s3 [G3, late]"' in written and written.count("\r\n") == 4, repr(written))
+
+
 READ_DIFFS = """
 var entry = document.querySelector('#passage-list .plist button');
 var renames = entry.querySelector('.renames'), literals = entry.querySelector('.literals');
@@ -886,7 +912,7 @@ def main():
     browser = Browser(width=1400, height=860)
     try:
         with tempfile.TemporaryDirectory(prefix="tokalike-html-") as work:
-            for part in ("batch", "hand", "second", "template", "notebook", "diffs"):
+            for part in ("batch", "hand", "second", "template", "notebook", "diffs", "csv"):
                 os.makedirs(os.path.join(work, part))
             check_class(browser, os.path.abspath(options.bin_dir), os.path.join(work, "batch"))
             check_limits(browser, os.path.abspath(options.bin_dir), os.path.join(work, "batch"))
@@ -895,6 +921,7 @@ def main():
             check_template(browser, os.path.abspath(options.bin_dir), os.path.join(work, "template"))
             check_notebook(browser, os.path.abspath(options.bin_dir), os.path.join(work, "notebook"))
             check_diffs(browser, os.path.abspath(options.bin_dir), os.path.join(work, "diffs"))
+            check_csv(browser, os.path.abspath(options.bin_dir), os.path.join(work, "csv"))
     finally:
         browser.close()
     return outcome("the HTML view in Chromium")
