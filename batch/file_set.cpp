@@ -731,6 +731,10 @@ bool collect_files(const BatchArgs& args, BatchReport* report,
         std::vector<LabelRow> rows;
         if (!read_labels(args.ba_labels, &rows, fatal))
             return false;
+        if (rows.empty())
+            std::fprintf(stderr, "tokalike-batch: %s\n",
+                         shown_name(args.ba_labels + ": no row of a name and a label, so no "
+                                                     "label is shown").c_str());
         c.apply_labels(&rows);
         for (const LabelRow& row : rows)
             if (!row.lr_used)
