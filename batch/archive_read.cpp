@@ -292,7 +292,8 @@ struct Reader {
     // The parts of a clean name: false when it is hidden (a part begins
     // with ".", or is __MACOSX), or excluded (it or a folder above it); folders above it
     // are entered, and one holding .git is marked a repository.
-    bool visible(const std::string& prefix, const std::string& clean, bool is_folder) {
+    bool visible(const std::string& prefix, const std::string& clean, bool is_folder,
+                 bool is_file = false) {
         size_t from = 0;
         for (;;) {
             size_t slash = clean.find('/', from);
@@ -308,8 +309,11 @@ struct Reader {
                     add_folder(prefix, true);
                 return false;
             }
-            if (want.aw_excluded(upto, want.aw_context))
+            if (want.aw_excluded(upto, want.aw_context)) {
+                if (is_file && want.aw_set_aside != nullptr)
+                    want.aw_set_aside(prefix + "/" + clean, want.aw_context);
                 return false;
+            }
             if (slash == std::string::npos)
                 break;
             add_folder(upto, false);
@@ -366,7 +370,7 @@ struct Reader {
             last = name;
             const char* hard = archive_entry_hardlink(e);
             mode_t type = archive_entry_filetype(e);
-            if (!visible(prefix, clean, type == AE_IFDIR))
+            if (!visible(prefix, clean, type == AE_IFDIR, type == AE_IFREG))
                 continue;
             if (hard != nullptr || type == AE_IFLNK) {
                 const char* target = hard != nullptr ? hard : archive_entry_symlink(e);

@@ -50,6 +50,9 @@ struct ArchiveWant {
     bool (*aw_wanted)(const std::string& name, const void* context);
     bool (*aw_excluded)(const std::string& name, const void* context);
     const void* aw_context;
+    // Told of each file member that aw_excluded hid (it or a folder above
+    // it), right after the aw_excluded call that hid it; may be null.
+    void (*aw_set_aside)(const std::string& name, const void* context) = nullptr;
 };
 
 // Reads the archive at path, shown as name; entries in *out, one message

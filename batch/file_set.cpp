@@ -66,19 +66,69 @@ struct WalkRules {
     const std::vector<std::string>* wr_excludes;
     ArchiveLimits wr_limits;
     std::vector<std::string>* wr_notes;   // what archives tell beside errors
+    // Per --exclude pattern: the files of the language it set aside, and
+    // whether it matched any name at all; the pattern that matched last.
+    std::vector<uint64_t>* wr_set_aside;
+    std::vector<char>* wr_matched;
+    size_t* wr_last;
 };
 
 static bool excluded(const std::string& name, const void* context) {
     const WalkRules* rules = static_cast<const WalkRules*>(context);
-    for (const std::string& glob : *rules->wr_excludes)
-        if (fnmatch(glob.c_str(), name.c_str(), 0) == 0)
+    for (size_t k = 0; k < rules->wr_excludes->size(); ++k)
+        if (fnmatch((*rules->wr_excludes)[k].c_str(), name.c_str(), 0) == 0) {
+            if (rules->wr_matched != nullptr) {
+                (*rules->wr_matched)[k] = 1;
+                *rules->wr_last = k;
+            }
             return true;
+        }
     return false;
 }
 
 static bool wanted(const std::string& name, const void* context) {
     const WalkRules* rules = static_cast<const WalkRules*>(context);
     return has_extension(name, *rules->wr_extensions);
+}
+
+// A file hidden by the pattern excluded() matched last: counted when it is
+// one of the language.
+static void set_aside(const std::string& name, const void* context) {
+    const WalkRules* rules = static_cast<const WalkRules*>(context);
+    if (rules->wr_set_aside != nullptr && has_extension(name, *rules->wr_extensions))
+        ++(*rules->wr_set_aside)[*rules->wr_last];
+}
+
+// The files of the language below the open folder dir_fd, for a folder
+// that --exclude sets aside whole; names beginning with "." are not
+// counted, as the walk would not take them.
+static uint64_t wanted_below(int dir_fd, const WalkRules& rules, int depth) {
+    int list_fd = openat(dir_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* listing = list_fd < 0 ? nullptr : fdopendir(list_fd);
+    if (listing == nullptr) {
+        if (list_fd >= 0)
+            close(list_fd);
+        return 0;
+    }
+    uint64_t count = 0;
+    while (dirent* entry = readdir(listing)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        struct stat st;
+        if (fstatat(dir_fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode) && depth < 64) {
+            int sub = openat(dir_fd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub >= 0) {
+                count += wanted_below(sub, rules, depth + 1);
+                close(sub);
+            }
+        } else if (has_extension(entry->d_name, *rules.wr_extensions)) {
+            ++count;
+        }
+    }
+    closedir(listing);
+    return count;
 }
 
 // What makes two names one file: the path with links, "." and ".."
@@ -108,7 +158,7 @@ static void read_archive_entries(const std::string& path, const std::string& nam
                                  std::vector<std::string>* errors) {
     size_t first = out->size();
     out->push_back(ArchiveEntry{name, "", true, false, identity(path)});
-    ArchiveWant want{wanted, excluded, &rules};
+    ArchiveWant want{wanted, excluded, &rules, set_aside};
     read_archive(path, name, rules.wr_limits, want, out, errors, rules.wr_notes);
     std::string id = identity(path);
     // A link reads its target's member: it is that file, as on disk.
@@ -160,8 +210,20 @@ static void walk_at(int dir_fd, const std::string& dir, const WalkRules& rules,
         }
         // __MACOSX: what a Mac adds to a zip, left behind when it was
         // unpacked; skipped as in an archive.
-        if (name == "__MACOSX" || excluded(path, &rules))
+        if (name == "__MACOSX")
             continue;
+        if (excluded(path, &rules)) {
+            if (S_ISDIR(link.st_mode)) {
+                int sub = openat(dir_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                if (sub >= 0 && rules.wr_set_aside != nullptr)
+                    (*rules.wr_set_aside)[*rules.wr_last] += wanted_below(sub, rules, 0);
+                if (sub >= 0)
+                    close(sub);
+            } else {
+                set_aside(path, &rules);
+            }
+            continue;
+        }
         struct stat target;
         bool resolves = fstatat(dir_fd, name.c_str(), &target, 0) == 0;
         if (S_ISDIR(link.st_mode)) {
@@ -281,8 +343,6 @@ struct Collector {
     std::map<int, int> same_copies;          // a file -> the other students found holding it
     std::set<std::string> base_files;   // identities of the base files
     std::map<std::string, Walked> walks;
-    std::set<std::string> archive_links;     // archive members that are links to files
-    std::vector<std::string> notes;          // told, not errors
     std::vector<Student> students;
     std::vector<int> file_student;      // per file: its student, -1 for base files
     std::vector<int> submission_student;
@@ -297,6 +357,11 @@ struct Collector {
         uint64_t pb_nuls;      // count_nul_bytes()
     };
     std::map<std::string, Probe> probes;
+    std::set<std::string> archive_links = {};     // archive members that are links to files
+    std::vector<uint64_t> set_aside_counts = {};  // per --exclude pattern
+    std::vector<char> pattern_matched = {};
+    size_t last_pattern = 0;
+    std::vector<std::string> notes = {};          // told, not errors
 
     void probe_entries(const std::vector<ArchiveEntry>& entries) {
         std::vector<const std::string*> paths;
@@ -710,9 +775,15 @@ struct Collector {
 bool collect_files(const BatchArgs& args, BatchReport* report,
                    std::vector<std::string>* errors, std::string* fatal) {
     Collector c{args, report, errors,
-                {&args.ba_extensions, &args.ba_excludes, args.ba_limits, nullptr},
-                {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+                {&args.ba_extensions, &args.ba_excludes, args.ba_limits, nullptr, nullptr,
+                 nullptr, nullptr},
+                {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
     c.rules.wr_notes = &c.notes;
+    c.set_aside_counts.assign(args.ba_excludes.size(), 0);
+    c.pattern_matched.assign(args.ba_excludes.size(), 0);
+    c.rules.wr_set_aside = &c.set_aside_counts;
+    c.rules.wr_matched = &c.pattern_matched;
+    c.rules.wr_last = &c.last_pattern;
     c.note_base_files(args.ba_base_args);
     c.add_side(args.ba_new_args, ROLE_NEW, args.ba_submissions);
     c.add_side(args.ba_old_args, ROLE_OLD, args.ba_submissions);
@@ -746,6 +817,23 @@ bool collect_files(const BatchArgs& args, BatchReport* report,
                                              : ": no submission is named " + row.lr_name) +
                                         "; its label is not shown")
                                  .c_str());
+    }
+    // What each --exclude set aside: a pattern that matches nothing is
+    // most often one written for a part of a name, not the whole.
+    for (size_t k = 0; k < args.ba_excludes.size(); ++k) {
+        const std::string& glob = args.ba_excludes[k];
+        uint64_t n = c.set_aside_counts[k];
+        std::string told = "--exclude " + glob + ": ";
+        if (!c.pattern_matched[k]) {
+            told += "matches no name (names are matched whole, as shown";
+            if (glob.find('/') == std::string::npos && glob[0] != '*')
+                told += ": '*/" + glob + "' matches it in any folder";
+            told += ")";
+        } else {
+            told += std::to_string(n) + (n == 1 ? " file" : " files") + " of the language set "
+                    "aside";
+        }
+        c.notes.push_back(told);
     }
     c.finish();
     for (const std::string& n : c.notes)

@@ -210,7 +210,28 @@ CASES = [
                 "class/s02/B_test.txt": A,
                 "more.zip": zip_bytes({"s03/test/A.txt": A, "s03/x_test.txt": A, "s03/C.txt": C})},
          stdout=rows([("", "class/s01/A.txt", "class/s02/B.txt", "half")]),
-         stderr=summary(3, 3, 3, 1, (15 / 18, "class/s01/A.txt", "class/s02/B.txt"))),
+         stderr="tokalike-batch: --exclude */test/*: 2 files of the language set aside\n"
+         "tokalike-batch: --exclude *_test.txt: 2 files of the language set aside\n"
+         + summary(3, 3, 3, 1, (15 / 18, "class/s01/A.txt", "class/s02/B.txt"))),
+    Case(name="--exclude that matches no name says so, and how to match a name in any folder",
+         args=["text", "-r", "4", "--exclude", "tests", "--exclude", "test_*.txt",
+               "--exclude", "*/tests", "class.zip"],
+         files={"class.zip": zip_bytes({"s01/A.txt": A, "s01/tests/A.txt": A,
+                                        "s01/tests/more/A2.txt": A, "s02/B.txt": B})},
+         stdout=rows([("", "class.zip/s01/A.txt", "class.zip/s02/B.txt", "half")]),
+         stderr="tokalike-batch: --exclude tests: matches no name (names are matched whole, as "
+         "shown: '*/tests' matches it in any folder)\n"
+         "tokalike-batch: --exclude test_*.txt: matches no name (names are matched whole, as "
+         "shown: '*/test_*.txt' matches it in any folder)\n"
+         "tokalike-batch: --exclude */tests: 2 files of the language set aside\n"
+         + summary(2, 2, 1, 1, (15 / 18, "class.zip/s01/A.txt", "class.zip/s02/B.txt"))),
+    Case(name="--exclude of a folder on disk counts the files below it",
+         args=["text", "-r", "4", "--exclude", "*/tests", "class"],
+         files={"class/s01/A.txt": A, "class/s01/tests/A.txt": A, "class/s01/tests/m/A2.txt": A,
+                "class/s01/tests/notes.md": "x", "class/s02/B.txt": B},
+         stdout=rows([("", "class/s01/A.txt", "class/s02/B.txt", "half")]),
+         stderr="tokalike-batch: --exclude */tests: 2 files of the language set aside\n"
+         + summary(2, 2, 1, 1, (15 / 18, "class/s01/A.txt", "class/s02/B.txt"))),
     Case(name="labels by the person's name and number, shown in the table; an unknown one named",
          args=["text", "-r", "4", "--submissions", "--labels", "labels.csv", "export.zip"],
          files={"export.zip": EXPORT, "labels.csv": LABELS},
