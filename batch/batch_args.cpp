@@ -376,13 +376,37 @@ BatchArgs parse_batch_args(int argc, char** argv) {
         usage_error("no language given: tokalike-batch LANG FILE|DIR..., LANG one of " +
                     language_names());
     const BatchLanguage* language = find_language(p.positional[0]);
-    if (language == nullptr)
+    if (language == nullptr) {
+        const BatchLanguage* meant = likely_language(p.positional[0]);
         usage_error(std::string("unknown language ") + p.positional[0] + " (" + language_names() +
-                    "): the language comes first, as in tokalike-batch pascal class");
+                    (meant != nullptr
+                         ? std::string("): did you mean ") + meant->bl_name + "?"
+                         : std::string("): the language comes first, as in tokalike-batch "
+                                       "pascal class")));
+    }
     // An alias stands for the language itself from here on.
     a.ba_language = language->bl_name;
-    if (a.ba_extensions.empty())
+    if (a.ba_extensions.empty()) {
         a.ba_extensions = language_extensions(*language);
+    } else {
+        // Another language's files run through this language's scanner
+        // give scores that mean nothing: asked for, but said.
+        for (const std::string& e : a.ba_extensions) {
+            const BatchLanguage* theirs = language_of_extension(e);
+            if (theirs != nullptr && theirs != language) {
+                bool ours = false;
+                for (const std::string& own : language_extensions(*language))
+                    ours = ours || own == e;
+                if (!ours)
+                    std::fprintf(stderr, "tokalike-batch: %s\n",
+                                 shown_name("--ext " + e + ": files ending in " + e + " are " +
+                                            theirs->bl_name + "'s (tokalike-batch " +
+                                            theirs->bl_name + " reads them); they are read as " +
+                                            language->bl_name + ", as asked")
+                                     .c_str());
+            }
+        }
+    }
     a.ba_program_options = program_option_words(a.ba_program);
 
     // Files after the last "/" are old files.

@@ -28,6 +28,7 @@
 #include "batch/class_layout.h"
 #include "batch/in_parallel.h"
 #include "batch/labels.h"
+#include "batch/languages.h"
 #include "batch/member_dir.h"
 #include "batch/nul_blanks.h"
 #include "batch/text_escape.h"
@@ -817,6 +818,47 @@ bool collect_files(const BatchArgs& args, BatchReport* report,
                                              : ": no submission is named " + row.lr_name) +
                                         "; its label is not shown")
                                  .c_str());
+    }
+    // A class of another language gives an empty table and a message per
+    // student: say what it does hold, and which program reads it.
+    {
+        size_t ours = 0;
+        for (const BatchFile& f : report->br_files)
+            ours += f.bf_role != ROLE_BASE;
+        std::map<const BatchLanguage*, std::pair<size_t, std::set<std::string>>> theirs;
+        for (const auto& [arg, w] : c.walks)
+            for (const ArchiveEntry& e : w.wk_entries) {
+                if (e.ae_folder || !e.ae_path.empty())
+                    continue;
+                size_t slash = e.ae_name.rfind('/');
+                size_t dot = e.ae_name.rfind('.');
+                if (dot == std::string::npos || (slash != std::string::npos && dot < slash + 2))
+                    continue;
+                std::string ext = e.ae_name.substr(dot);
+                const BatchLanguage* l = language_of_extension(ext);
+                if (l == nullptr || l->bl_name == args.ba_language)
+                    continue;
+                ++theirs[l].first;
+                for (char& ch : ext)
+                    ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                theirs[l].second.insert(ext);
+            }
+        const BatchLanguage* most = nullptr;
+        size_t count = 0;
+        for (const auto& [l, seen] : theirs)
+            if (seen.first > count) {
+                most = l;
+                count = seen.first;
+            }
+        if (most != nullptr && count > ours) {
+            std::string exts;
+            for (const std::string& x : theirs[most].second)
+                exts += (exts.empty() ? "" : ", ") + x;
+            c.notes.push_back("the files given hold " + std::to_string(count) + " " +
+                              most->bl_name + " file" + (count == 1 ? "" : "s") + " (" + exts +
+                              ") and " + std::to_string(ours) + " of " + args.ba_language +
+                              ": tokalike-batch " + most->bl_name + " reads them");
+        }
     }
     // What each --exclude set aside: a pattern that matches nothing is
     // most often one written for a part of a name, not the whole.

@@ -9,6 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from archive_build import zip_bytes  # noqa: E402
 from batch_table import HEADER, row, summary  # noqa: E402
 from languages import NAMES  # noqa: E402
 from tokalike_case import Case  # noqa: E402
@@ -84,6 +85,28 @@ CASES = [
     Case(name="the language missing", args=["A.txt", "B.txt"], files=PAIR,
          **refused(f"unknown language A.txt ({LANGUAGE_NAMES}): the language comes first, "
                    "as in tokalike-batch pascal class")),
+    *[Case(name=f"a language name {word} close to one is refused with the one it likely means",
+           args=[word, "A.txt", "B.txt"], files=PAIR,
+           **refused(f"unknown language {word} ({LANGUAGE_NAMES}): did you mean {meant}?"))
+      for word, meant in (("python3", "python"), ("py", "python"), ("Python", "python"),
+                          (".java", "java"), ("pas", "pascal"))],
+    Case(name="--ext naming another language's files is said, and done as asked",
+         args=["text", "-r", "4", "--ext", "py", "d"], files={"d/A.py": A, "d/B.py": B},
+         stdout=listed("d/A.py", "d/B.py"),
+         stderr="tokalike-batch: --ext .py: files ending in .py are python's (tokalike-batch "
+         "python reads them); they are read as text, as asked\n" + ranked("d/A.py", "d/B.py")),
+    Case(name="a class of another language: what it holds, and the program that reads it",
+         args=["java", "--submissions", "c.zip"],
+         files={"c.zip": zip_bytes({"c/s1/a.py": "x = 1\n", "c/s2/b.py": "y = 2\n",
+                                    "c/s2/b.PY": "y = 3\n", "c/s2/notes.txt": "n\n"})},
+         stdout=HEADER,
+         stderr="tokalike-batch: the files given hold 3 python files (.py) and 0 of java: "
+         "tokalike-batch python reads them\n"
+         "tokalike-batch: c.zip: no file ending in .java\n"
+         "tokalike-batch: c.zip/c/s1: a submission without any file ending in .java\n"
+         "tokalike-batch: c.zip/c/s2: a submission without any file ending in .java\n"
+         + summary(0, 0, 0, 0).replace("0 submissions,", "0 submissions (2 more without any "
+                                                         "source file),"), status=1),
     Case(name="-r 0 is refused", args=["text", "-r", "0", "A.txt"], files=PAIR,
          **refused("a run size of 0 is refused: the programs read it as 0")),
     Case(name="-r 65536 is refused: the programs read it as 0", args=["text", "-r65536", "A.txt"],
