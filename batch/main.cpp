@@ -573,19 +573,31 @@ void read_merged_runs(BatchPlan* plan, const std::string& dir, int jobs) {
 
 // The pairs the report answers for: every pair of readable class files
 // that the batch compares (those the window index leaves out share no
-// run, so they are compared too).
+// run, so they are compared too); by submissions, the pairs of
+// submissions they make, the unit the table ranks.
 uint64_t pairs_compared(const BatchPlan& plan) {
     const BatchReport& r = plan.bp_report;
     PairRule rule{&r, plan.bp_new_old_only};
     uint64_t count = 0;
+    std::vector<std::pair<int, int>> submission_pairs;
     for (size_t a = 0; a < r.br_files.size(); ++a) {
         if (r.br_files[a].bf_unreadable || r.br_files[a].bf_role == ROLE_BASE)
             continue;
-        for (size_t b = a + 1; b < r.br_files.size(); ++b)
-            count += !r.br_files[b].bf_unreadable && r.br_files[b].bf_role != ROLE_BASE &&
-                     pair_allowed(static_cast<int>(a), static_cast<int>(b), &rule);
+        for (size_t b = a + 1; b < r.br_files.size(); ++b) {
+            if (r.br_files[b].bf_unreadable || r.br_files[b].bf_role == ROLE_BASE ||
+                !pair_allowed(static_cast<int>(a), static_cast<int>(b), &rule))
+                continue;
+            ++count;
+            if (r.br_by_submission)
+                submission_pairs.emplace_back(
+                    std::minmax(r.br_files[a].bf_submission, r.br_files[b].bf_submission));
+        }
     }
-    return count;
+    if (!r.br_by_submission)
+        return count;
+    std::sort(submission_pairs.begin(), submission_pairs.end());
+    return static_cast<uint64_t>(std::unique(submission_pairs.begin(), submission_pairs.end()) -
+                                 submission_pairs.begin());
 }
 
 void finish(BatchPlan* plan, int jobs) {

@@ -27,7 +27,7 @@ CLASS = {"s01/A.txt": A, "s02/B.txt": B, "s03/C.txt": C}
 def listed(a, b, files=3, compared=3, extra=""):
     """The table and summary of A against B (C shares nothing)."""
     return dict(stdout=HEADER + row((10, 8), (10, 5), 2, 5, (2, 1), (a, b)),
-                stderr=summary(files, files, compared, 1, (15 / 18, a, b), extra=extra))
+                stderr=summary(files, None, compared, 1, (15 / 18, a, b), extra=extra))
 
 
 def hostile(name, members, message, a="s01/A.txt", b="s02/B.txt", args=(), files=3,
@@ -87,7 +87,7 @@ CASES = [
          files={"class.zip": zip_bytes({"s.txt": B, "s/x.txt": A})},
          stdout=HEADER + row((10, 8), (10, 5), 2, 5, (2, 1), ("class.zip/s/x.txt",
                                                             "class.zip/s.txt")),
-         stderr=summary(2, 2, 1, 1, (15 / 18, "class.zip/s/x.txt", "class.zip/s.txt"))),
+         stderr=summary(2, None, 1, 1, (15 / 18, "class.zip/s/x.txt", "class.zip/s.txt"))),
     Case(name="students' own archives in a class folder, each a submission",
          args=["text", "-r", "4", "--submissions", "class"],
          files={"class/s01.zip": zip_bytes({"src/A.txt": A}),
@@ -122,7 +122,7 @@ CASES = [
                                                             "class.zip/s02/B.txt")),
          stderr="tokalike-batch: class.zip: member ../evil.txt leads out of the archive; skipped\n"
          "tokalike-batch: class.zip: member s04/../../evil.txt leads out of the archive; skipped\n"
-         + summary(2, 2, 1, 1, (15 / 18, "class.zip/s01/A.txt", "class.zip/s02/B.txt")),
+         + summary(2, None, 1, 1, (15 / 18, "class.zip/s01/A.txt", "class.zip/s02/B.txt")),
          status=1),
     hostile("a member with an absolute name is skipped and named", {"/etc/evil.txt": A},
             ["class.zip: member /etc/evil.txt leads out of the archive; skipped"]),
@@ -167,7 +167,7 @@ CASES = [
                                                               "class.tar/s02/B.txt")),
          stderr="tokalike-batch: class.tar/s02/B.txt: held twice in the archive; the last one is "
          "read, as extraction takes it\n"
-         + summary(3, 3, 3, 1, (15 / 18, "class.tar/s01/A.txt", "class.tar/s02/B.txt"))),
+         + summary(3, None, 3, 1, (15 / 18, "class.tar/s01/A.txt", "class.tar/s02/B.txt"))),
     hostile("a link out of a zip is named and not followed", {"s02/out.txt": Link("/etc/passwd")},
             ["class.zip/s02/out.txt: a link to /etc/passwd, outside the archive; not followed"]),
     hostile("a member over --max-member-size is named and skipped",
@@ -190,7 +190,7 @@ CASES = [
          files={"class.zip": zip_bytes(nested(5)), "other.txt": C},
          stdout=HEADER,
          stderr=f"tokalike-batch: class.zip/{DEEP5}: an archive nested more than 4 deep "
-         "(--max-nesting); skipped\n" + summary(1, 1, 0, 0), status=1),
+         "(--max-nesting); skipped\n" + summary(1, None, 0, 0), status=1),
     Case(name="--max-nesting 5 reads them",
          args=["text", "-r", "4", "--max-nesting", "5", "class.zip"],
          files={"class.zip": zip_bytes(nested(5))},
@@ -211,5 +211,5 @@ CASES = [
          args=["text", "-r", "4", "class.tgz"],
          files={"class.tgz": tar_bytes(CLASS)[:60]}, stdout=HEADER,
          stderr="tokalike-batch: class.tgz: cannot be read as an archive (truncated gzip input)\n"
-         + summary(0, 0, 0, 0), status=1),
+         + summary(0, None, 0, 0), status=1),
 ]

@@ -29,7 +29,7 @@ def listed(a="A.txt", b="B.txt"):
 
 
 def ranked(a="A.txt", b="B.txt", files=2, compared=1):
-    return summary(files, files, compared, 1, (15 / 18, a, b))
+    return summary(files, None, compared, 1, (15 / 18, a, b))
 
 
 # Eleven files that share one passage of five tokens beside six of their
@@ -119,7 +119,7 @@ CASES = [
          args=["text", "-r", "4", "--min", "1", "A.txt", "B.txt", "C.txt"],
          files={**PAIR, "C.txt": A},
          stdout=HEADER + row((10, 10), (10, 10), 1, 10, (2, 2), ("A.txt", "C.txt")),
-         stderr=summary(3, 3, 3, 1, (1, "A.txt", "C.txt"))),
+         stderr=summary(3, None, 3, 1, (1, "A.txt", "C.txt"))),
     Case(name="--merge refuses --base, which the plan holds",
          args=["text", "--merge", "jobs", "--base", "A.txt"], files=PAIR,
          **refused("--base does not apply to --merge: the plan holds the files and the options")),
@@ -165,17 +165,21 @@ CASES = [
     Case(name="a file that does not exist is named with the system's reason; the rest is compared",
          args=["text", "-r", "4", "A.txt", "nofile.txt", "B.txt"], files=PAIR,
          stdout=listed(), stderr="tokalike-batch: nofile.txt: No such file or directory\n"
-         + ranked(files=3), status=1),
+         + ranked(), status=1),
+    Case(name="a folder that does not exist counts as no file",
+         args=["text", "nosuchdir"],
+         stdout=HEADER, stderr="tokalike-batch: nosuchdir: No such file or directory\n"
+         + summary(0, None, 0, 0), status=1),
     Case(name="a zip archive named on the command line is refused",
          args=["text", "-r", "4", "A.txt", "B.txt", "z.txt"],
          files={**PAIR, "z.txt": b"PK\x03\x04\x14\x00\x00\x00"}, stdout=listed(),
-         stderr="tokalike-batch: z.txt: not a source file (a zip archive)\n" + ranked(files=3),
+         stderr="tokalike-batch: z.txt: not a source file (a zip archive)\n" + ranked(),
          status=1),
     Case(name="files of a directory that are no sources are skipped and counted",
          args=["text", "-r", "4", "d"],
          files={"d/A.txt": A, "d/B.txt": B, "d/image.txt": PNG, "d/nul.txt": b"p q\x00r s t\n"},
          stdout=listed("d/A.txt", "d/B.txt"),
-         stderr=summary(2, 2, 1, 1, (15 / 18, "d/A.txt", "d/B.txt"),
+         stderr=summary(2, None, 1, 1, (15 / 18, "d/A.txt", "d/B.txt"),
                         extra=" (2 files in directories skipped: no source)")),
     Case(name="a bidirectional control in a name is shown escaped",
          args=["text", "-r", "4", "A.txt", "\u202eB.txt"], files={"A.txt": A, "\u202eB.txt": B},
@@ -207,7 +211,7 @@ CASES = [
          stdout=CSV_HEAD.format("file") + "".join(
              f"{k + 1},{a},{b},0.455,0.455,11,11,1,5,5,5\r\n"
              for k, (a, b) in enumerate(ELEVEN_PAIRS[:2])),
-         stderr=summary(11, 11, 55, 2, (10 / 22, "f01.txt", "f02.txt"))),
+         stderr=summary(11, None, 55, 2, (10 / 22, "f01.txt", "f02.txt"))),
     Case(name="--json - and --csv - cannot both go to standard output",
          args=["text", "--json", "-", "--csv", "-", "A.txt", "B.txt"], files=PAIR,
          **refused("--json - and --csv - both write to standard output: give one a file name")),
@@ -215,12 +219,12 @@ CASES = [
          args=["text", "-r", "4", "--max-shared", "0"] + sorted(ELEVEN), files=ELEVEN,
          stdout=eleven_rows(50) + "... and 5 more pairs of similarity below 0.5: --all lists "
          "every pair\n",
-         stderr=summary(11, 11, 55, 50, (10 / 22, "f01.txt", "f02.txt"))),
+         stderr=summary(11, None, 55, 50, (10 / 22, "f01.txt", "f02.txt"))),
     Case(name="--all lists every pair",
          args=["text", "-r", "4", "--max-shared", "0", "--all"] + sorted(ELEVEN), files=ELEVEN,
-         stdout=eleven_rows(55), stderr=summary(11, 11, 55, 55, (10 / 22, "f01.txt", "f02.txt"))),
+         stdout=eleven_rows(55), stderr=summary(11, None, 55, 55, (10 / 22, "f01.txt", "f02.txt"))),
     Case(name="--top replaces the default cut",
          args=["text", "-r", "4", "--max-shared", "0", "--top", "52"] + sorted(ELEVEN),
          files=ELEVEN, stdout=eleven_rows(52),
-         stderr=summary(11, 11, 55, 52, (10 / 22, "f01.txt", "f02.txt"))),
+         stderr=summary(11, None, 55, 52, (10 / 22, "f01.txt", "f02.txt"))),
 ]

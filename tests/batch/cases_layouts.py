@@ -87,7 +87,7 @@ def by_folder(names, labels=("", "")):
 def folder_summary(names, carl):
     """Carl's folder holds no text: named, and counted in the summary."""
     return (f"tokalike-batch: {carl}: a submission without any file ending in .txt or .text\n"
-            + summary(3, 2, 2, 1, (25 / 28, names[0], names[1])).replace(
+            + summary(3, 2, 1, 1, (25 / 28, names[0], names[1])).replace(
                 "2 submissions,", "2 submissions (1 more without any source file), layout: "
                 "per-student folders,"))
 
@@ -105,7 +105,7 @@ CASES = [
                                               "class/lovelaceada_123456_7890123_A.txt"), "  ")
          + row((8, 10), (5, 5), 1, 5, (1, 1), ("class/byronbob_234567_7890125_work.zip/B.txt",
                                               "class/lovelaceada_123456_7890124_A2.txt"), "  "),
-         stderr=summary(3, 2, 2, 1, (15 / 28, "class/byronbob_234567", "class/lovelaceada_123456"))
+         stderr=summary(3, 2, 1, 1, (15 / 28, "class/byronbob_234567", "class/lovelaceada_123456"))
          .replace("2 submissions,", "2 submissions, layout: per-student file-name prefixes,")),
     Case(name="a repository per student: .git is skipped, and shows the layout",
          args=["text", "-r", "4", "--submissions", "class.tar"],
@@ -163,13 +163,13 @@ CASES = [
          args=["text", "-r", "4", "--submissions", "moodle.zip"], files={"moodle.zip": TWO_PLUGINS},
          stdout=plugins_rows(M + PLUGIN["Ada"] + "file_", M + PLUGIN["Bob"] + "file_",
                              M + PLUGIN["Ada"] + "onlinetext_"),
-         stderr=summary(3, 2, 2, 1, (1, M + PLUGIN["Ada"] + "file_", M + PLUGIN["Bob"] + "file_"))
+         stderr=summary(3, 2, 1, 1, (1, M + PLUGIN["Ada"] + "file_", M + PLUGIN["Bob"] + "file_"))
          .replace("2 submissions,", "2 submissions, layout: per-student folders,")),
     Case(name="--anonymize gives a participant with two plugin folders one pseudonym",
          args=["text", "-r", "4", "--submissions", "--anonymize", "moodle.zip"],
          files={"moodle.zip": TWO_PLUGINS},
          stdout=plugins_rows(M + "S001", M + "S002", M + "S001_assignsubmission_onlinetext_"),
-         stderr=summary(3, 2, 2, 1, (1, M + "S001", M + "S002"))
+         stderr=summary(3, 2, 1, 1, (1, M + "S001", M + "S002"))
          .replace("2 submissions,", "2 submissions, layout: per-student folders,")),
     Case(name="a flat export named by the platform's folders: a student per name and number",
          args=["text", "-r", "4", "--submissions", "flat"], files=MOODLE_FLAT,
@@ -177,7 +177,7 @@ CASES = [
                             "flat/" + PLUGIN["Ada"] + "file_A.txt",
                             "flat/" + PLUGIN["Ada"] + "file_A2.txt",
                             "flat/" + PLUGIN["Bob"] + "file_B.txt"),
-         stderr=summary(3, 2, 2, 1, (25 / 28, "flat/Ada Lovelace_123456", "flat/Bob Byron_234567"))
+         stderr=summary(3, 2, 1, 1, (25 / 28, "flat/Ada Lovelace_123456", "flat/Bob Byron_234567"))
          .replace("2 submissions,", "2 submissions, layout: per-student file-name prefixes,")),
     Case(name="late uploads are the student's, labels by number; the latest upload of a name",
          args=["text", "-r", "4", "--submissions", "--labels", "labels.csv", "canvas"],
@@ -186,7 +186,7 @@ CASES = [
                             "canvas/doejane_LATE_12345_7001_A.txt [G1]",
                             "canvas/doejane_LATE_12345_7002_A2.txt [G1]",
                             "canvas/smithbob_20155_7004_B-1.txt [G2]"),
-         stderr=summary(3, 2, 2, 1, (25 / 28, "canvas/doejane_12345", "canvas/smithbob_20155"),
+         stderr=summary(3, 2, 1, 1, (25 / 28, "canvas/doejane_12345", "canvas/smithbob_20155"),
                         extra=" (1 earlier upload of a file set aside: the latest is compared)")
          .replace("2 submissions,", "2 submissions, layout: per-student file-name prefixes,")),
     Case(name="files that make one submission: said, and status 1",
@@ -212,7 +212,7 @@ CASES = [
          stdout=rows([("", "class/s01/A.txt", "class/s02/B.txt", "half")]),
          stderr="tokalike-batch: --exclude */test/*: 2 files of the language set aside\n"
          "tokalike-batch: --exclude *_test.txt: 2 files of the language set aside\n"
-         + summary(3, 3, 3, 1, (15 / 18, "class/s01/A.txt", "class/s02/B.txt"))),
+         + summary(3, None, 3, 1, (15 / 18, "class/s01/A.txt", "class/s02/B.txt"))),
     Case(name="--exclude that matches no name says so, and how to match a name in any folder",
          args=["text", "-r", "4", "--exclude", "tests", "--exclude", "test_*.txt",
                "--exclude", "*/tests", "class.zip"],
@@ -224,14 +224,14 @@ CASES = [
          "tokalike-batch: --exclude test_*.txt: matches no name (names are matched whole, as "
          "shown: '*/test_*.txt' matches it in any folder)\n"
          "tokalike-batch: --exclude */tests: 2 files of the language set aside\n"
-         + summary(2, 2, 1, 1, (15 / 18, "class.zip/s01/A.txt", "class.zip/s02/B.txt"))),
+         + summary(2, None, 1, 1, (15 / 18, "class.zip/s01/A.txt", "class.zip/s02/B.txt"))),
     Case(name="--exclude of a folder on disk counts the files below it",
          args=["text", "-r", "4", "--exclude", "*/tests", "class"],
          files={"class/s01/A.txt": A, "class/s01/tests/A.txt": A, "class/s01/tests/m/A2.txt": A,
                 "class/s01/tests/notes.md": "x", "class/s02/B.txt": B},
          stdout=rows([("", "class/s01/A.txt", "class/s02/B.txt", "half")]),
          stderr="tokalike-batch: --exclude */tests: 2 files of the language set aside\n"
-         + summary(2, 2, 1, 1, (15 / 18, "class/s01/A.txt", "class/s02/B.txt"))),
+         + summary(2, None, 1, 1, (15 / 18, "class/s01/A.txt", "class/s02/B.txt"))),
     Case(name="labels by the person's name and number, shown in the table; an unknown one named",
          args=["text", "-r", "4", "--submissions", "--labels", "labels.csv", "export.zip"],
          files={"export.zip": EXPORT, "labels.csv": LABELS},
@@ -280,13 +280,13 @@ CASES = [
          args=["text", "-r", "4", "--anonymize", "--top", "1", "class"], files=FLAT,
          stdout=HEADER + row((10, 10), (10, 10), 1, 10, (2, 2), ("class/S002_A.txt",
                                                                 "class/S002_A2.txt")),
-         stderr=summary(3, 3, 3, 1, (1, "class/S002_A.txt", "class/S002_A2.txt"))
-         .replace("3 submissions,", "3 submissions, layout: per-student file-name prefixes,")),
+         stderr=summary(3, None, 3, 1, (1, "class/S002_A.txt", "class/S002_A2.txt"))
+         .replace("3 files,", "3 files, layout: per-student file-name prefixes,")),
     Case(name="--anonymize with files named on the command line",
          args=["text", "-r", "4", "--anonymize", "ada.txt", "bob.txt"],
          files={"ada.txt": A, "bob.txt": B},
          stdout=rows([("", "S001.txt", "S002.txt", "half")]),
-         stderr=summary(2, 2, 1, 1, (15 / 18, "S001.txt", "S002.txt"))),
+         stderr=summary(2, None, 1, 1, (15 / 18, "S001.txt", "S002.txt"))),
     Case(name="a labels file that cannot be read stops the batch before anything runs",
          args=["text", "--labels", "none.csv", "class"], files={"class/a.txt": A},
          stderr="tokalike-batch: none.csv: No such file or directory\n", status=1),

@@ -402,7 +402,7 @@ def case_progress_on_a_terminal(d):
         write(f"{d}/{names[-1]}", words(rng, 30) + shared + words(rng, 30), rng)
     args = [os.path.join(BIN, "tokalike-batch"), "text", "--run-tokens", "201"] + names
     _, piped_out, piped_err = batch_run.run(args, d, check_status=0)
-    summary = (b"tokalike-batch: 6 files, 6 submissions, 15 pairs compared, 15 listed; "
+    summary = (b"tokalike-batch: 6 files, 15 pairs compared, 15 listed; "
                b"highest 0.400: t0.txt and t1.txt\n")
     check("progress: through a pipe only the summary", piped_err == summary, piped_err)
     master, slave = pty.openpty()
