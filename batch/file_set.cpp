@@ -747,6 +747,8 @@ struct Collector {
             if (!st.st_source && st.st_counts_empty) {
                 errors->push_back(st.st_name + ": a submission without any file ending in " +
                                   listed(*rules.wr_extensions));
+                report->br_not_compared.emplace_back(
+                    st.st_shown, "no file ending in " + listed(*rules.wr_extensions));
                 ++report->br_empty_submissions;
             }
         if (!args.ba_anonymize)

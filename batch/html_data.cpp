@@ -514,6 +514,17 @@ std::string html_report_data(const BatchReport& report, const HtmlLimits& limits
     append_key(out, "limits");
     out += "{\"pairs\":" + number(uint64_t{HTML_PAIRS_KEPT}) + ",\"text\":" +
            number(HTML_TEXT_BUDGET) + "},\n";
+    // Only when there are any, as in the JSON.
+    if (!report.br_not_compared.empty()) {
+        append_key(out, "notCompared");
+        out += '[';
+        for (size_t i = 0; i < report.br_not_compared.size(); ++i) {
+            out += i == 0 ? "[" : ",[";
+            out += json_text(shown_name(report.br_not_compared[i].first)) + ',' +
+                   json_text(report.br_not_compared[i].second) + ']';
+        }
+        out += "],\n";
+    }
     append_key(out, "files");
     out += '[';
     for (size_t i = 0; i < report.br_files.size(); ++i) {

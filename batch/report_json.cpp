@@ -140,6 +140,15 @@ bool write_json_report(const BatchReport& r, const std::string& path, const Scor
             std::fprintf(f, "%s%d", k ? ", " : "", s.sp_pairs[k]);
         std::fputs("]}", f);
     }
+    // Only when there are any: the report of a class wholly compared
+    // stays as it was.
+    if (!r.br_not_compared.empty()) {
+        std::fputs("\n],\n\"not_compared\": [", f);
+        for (size_t i = 0; i < r.br_not_compared.size(); ++i)
+            std::fprintf(f, "%s\n  {\"name\": %s, \"reason\": %s}", i ? "," : "",
+                         json_string(r.br_not_compared[i].first).c_str(),
+                         json_string(r.br_not_compared[i].second).c_str());
+    }
     std::fputs("\n],\n\"base_runs\": [", f);
     for (size_t i = 0; i < r.br_base_runs.size(); ++i) {
         const BaseRun& b = r.br_base_runs[i];

@@ -61,6 +61,41 @@ def two_uploads(a, b, a1, a2, b1):
 LABELS = "name,group\nAda Lovelace,Group A\n234567,\"Group B, late\"\nNobody,Group C\n"
 
 
+# The JSON of a class with a student who handed in no text: listed, with
+# the reason, as not compared.
+NOT_COMPARED_JSON = """{
+"language": "text",
+"program_options": ["-r", "4"],
+"files": [
+  {"index": 0, "name": "c/s01/A.txt", "role": "new", "submission": 0, "tokens": 10, "lines": 3, \
+"unreadable": false},
+  {"index": 1, "name": "c/s02/B.txt", "role": "new", "submission": 1, "tokens": 8, "lines": 3, \
+"unreadable": false}
+],
+"submissions": ["c/s01", "c/s02"],
+"pairs": [
+  {"a": 0, "b": 1, "similarity": 0.833333, "coverage": 1.000000, "covered_a": 10, "covered_b": 5, \
+"runs": 2, "longest": 5, "run_tokens": 10, "lines_a": 2, "lines_b": 1,
+   "passages": [
+    {"a_first": 1, "a_last": 1, "b_first": 1, "b_last": 1, "tokens": 5, "counted": 5, \
+"base": false, "shared": false},
+    {"a_first": 2, "a_last": 2, "b_first": 1, "b_last": 1, "tokens": 5, "counted": 5, \
+"base": false, "shared": false}]}
+],
+"submission_pairs": [
+  {"a": 0, "b": 1, "similarity": 0.833333, "coverage": 1.000000, "tokens_a": 10, "tokens_b": 8, \
+"covered_a": 10, "covered_b": 5, "runs": 2, "longest": 5, "run_tokens": 10, "lines_a": 2, \
+"lines_b": 1, "pairs": [0]}
+],
+"not_compared": [
+  {"name": "c/s03", "reason": "no file ending in .txt or .text"}
+],
+"base_runs": [
+]
+}
+"""
+
+
 def rows(pairs):
     """Rows of (A, B) pairs: (indent, name a, name b, copy) where copy
     says B is a whole copy of A rather than the half one."""
@@ -189,6 +224,13 @@ CASES = [
          stderr=summary(3, 2, 1, 1, (25 / 28, "canvas/doejane_12345", "canvas/smithbob_20155"),
                         extra=" (1 earlier upload of a file set aside: the latest is compared)")
          .replace("2 submissions,", "2 submissions, layout: per-student file-name prefixes,")),
+    Case(name="the JSON lists the student not compared, with the reason",
+         args=["text", "-r", "4", "--submissions", "--json", "-", "c"],
+         files={"c/s01/A.txt": A, "c/s02/B.txt": B, "c/s03/notes.md": "x\n"},
+         stdout=NOT_COMPARED_JSON,
+         stderr="tokalike-batch: c/s03: a submission without any file ending in .txt or .text\n"
+         + summary(2, 2, 1, 1, (15 / 18, "c/s01", "c/s02")).replace(
+             "2 submissions,", "2 submissions (1 more without any source file),"), status=1),
     Case(name="files that make one submission: said, and status 1",
          args=["text", "-r", "4", "--submissions", "class"],
          files={"class/s01/A.txt": A, "class/s01/B.txt": B, "class/grades.csv": "name\n"},

@@ -852,6 +852,33 @@ def check_csv(browser, bin_dir, work):
           '"class/s3 [G3, late]"' in written and written.count("\r\n") == 4, repr(written))
 
 
+def check_not_compared(browser, bin_dir, work):
+    """A student who handed in no file of the language is named on the
+    page with the reason, not on standard error alone; a class wholly
+    compared shows no such note."""
+    for name, text in (("s1/a.txt", "p q r s t\np q r s t\n"), ("s2/b.txt", "p q r s t\nu v w\n"),
+                       ("s3/onlinetext.html", "<p>my answer</p>\n")):
+        os.makedirs(os.path.join(work, "class", os.path.dirname(name)), exist_ok=True)
+        with open(os.path.join(work, "class", name), "w") as f:
+            f.write(text)
+    batch = os.path.join(bin_dir, "tokalike-batch")
+    for page, args in (("missed.html", ["class"]), ("whole.html", ["class/s1", "class/s2"])):
+        subprocess.run([batch, "text", "-r", "4", "--submissions", "--html", page] + args,
+                       cwd=work, capture_output=True)
+    shown = {}
+    for page in ("missed.html", "whole.html"):
+        browser.open(os.path.join(work, page))
+        shown[page] = browser.driver.execute_script(
+            "var box = document.getElementById('page-not-compared');"
+            "return [box.hidden, box.textContent];")
+    check("not compared: the page names the student and the reason",
+          shown["missed.html"] == [False, "Not compared: 1 student of the class, in no pair "
+                                          "below.class/s3: no file ending in .txt or .text"],
+          repr(shown["missed.html"]))
+    check("not compared: no note for a class wholly compared", shown["whole.html"][0] is True,
+          repr(shown["whole.html"]))
+
+
 READ_DIFFS = """
 var entry = document.querySelector('#passage-list .plist button');
 var renames = entry.querySelector('.renames'), literals = entry.querySelector('.literals');
@@ -912,7 +939,8 @@ def main():
     browser = Browser(width=1400, height=860)
     try:
         with tempfile.TemporaryDirectory(prefix="tokalike-html-") as work:
-            for part in ("batch", "hand", "second", "template", "notebook", "diffs", "csv"):
+            for part in ("batch", "hand", "second", "template", "notebook", "diffs", "csv",
+                         "missed"):
                 os.makedirs(os.path.join(work, part))
             check_class(browser, os.path.abspath(options.bin_dir), os.path.join(work, "batch"))
             check_limits(browser, os.path.abspath(options.bin_dir), os.path.join(work, "batch"))
@@ -922,6 +950,8 @@ def main():
             check_notebook(browser, os.path.abspath(options.bin_dir), os.path.join(work, "notebook"))
             check_diffs(browser, os.path.abspath(options.bin_dir), os.path.join(work, "diffs"))
             check_csv(browser, os.path.abspath(options.bin_dir), os.path.join(work, "csv"))
+            check_not_compared(browser, os.path.abspath(options.bin_dir),
+                               os.path.join(work, "missed"))
     finally:
         browser.close()
     return outcome("the HTML view in Chromium")
