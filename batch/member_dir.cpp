@@ -93,12 +93,20 @@ bool make_dir(std::string* error) {
 
 }  // namespace
 
-void keep_members_in(const std::string& dir) {
-    if (dir.size() >= sizeof dir_name)
-        return;
-    mkdir(dir.c_str(), 0700);
+bool keep_members_in(const std::string& dir, std::string* error) {
+    if (dir.size() >= sizeof dir_name) {
+        *error = dir + ": the name is too long";
+        return false;
+    }
+    // Made here or refused: the one that makes it owns it.
+    if (mkdir(dir.c_str(), 0700) != 0) {
+        *error = errno == EEXIST ? dir + " exists: the members of other printed jobs"
+                                 : "cannot make directory " + dir + ": " + std::strerror(errno);
+        return false;
+    }
     std::memcpy(dir_name, dir.c_str(), dir.size() + 1);
     kept = true;
+    return true;
 }
 
 int create_member(std::string* path, std::string* error) {
@@ -109,7 +117,8 @@ int create_member(std::string* path, std::string* error) {
     member_name(n, name, sizeof name);
     // Counted before it exists, so that a signal in between removes it.
     made.store(n);
-    int fd = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Never over another's member: made new, or refused.
+    int fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         *error = std::string("cannot write ") + name + ": " + std::strerror(errno);
         return -1;

@@ -11,9 +11,11 @@
 
 #include <string>
 
-// Members go into dir (made if missing) and are kept; call before the
-// first member is made.
-void keep_members_in(const std::string& dir);
+// Members go into dir and are kept; call before the first member is
+// made.  dir is made here and must not exist: two batches printing jobs
+// into one directory would write each other's members.  False with
+// *error set when it exists or cannot be made.
+bool keep_members_in(const std::string& dir, std::string* error);
 
 // A new empty member file opened for writing: *path is its name, the
 // return value its descriptor, or -1 with *error set.

@@ -215,6 +215,15 @@ CASES = [
     Case(name="--json - and --csv - cannot both go to standard output",
          args=["text", "--json", "-", "--csv", "-", "A.txt", "B.txt"], files=PAIR,
          **refused("--json - and --csv - both write to standard output: give one a file name")),
+    Case(name="--print-jobs into a directory that holds another's plan is refused, nothing made",
+         args=["text", "--print-jobs", "jobs", "B.txt", "A.txt"], files=PAIR,
+         setup=["{prog} text --print-jobs jobs A.txt B.txt"],
+         stderr="tokalike-batch: jobs holds the jobs of another --print-jobs (plan): remove them "
+         "or print the jobs into another directory\n", status=1),
+    Case(name="--print-jobs into a directory whose members another batch is writing is refused",
+         args=["text", "--print-jobs", "jobs", "A.txt", "B.txt"], files={**PAIR, "jobs/members/1": A},
+         stderr="tokalike-batch: jobs holds the jobs of another --print-jobs (members): remove "
+         "them or print the jobs into another directory\n", status=1),
     Case(name="the table lists the top 50 pairs by default and says how many it left out",
          args=["text", "-r", "4", "--max-shared", "0"] + sorted(ELEVEN), files=ELEVEN,
          stdout=eleven_rows(50) + "... and 5 more pairs of similarity below 0.5: --all lists "

@@ -462,7 +462,7 @@ def case_parallel_round_trip(d):
     with open(os.path.join(d, "direct.html"), "rb") as a, open(os.path.join(d, "merged.html"), "rb") as b:
         check("merged HTML view", a.read() == b.read())
     _, _, err = batch(d, ["text", "--print-jobs", jobs] + args, status=1)
-    check("no jobs printed over earlier outputs", b"holds outputs of earlier jobs" in err, err)
+    check("no jobs printed over earlier outputs", b"holds the jobs of another --print-jobs" in err, err)
     # A source gone before the page is written: named, and the status says so.
     paired = merged["files"][merged["pairs"][0]["a"]]["name"]
     os.rename(os.path.join(d, paired), os.path.join(d, "moved away"))
