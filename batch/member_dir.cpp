@@ -127,6 +127,28 @@ int create_member(std::string* path, std::string* error) {
     return fd;
 }
 
+bool write_member(const std::string& text, std::string* path, std::string* error) {
+    int fd = create_member(path, error);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    for (size_t done = 0; ok && done < text.size();) {
+        ssize_t w = write(fd, text.data() + done, text.size() - done);
+        if (w < 0 && errno == EINTR)
+            continue;
+        ok = w > 0;
+        if (ok)
+            done += static_cast<size_t>(w);
+        else
+            *error = "cannot write " + *path + ": " + std::strerror(errno);
+    }
+    if (close(fd) != 0 && ok) {
+        *error = "cannot write " + *path + ": " + std::strerror(errno);
+        ok = false;
+    }
+    return ok;
+}
+
 bool copy_member_at(int dir_fd, const std::string& name, std::string* path, std::string* error) {
     int in = openat(dir_fd, name.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) {

@@ -21,6 +21,9 @@ bool keep_members_in(const std::string& dir, std::string* error);
 // return value its descriptor, or -1 with *error set.
 int create_member(std::string* path, std::string* error);
 
+// A new member holding text: *path is its name; false with *error set.
+bool write_member(const std::string& text, std::string* path, std::string* error);
+
 // Copies the file `name` of the open folder dir_fd into a new member:
 // how a file whose path is too long to be opened by name reaches the
 // programs.  *path is the member's name; false with *error set when the

@@ -2,6 +2,7 @@
 // the code cells written one after the other, and the place of every
 // script line remembered for the reports.
 #include "batch/notebook.h"
+#include "batch/member_dir.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,29 +19,6 @@
 namespace {
 
 std::map<std::string, Notebook> notebooks;  // by where the batch reads them
-std::string own_dir;                        // made here, removed at exit
-
-void remove_own_dir() {
-    for (const auto& entry : notebooks)
-        if (entry.second.nb_script.rfind(own_dir + "/", 0) == 0)
-            std::remove(entry.second.nb_script.c_str());
-    rmdir(own_dir.c_str());
-}
-
-// A directory of its own for the scripts, under TMPDIR.
-std::string make_own_dir() {
-    if (!own_dir.empty())
-        return own_dir;
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/tokalike-notebooks.XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (mkdtemp(name.data()) == nullptr)
-        return "";
-    own_dir = name.data();
-    std::atexit(remove_own_dir);
-    return own_dir;
-}
 
 // The text of a cell's source: one string, or a list of strings that the
 // notebook format joins without separators.
@@ -149,9 +127,7 @@ void prepare_notebooks(std::vector<BatchFile>* files, const std::string& jobs_di
         BatchFile& file = (*files)[f];
         if (file.bf_unreadable || !is_notebook_name(file.bf_name))
             continue;
-        if (where.empty() && jobs_dir.empty()) {
-            where = make_own_dir();
-        } else if (where.empty()) {
+        if (where.empty() && !jobs_dir.empty()) {
             mkdir(jobs_dir.c_str(), 0777);
             where = jobs_dir + "/notebooks";
             mkdir(where.c_str(), 0777);
@@ -164,7 +140,12 @@ void prepare_notebooks(std::vector<BatchFile>* files, const std::string& jobs_di
             file.bf_unreadable = true;
             continue;
         }
-        if (where.empty() || !write_file(nb.nb_script, script)) {
+        // Without printed jobs the script is a member (member_dir.h): the
+        // students' code goes where every signal that ends the batch
+        // removes it.
+        bool written = where.empty() ? write_member(script, &nb.nb_script, &error)
+                                     : write_file(nb.nb_script, script);
+        if (!written) {
             errors->push_back(file.bf_name + ": cannot write its code cells to " +
                               (where.empty() ? std::string("a temporary directory")
                                              : nb.nb_script));

@@ -55,6 +55,10 @@ CSV_HEAD = ("rank,{0} a,{0} b,similarity,coverage,tokens a,tokens b,runs,longest
             "covered b\r\n")
 
 
+NOTEBOOK = ('{"cells": [{"cell_type": "code", "metadata": {}, "source": "x = 1\\n"}], '
+            '"metadata": {}, "nbformat": 4, "nbformat_minor": 5}')
+
+
 PNG = b"\x89PNG\r\n\x1a\n" + b"\x00\x00\x00\x0dIHDR"
 CASES = [
     Case(name="options after the files", args=["text", "A.txt", "B.txt", "-r", "4", "--top", "1"],
@@ -224,6 +228,16 @@ CASES = [
          args=["text", "--print-jobs", "jobs", "A.txt", "B.txt"], files={**PAIR, "jobs/members/1": A},
          stderr="tokalike-batch: jobs holds the jobs of another --print-jobs (members): remove "
          "them or print the jobs into another directory\n", status=1),
+    Case(name="SIGTERM while notebooks are read removes their code cells with the members",
+         args=["python", "--program", "./stop", "a.ipynb", "b.ipynb"],
+         files={"a.ipynb": NOTEBOOK, "b.ipynb": NOTEBOOK,
+                # A program that ends the batch as soon as it is run,
+                # noting the files it was given.
+                "stop": "#!/bin/sh\nfor a; do echo \"$a\" >> seen; done\nkill -TERM $PPID\n"},
+         setup=["chmod +x stop"],
+         after=["for f in $(cat seen); do case $f in /*) test -e \"$(dirname $f)\" && "
+                "echo \"left $f\";; esac; done; echo checked"],
+         stdout="checked\n", status=-15),
     Case(name="the table lists the top 50 pairs by default and says how many it left out",
          args=["text", "-r", "4", "--max-shared", "0"] + sorted(ELEVEN), files=ELEVEN,
          stdout=eleven_rows(50) + "... and 5 more pairs of similarity below 0.5: --all lists "

@@ -99,8 +99,16 @@ def run_case(case, program, bin_dir):
                 out.close()
             for listener in sockets:
                 listener.close()
+        shown_after = b""
+        for line in case.after:
+            step = subprocess.run(["sh", "-c", line.replace("{prog}", shlex.quote(executable))],
+                                  cwd=work, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE, timeout=TIMEOUT_SECONDS)
+            if step.returncode != 0:
+                return [f"  after step {line!r} exited {step.returncode}: {step.stderr[:200]!r}"]
+            shown_after += step.stdout
     problems = []
-    stdout = result.stdout if result.stdout is not None else b""
+    stdout = (result.stdout if result.stdout is not None else b"") + shown_after
     expected_out = as_bytes(case.stdout, program)
     expected_err = as_bytes(case.stderr, program)
     if result.returncode != case.status:
