@@ -159,6 +159,16 @@ CASES = [
           ("symbolic link", "class.zip", zip_bytes({"s01/A.txt": A, "s02/B.txt": B,
                                                     "s03/A.txt": Link("../s01/A.txt")})),
           ("symbolic link", "d", None)]],
+    Case(name="out of memory (an archive inside held in memory, under ulimit -v): named, status "
+         "1, and the members removed",
+         args=["text", "-j", "1", "class.tar.gz"],
+         files={"class.tar.gz": tar_bytes({"s01/a.txt": "p q r s t\n", "s02/b.txt": "p q r s t\n",
+                                           "s03/big.tar": Tar({"zeros.txt": bytes(40 << 20)}, "w")}),
+                "tmp/keep": ""},
+         env={"TMPDIR": "tmp"}, address_space=120 << 20,
+         after=["ls tmp; echo checked"], stdout="keep\nchecked\n",
+         stderr="tokalike-batch: out of memory: nothing is reported; give the batch more memory, "
+         "or run fewer runs at a time (-j)\n", status=1),
     Case(name="a message about member 12 names member 12, not member 1 and a stray 2",
          args=["text", "--merge", "jobs", "--top", "1"],
          files={"class.zip": zip_bytes({f"s{k:02d}/a.txt": "p q r s t\n" for k in range(1, 13)})},

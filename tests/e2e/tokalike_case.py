@@ -49,3 +49,8 @@ class Case:
     # that a case can show what the command left behind (a file written
     # whole, a temporary folder removed).
     after: list = field(default_factory=list)
+    # Variables set for the command, setup and after lines (TMPDIR, say).
+    env: dict = field(default_factory=dict)
+    # A limit on the command's address space in bytes (ulimit -v), or None.
+    # Not run under the sanitizers, which reserve terabytes of it.
+    address_space: int = None
