@@ -238,6 +238,17 @@ CASES = [
          after=["for f in $(cat seen); do case $f in /*) test -e \"$(dirname $f)\" && "
                 "echo \"left $f\";; esac; done; echo checked"],
          stdout="checked\n", status=-15),
+    Case(name="a file changed during the run loses its own pairs only: the others are run again",
+         args=["text", "-r", "4", "--program", "./wrap", "A.txt", "B.txt", "C.txt"],
+         files={"A.txt": A, "B.txt": A, "C.txt": B},
+         # The program empties B.txt as the first comparison starts.
+         setup=["printf '#!/bin/sh\\ncase \" $* \" in *\" -e \"*) test -e done || "
+                "{ : >B.txt; touch done; };; esac\\nexec %s/tokalike-text \"$@\"\\n' "
+                "\"$(dirname {prog})\" >wrap && chmod +x wrap"],
+         stdout=listed("A.txt", "C.txt"),
+         stderr="tokalike-batch: B.txt: changed since its tokens were read (10 tokens then, 0 "
+         "in run 1): its pairs are left out, and the run's others compared again without it\n"
+         + summary(3, None, 3, 1, (15 / 18, "A.txt", "C.txt")), status=1),
     Case(name="the table lists the top 50 pairs by default and says how many it left out",
          args=["text", "-r", "4", "--max-shared", "0"] + sorted(ELEVEN), files=ELEVEN,
          stdout=eleven_rows(50) + "... and 5 more pairs of similarity below 0.5: --all lists "

@@ -87,12 +87,14 @@ CASES = [
                           "jobs/run-000001.out"],
          stdout=HEADER, stderr=NOT_MERGED + "does not fit its end line: it was cut or altered "
          "(its checksum differs)\n" + summary(3, None, 3, 0), status=1),
-    Case(name="a file emptied between --print-jobs and the jobs lost its pairs: it is named",
+    Case(name="a file emptied between --print-jobs and the jobs: it is named, its pairs left "
+         "out, and the run's other pairs compared again",
          args=["text", "--merge", "jobs"], files=THREE,
          setup=[PRINTED[0], ": >B.txt", PRINTED[1]],
-         stdout=HEADER, stderr="tokalike-batch: B.txt: changed since its tokens were read "
-         "(10 tokens then, 0 in run 1): the run is not merged\n" + summary(3, None, 3, 0),
-         status=1),
+         stdout=HEADER + row((10, 10), (10, 10), 1, 10, (2, 2), ("A.txt", "C.txt")),
+         stderr="tokalike-batch: B.txt: changed since its tokens were read "
+         "(10 tokens then, 0 in run 1): its pairs are left out, and the run's others compared "
+         "again without it\n" + summary(3, None, 3, 1, (1, "A.txt", "C.txt")), status=1),
     Case(name="a link to another student's file left that student with no file: the pair is "
          "compared and the file named as the same",
          args=["text", "-r", "4", "--submissions", "class"],
