@@ -26,6 +26,11 @@ constexpr uint32_t LINE_END_LIMIT = 65000;
 static_assert(LINE_END_LIMIT == top_capacity(NL_INCR),
               "the line-end limit is the last capacity of the line table");
 
+// The run size without -r: the fewest tokens a run may have.  The
+// programs start from it and tokalike-batch passes it on and indexes
+// windows of it.
+constexpr uint16_t DEFAULT_RUN_SIZE = 24;
+
 // Numeric option values (-r, -w) are their leading decimal digits read
 // into an unsigned 16-bit count, so that 65560 reads as 24.
 constexpr uint16_t read_option_number(const char* text) {

@@ -8,7 +8,7 @@
 
 #include "base/limits.h"
 
-uint16_t min_run_size = 24;
+uint16_t min_run_size = DEFAULT_RUN_SIZE;
 uint16_t page_width = 80;
 uint32_t option_count[256];
 

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -14,6 +15,27 @@
 #include "base/storage.h"
 
 bool (*source_read_fails)(int64_t offset) = nullptr;
+
+uint64_t sum_bytes(uint64_t sum, const unsigned char* data, size_t size) {
+    for (size_t k = 0; k < size; ++k)
+        sum = (sum ^ data[k]) * 0x100000001b3ull;
+    return sum;
+}
+
+bool same_bytes(const FileIdentity& read_before, const unsigned char* data, size_t size) {
+    if (!read_before.fi_racy)
+        return true;
+    size_t summed = static_cast<size_t>(read_before.fi_summed);
+    return size >= summed && sum_bytes(SUM_START, data, summed) == read_before.fi_sum;
+}
+
+// Bytes just read into the buffer, got of them at sf_end.
+static void sum_read(SourceFile* sf, size_t got) {
+    if (!sf->sf_id.fi_racy || sf->sf_id.fi_summed < 0)
+        return;
+    sf->sf_id.fi_sum = sum_bytes(sf->sf_id.fi_sum, sf->sf_data + sf->sf_end, got);
+    sf->sf_id.fi_summed += static_cast<int64_t>(got);
+}
 
 static void end_data(SourceFile* sf) {
     std::memset(sf->sf_data + sf->sf_end, 0, SOURCE_SLACK);
@@ -50,6 +72,7 @@ size_t source_read_block(SourceFile* sf) {
                          sf->sf_file);
         if (got < sf->sf_block && std::ferror(sf->sf_file))
             fatal_file(sf->sf_name, "read error");
+        sum_read(sf, got);
     }
     if (got == 0)
         sf->sf_eof = true;
@@ -107,11 +130,16 @@ static std::FILE* open_rereadable(SourceFile* sf, const char* path) {
         close(fd);
         return nullptr;
     }
+    struct timespec now;
+    bool racy = S_ISREG(st.st_mode) &&
+                (clock_gettime(CLOCK_REALTIME, &now) != 0 ||
+                 static_cast<int64_t>(st.st_mtim.tv_sec) >=
+                     static_cast<int64_t>(now.tv_sec) - RACY_SECONDS);
     sf->sf_id = FileIdentity{
         static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino),
         static_cast<int64_t>(st.st_size),
         static_cast<int64_t>(st.st_mtim.tv_sec),
-        static_cast<int64_t>(st.st_mtim.tv_nsec)};
+        static_cast<int64_t>(st.st_mtim.tv_nsec), racy, SUM_START, 0};
     return file;
 }
 
@@ -126,6 +154,9 @@ int source_open(SourceFile* sf, const char* path, int32_t offset,
         source_close(sf);
         result = SOURCE_CHANGED;
     }
+    // Only a first reading sums: a later one is checked against that sum.
+    if (expected != nullptr || offset != 0)
+        sf->sf_id.fi_summed = -1;
     if (sf->sf_file != nullptr) {
         std::setvbuf(sf->sf_file, nullptr, _IONBF, 0);
         if (offset != 0 && std::fseek(sf->sf_file, offset, SEEK_SET) != 0) {
@@ -141,6 +172,7 @@ int source_open(SourceFile* sf, const char* path, int32_t offset,
                 source_close(sf);
                 got = 0;
             }
+            sum_read(sf, got);
             sf->sf_end = got;
             sf->sf_eof = got == 0;
         }

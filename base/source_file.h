@@ -12,19 +12,42 @@
 // What pass 1 notes of each file it reads, so that a later pass can tell
 // that the name now stands for other bytes: the file itself (device and
 // inode), its size and its modification time to the nanosecond.
+//
+// A file system stamps times from a clock that moves in ticks (a few
+// milliseconds, a second, two seconds on FAT), so a file written within
+// the tick in which it was read can be rewritten, at the same size, under
+// the same identity.  Such a file, modified less than RACY_SECONDS before
+// it was opened, is racy: the first reading of it also sums the bytes it
+// reads (fi_sum over the first fi_summed bytes), and a later pass that
+// finds the same identity checks those bytes as well (same_bytes).
 struct FileIdentity {
     uint64_t fi_dev;
     uint64_t fi_ino;
     int64_t fi_size;
     int64_t fi_mtime_sec;
     int64_t fi_mtime_nsec;
+    bool fi_racy;
+    uint64_t fi_sum;
+    int64_t fi_summed;
 };
+
+constexpr int64_t RACY_SECONDS = 2;
 
 inline bool same_identity(const FileIdentity& a, const FileIdentity& b) {
     return a.fi_dev == b.fi_dev && a.fi_ino == b.fi_ino &&
            a.fi_size == b.fi_size && a.fi_mtime_sec == b.fi_mtime_sec &&
            a.fi_mtime_nsec == b.fi_mtime_nsec;
 }
+
+// The sum of a racy file's bytes, carried on from `sum` (SUM_START for
+// the first bytes of a file): a running FNV-1a, so that it is the same
+// however the bytes come in blocks.
+constexpr uint64_t SUM_START = 0xcbf29ce484222325ull;
+uint64_t sum_bytes(uint64_t sum, const unsigned char* data, size_t size);
+
+// Whether data, the file's bytes from offset 0 (size of them), begins
+// with the bytes that pass 1 read of a racy file; true for any other.
+bool same_bytes(const FileIdentity& read_before, const unsigned char* data, size_t size);
 
 // Bytes kept readable after the data, all 0 (the first is the sentinel
 // at sf_end), so that a matcher may read a few bytes ahead of the one it
@@ -42,7 +65,9 @@ struct SourceFile {
     size_t sf_end;           // bytes held
     int64_t sf_base;         // file offset of sf_data[0]
     bool sf_eof;             // nothing more will be read
-    FileIdentity sf_id;      // of the open file, taken when it was opened
+    FileIdentity sf_id;      // of the open file, taken when it was opened;
+                             // a first reading sums a racy file's bytes
+                             // into its fi_sum as they are read
 };
 
 // The size of path when it names a regular file, else -1; the file is
@@ -62,6 +87,8 @@ int64_t regular_file_size(const char* path);
 // With `expected`, a file whose identity differs from it is not the file
 // that was read before: it reads as empty too, and the result is
 // SOURCE_CHANGED, so that no pass shows other bytes as the old ones.
+// Without it, the reading is a first one: a racy file's bytes are summed
+// in sf_id as they are read.
 constexpr int SOURCE_CHANGED = 2;
 int source_open(SourceFile* sf, const char* path, int32_t offset,
                 size_t block_size, const FileIdentity* expected = nullptr);

@@ -13,8 +13,21 @@
 #include <string>
 #include <vector>
 
+#include "batch/program_options.h"
+
 enum FileRole : uint8_t { ROLE_NEW, ROLE_OLD, ROLE_BASE };
 
+// Where a line of a notebook's joined script stands in the notebook
+// (ingest/notebook.h): the cell's place among all the notebook's cells
+// and the line in the cell, both from 1; both 0 for a line the script
+// does not have.
+struct CellLine {
+    uint32_t cl_cell;
+    uint32_t cl_line;
+};
+
+// A file as the ingest records it, once: every later stage reads its
+// names, where its bytes are and what it holds from here.
 struct BatchFile {
     std::string bf_name;      // as found on the command line or in a directory
     FileRole bf_role;
@@ -26,11 +39,35 @@ struct BatchFile {
     std::string bf_label = {};  // --labels: its submission's label, or ""
     uint64_t bf_nul_bytes = 0;  // NUL bytes the programs read as blanks (nul_blanks.h)
     int bf_same_as = -1;        // the file of another student it is (a link to it), or -1
+    uint64_t bf_bytes = 0;      // its size as given (a notebook's JSON), at the ingest
+    // A notebook: the joined script of its code cells, which the programs
+    // and the HTML view read in its place, and the place of each of the
+    // script's lines in the notebook.  "" and none for other files.
+    std::string bf_script = {};
+    std::vector<CellLine> bf_cells = {};
 };
+
+// A role as the reports and the plan file write it: new, old or base.
+inline const char* role_name(FileRole role) {
+    return role == ROLE_OLD ? "old" : role == ROLE_BASE ? "base" : "new";
+}
 
 // The name a file is handed to the programs and read by.
 inline const std::string& file_path(const BatchFile& f) {
     return f.bf_path.empty() ? f.bf_name : f.bf_path;
+}
+
+// Where the bytes the programs compare are: a notebook's script, else
+// file_path().
+inline const std::string& read_path(const BatchFile& f) {
+    return f.bf_script.empty() ? file_path(f) : f.bf_script;
+}
+
+// The place in its notebook of line `line` of a notebook's script.
+inline CellLine cell_line(const BatchFile& notebook, uint32_t line) {
+    if (line == 0 || line > notebook.bf_cells.size())
+        return CellLine{0, 0};
+    return notebook.bf_cells[line - 1];
 }
 
 struct Submission {
@@ -92,7 +129,7 @@ struct BaseRun {
 
 struct BatchReport {
     std::string br_language;                  // a name of lang/languages.txt
-    std::vector<std::string> br_options;      // the program options passed through
+    ProgramOptions br_options;                // the program options of every run
     std::vector<BatchFile> br_files;
     std::vector<Submission> br_submissions;
     std::vector<PairReport> br_pairs;         // ranked, most similar first

@@ -135,6 +135,12 @@ void append_json_string(std::string& out, std::string_view bytes) {
     out += '"';
 }
 
+std::string json_string(std::string_view bytes) {
+    std::string out;
+    append_json_string(out, bytes);
+    return out;
+}
+
 bool valid_utf8(std::string_view bytes) {
     size_t pos = 0;
     while (pos < bytes.size()) {

@@ -35,6 +35,9 @@ std::string utf8_repair(std::string_view bytes);
 // literal is inert inside <script>, whatever the source held.
 void append_json_string(std::string& out, std::string_view bytes);
 
+// The bytes, repaired, as a JSON string literal (append_json_string).
+std::string json_string(std::string_view bytes);
+
 // Characters that change how text around them is shown without being
 // seen: the bidirectional controls (U+202A to U+202E, U+2066 to U+2069)
 // and the other format characters, the C1 controls and the line and

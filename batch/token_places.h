@@ -1,7 +1,7 @@
 // Where the text of each token of a file lies, as the language's spans
 // program reports it (driver/spans_main.cpp; read by parse_spans in
-// batch/program_io.h) and as the HTML view's marks of renamed names and
-// changed literals use it (batch/html_diffs.h).  Plain data, no code, so
+// batch/programs/program_io.h) and as the HTML view's marks of renamed names and
+// changed literals use it (batch/report/html/html_diffs.h).  Plain data, no code, so
 // that the view's library needs nothing of the batch's process code.
 #pragma once
 

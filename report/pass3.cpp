@@ -185,12 +185,40 @@ static void hold_whole(HeldFile* held, const char* name,
     source_close(&loader);
     if (loader.sf_end > CACHE_BYTES - held_bytes)
         return;  // grew since it was measured: read it chunk by chunk
+    if (!same_bytes(*read_before, loader.sf_data, loader.sf_end)) {
+        held->hf_state = HELD_CHANGED;
+        return;
+    }
     held->hf_data = loader.sf_data;
     held->hf_size = loader.sf_end;
     held->hf_state = HELD_WHOLE;
     held_bytes += loader.sf_end;
     loader.sf_data = nullptr;  // the next file gets a buffer of its own
     loader.sf_size = 0;
+}
+
+// Whether a racy file that is not held (base/source_file.h) begins with
+// other bytes than pass 1 read: they are read and summed again, once,
+// through the chunk's own reader, so that the check needs no memory the
+// chunk does not (a file is not held when memory is short).  A file that
+// cannot be opened is left to the chunk's opening.
+static bool racy_bytes_differ(SourceFile* checker, const char* name,
+                              const FileIdentity* read_before) {
+    int opened = source_open(checker, name, 0, CHUNK_BLOCK, read_before);
+    if (opened != 1)
+        return opened == SOURCE_CHANGED;
+    uint64_t sum = SUM_START;
+    int64_t left = read_before->fi_summed;
+    while (left > 0) {
+        if (checker->sf_pos == checker->sf_end && source_read_block(checker) == 0)
+            break;
+        size_t take = std::min(static_cast<size_t>(left), checker->sf_end - checker->sf_pos);
+        sum = sum_bytes(sum, checker->sf_data + checker->sf_pos, take);
+        checker->sf_pos += take;
+        left -= static_cast<int64_t>(take);
+    }
+    source_close(checker);
+    return left > 0 || sum != read_before->fi_sum;
 }
 
 // The readers of the two chunks of the run being printed: a file opened
@@ -200,16 +228,21 @@ static SourceFile chunk_views[2];
 
 // Opens the chunk's file at its first line.  A file that cannot be opened
 // or read, or positioned there, has disappeared; one that is no longer
-// the file pass 1 read (identity, size or modification time differ) is
-// modified, since its bytes at the recorded offsets are not the run's.
+// the file pass 1 read (identity, size or modification time differ, or,
+// for a racy file, the bytes pass 1 read) is modified, since its bytes at
+// the recorded offsets are not the run's.
 // Either way its lines print empty.
 static SourceFile* open_chunk(const Chunk* chunk, int side) {
     const char* name = chunk->ch_text->tx_fname;
     int32_t offset = chunk->ch_first.ps_fs_pos;
     HeldFile* held = &held_files[chunk->ch_text - text_table];
     const FileIdentity* read_before = &chunk->ch_text->tx_id;
-    if (held->hf_state == HELD_UNTRIED)
+    if (held->hf_state == HELD_UNTRIED) {
         hold_whole(held, name, read_before);
+        if (held->hf_state == HELD_NOT && read_before->fi_racy &&
+            racy_bytes_differ(&chunk_files[side], name, read_before))
+            held->hf_state = HELD_CHANGED;
+    }
     if (held->hf_state == HELD_CHANGED) {
         std::printf("*** File %s modified\n", name);
         SourceFile* view = &chunk_views[side];

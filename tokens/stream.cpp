@@ -80,5 +80,10 @@ int stream_next(int mode) {
 void stream_close(int mode, Text* text) {
     if (mode == 1 && line_table != nullptr)
         text->tx_nl_limit = line_count;
+    if (mode == 1) {
+        // The bytes of a racy file are summed as the scanner reads them.
+        text->tx_id.fi_sum = scan_in.si_src.sf_id.fi_sum;
+        text->tx_id.fi_summed = scan_in.si_src.sf_id.fi_summed;
+    }
     close_input();
 }

@@ -2,7 +2,7 @@
 run and base runs that touch, --max-shared at its limit and inside a passage,
 submissions, the run-token limit, --stats under -S, and names that a
 heading could confuse.  Every word is one letter (-r 4), so each figure
-is worked out from the fixture."""
+is worked out from the fixture; one row is Python, for its run ends."""
 
 import os
 import sys
@@ -26,6 +26,17 @@ def based(counted, bases=1):
                                     ("A.txt", "B.txt")),
                 stderr=summary(2, None, 1, 1, (2 * counted / 34, "A.txt", "B.txt"),
                                extra=f" and {bases} base file{'s' if bases > 1 else ''}"))
+
+
+# In Python a run ends where a statement does, and a window need not: the
+# windows over the end of div and the "def NAME(x" after it are held by
+# the handout, s2 and s3.  Counted as a third holder, the handout would
+# make them boilerplate and leave the pair s1, s2 out of the table; the
+# base run itself ends with div, so they count.
+DIV = "def div(p, q):\n    try:\n        return p / q\n    except ZeroDivisionError:\n" \
+    "        return None\n"
+ADD = "def add(a, b):\n    return a + b\n"
+TOTAL = "def total(x):\n    t = 0\n    for i in range(x):\n        t += i\n    return t\n"
 
 
 def same_in(count):
@@ -64,11 +75,26 @@ CASES = [
          stdout=HEADER + row((10, 10), (5, 5), 1, 5, (1, 1), ("s1", "s2"))
          + row((10, 10), (5, 5), 1, 5, (1, 1), ("s1/x.txt", "s2/y.txt"), "  "),
          stderr=summary(4, 4, 6, 1, (0.5, "s1", "s2"))),
+    Case(name="--max-shared: a submission's lines are its counted passages' only, as a file's",
+         args=["text", "-r", "4", "--submissions", "--max-shared", "2", "s1", "s2", "s3", "s4"],
+         files={f"s{k}/f.txt": "a b c d e\nf g h i j\nk l m n o\n" + own
+                + ("A B C D E\nF G H I J\n" if k < 3 else "")
+                for k, own in enumerate(("x\n", "y\n", "z\n", "w\n"), 1)},
+         stdout=HEADER + row((26, 26), (10, 10), 1, 10, (2, 2), ("s1", "s2"))
+         + row((26, 26), (10, 10), 1, 10, (2, 2), ("s1/f.txt", "s2/f.txt"), "  "),
+         stderr=summary(4, 4, 6, 1, (20 / 52, "s1", "s2"))),
     Case(name="--max-shared: what is left of a passage beside boilerplate is less than a run",
          args=["text", "-r", "4", "--submissions", "--max-shared", "3", "s1", "s2", "s3", "s4"],
          files={"s1/x.txt": "a b c d e f g h\n", "s2/y.txt": "a b c d e f g h\n",
                 "s3/z.txt": "a b c d e\n", "s4/w.txt": "q a b c d e\n"},
          stdout=HEADER, stderr=summary(4, 4, 6, 0)),
+    Case(name="--max-shared with --base counts the submissions that hold a window, never the base",
+         args=["python", "--submissions", "--base", "h", "--max-shared", "2", "s1", "s2", "s3"],
+         files={"h/h.py": DIV + "\n" + ADD, "s1/f.py": TOTAL, "s2/f.py": DIV + "\n" + TOTAL,
+                "s3/f.py": DIV + "\n" + ADD},
+         stdout=HEADER + row((26, 51), (25, 25), 1, 25, (5, 5), ("s1", "s2"))
+         + row((26, 51), (25, 25), 1, 25, (5, 5), ("s1/f.py", "s2/f.py"), "  "),
+         stderr=summary(3, 3, 3, 1, (50 / 77, "s1", "s2"), extra=" and 1 base file")),
     Case(name="--max-shared: holders seen from the second file of a pair count",
          args=["text", "-r", "4", "-S", "--max-shared", "2", "B.txt", "N.txt", "/", "A.txt"],
          files={"B.txt": "a b c d e\n", "N.txt": "a b c d e\n", "A.txt": "a b c d e\n"},

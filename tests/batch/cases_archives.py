@@ -65,6 +65,12 @@ def nested(levels):
 
 DEEP5 = "/".join(f"l{k}.zip" for k in range(4, -1, -1))
 
+# 1,024 bytes: 256 words of three letters, each with the blank or line
+# end after it, sixteen a line.
+KIB = "".join(f"a{chr(97 + k // 26 % 26)}{chr(97 + k % 26)}" + ("\n" if k % 16 == 15 else " ")
+              for k in range(256))
+assert len(KIB) == 1024
+
 CASES = [
     Case(name="the class in folders", args=["text", "-r", "4", "class"],
          files={f"class/{n}": t for n, t in CLASS.items()},
@@ -192,6 +198,12 @@ CASES = [
     hostile("a member over --max-member-size is named and skipped",
             {"s04/big.txt": "a " * 1000}, ["class.zip/s04/big.txt: more than 1 KiB uncompressed "
                                             "(--max-member-size); skipped"], args=["--max-member-size", "1K"]),
+    Case(name="a member of exactly --max-member-size bytes is read",
+         args=["text", "-r", "4", "--max-member-size", "1K", "class.zip"],
+         files={"class.zip": zip_bytes({"s01/A.txt": KIB, "s02/B.txt": KIB})},
+         stdout=HEADER + row((256, 256), (256, 256), 1, 256, (16, 16),
+                             ("class.zip/s01/A.txt", "class.zip/s02/B.txt")),
+         stderr=summary(2, None, 1, 1, (1, "class.zip/s01/A.txt", "class.zip/s02/B.txt"))),
     hostile("a zip bomb over the default member limit is stopped",
             {"s04/bomb.txt": b"\x20" * ((256 << 20) + 1)},
             ["class.zip/s04/bomb.txt: more than 256 MiB uncompressed (--max-member-size); "

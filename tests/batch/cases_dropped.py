@@ -19,6 +19,11 @@ A = "p q r s t\np q r s t\n"        # 10 tokens
 # would end the file there, before the copied lines.
 A_NUL = b"x\x00y\n" + A.encode()    # 12 tokens, the NUL read as a blank
 
+# Two files that hold a NUL on their first line, then 70,000 bytes of
+# words of their own, then A: read past the first 64 KiB, they share A.
+LONG_NUL = {name: b"x\x00y\n" + (word * 9 + b"\n") * 7000 + A.encode()
+            for name, word in (("A.txt", b"m"), ("B.txt", b"n"))}
+
 NUL_JSON = """{
 "language": "text",
 "program_options": ["-r", "4"],
@@ -76,6 +81,13 @@ CASES = [
          stderr="tokalike-batch: B.txt: 1 NUL byte read as blank\n"
          + summary(2, None, 1, 1, (20 / 22, "A.txt", "B.txt"),
                    extra=" (1 file with NUL bytes read as blanks)")),
+    Case(name="a NUL byte in a file of more than 64 KiB: the file is read whole, its end too",
+         args=["text", "-r", "4", "A.txt", "B.txt"], files=LONG_NUL,
+         stdout=HEADER + row((7012, 7012), (10, 10), 1, 10, (2, 2), ("A.txt", "B.txt")),
+         stderr="tokalike-batch: A.txt: 1 NUL byte read as blank\n"
+         "tokalike-batch: B.txt: 1 NUL byte read as blank\n"
+         + summary(2, None, 1, 1, (20 / 14024, "A.txt", "B.txt"),
+                   extra=" (2 files with NUL bytes read as blanks)")),
     Case(name="--merge took a job report cut after a run as whole: it is named and not merged",
          args=["text", "--merge", "jobs"], files=THREE,
          setup=PRINTED + ["head -n 7 jobs/run-000001.out >cut && mv cut jobs/run-000001.out"],

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The step that makes the HTML view's page into C++ (batch/view/embed.cmake)
+"""The step that makes the HTML view's page into C++ (batch/report/html/view/embed.cmake)
 refuses a page that would break: each case changes one of the view's
 files and expects the step to fail with its message, and the page as it
 is to give the three parts html_page.h declares.
@@ -14,7 +14,7 @@ import subprocess
 import sys
 import tempfile
 
-VIEW = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "batch", "view")
+VIEW = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "batch", "report", "html", "view")
 
 # (what, file, text appended to it or None to replace a marker, message expected)
 CASES = [
@@ -49,7 +49,7 @@ def main():
                 if page.count(f"std::string_view {part}()") != 1:
                     failures.append(f"the view as it is: no {part} in the source made")
             if "@STYLE@" in page or "@SCRIPT@" in page or not all(
-                    f"batch/view/view.{kind}" in page for kind in ("html", "css", "js")) or "SHA-256" not in page:
+                    f"batch/report/html/view/view.{kind}" in page for kind in ("html", "css", "js")) or "SHA-256" not in page:
                 failures.append("the view as it is: a marker left, or no word of what it was made from")
         for what, name, text, message in CASES:
             copy = os.path.join(work, what.replace(" ", "-"))

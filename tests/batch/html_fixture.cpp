@@ -21,7 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "batch/html_report.h"
+#include <sys/stat.h>
+
+#include "batch/report/html/html_report.h"
 
 namespace {
 
@@ -74,7 +76,11 @@ void read_record(BatchReport& report, const std::string& line, int no) {
     if (kind == "language" && f.size() == 2) {
         report.br_language = f[1];
     } else if (kind == "option" && f.size() == 2) {
-        report.br_options.push_back(f[1]);
+        static std::vector<std::string> words;
+        words.push_back(f[1]);
+        report.br_options = ProgramOptions{};
+        if (!read_program_option_words(words, &report.br_options))
+            refuse(no, line);
     } else if (kind == "by-submission") {
         report.br_by_submission = true;
     } else if (kind == "submission" && f.size() == 2) {
@@ -90,6 +96,9 @@ void read_record(BatchReport& report, const std::string& line, int no) {
         report.br_files.push_back(BatchFile{
             name, role_of(f[2], no, line), static_cast<int>(n(3)),
             static_cast<uint32_t>(n(4)), static_cast<uint32_t>(n(5)), n(6) != 0});
+        // Its size as the batch's ingest records it.
+        struct stat st;
+        report.br_files.back().bf_bytes = stat(name.c_str(), &st) == 0 ? uint64_t(st.st_size) : 0;
     } else if (kind == "pair" && f.size() == 10) {
         PairReport pair{};
         pair.pr_file[0] = static_cast<int>(n(1));

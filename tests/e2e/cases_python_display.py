@@ -69,6 +69,13 @@ CASES = [
     show("a body on its header's line gives the tokens of one below it",
          "if a: b; c\nelse: d\nx = {1: 2}\n", "i@:>@@<", "e:>@<", "@={@:@}", ""),
     show("a docstring on its def line vanishes", 'def f(): "doc"\n', "d@():><", ""),
+    show("a dict over several lines is no indentation",
+         'd = {\n    "a": 1,\n    "b": 2,\n}\nx = 1\n', "@={", '":@,', '":@,', "}", "@=@", ""),
+    show("a with statement's body on its line is a block of its own",
+         "def f(p):\n    with open(p) as g: data = g.read()\n    return data\n",
+         "d@(@):", ">W@(@)a@:>@=@.@()<", "r@", ""),
+    show("the header's colon is the first one outside brackets",
+         "def f(d):\n    if d[1:2]: return 1\n    return 0\n", "d@(@):", ">i@[@:@]:>r@<", "r@", ""),
     show("-f: a body on its header's line has the line ends of two lines",
          "for i in y: a; b\n", "f@n@:;>@;@;<", "", args=["-f"]),
 

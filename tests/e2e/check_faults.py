@@ -46,7 +46,7 @@ FILLER_LINE = b"File /dev/null: 0 tokens\n"
 B_READ = b"File b.txt: 5 tokens\n"
 
 
-def between_passes(program, executable, with_table, change):
+def between_passes(program, executable, with_table, change, old_time=True):
     """Runs `-r 3 a.txt b.txt /dev/null...`; applies `change` to b.txt
     while pass 1 waits to write.  Returns (status, stdout, stderr)."""
     with tempfile.TemporaryDirectory(prefix="tokalike-faults-") as work:
@@ -56,8 +56,11 @@ def between_passes(program, executable, with_table, change):
         with open(os.path.join(work, "b.txt"), "wb") as handle:
             handle.write(PASSAGE)
         # An old time, so that a rewrite in place shows in the time even
-        # on a file system with coarse timestamps.
-        os.utime(os.path.join(work, "b.txt"), (946684800, 946684800))
+        # on a file system with coarse timestamps; without it, the rewrite
+        # comes within the same second as the file was written, often
+        # within the same tick of the clock that stamps files.
+        if old_time:
+            os.utime(os.path.join(work, "b.txt"), (946684800, 946684800))
         proc = subprocess.Popen([program, "-r", "3", "a.txt", "b.txt"]
                                 + ["/dev/null"] * FILLERS,
                                 executable=executable, cwd=work,
@@ -95,10 +98,15 @@ def replace(path):
     os.replace(path + ".new", path)
 
 
+# Other lines of PASSAGE's size.
+SAME_SIZE = b"six seven eigh\nnine ten\n"
+assert len(SAME_SIZE) == len(PASSAGE)
+
+
 def rewrite(path):
     """Other bytes of the same size written into the same file."""
     with open(path, "r+b") as handle:
-        handle.write(OTHER)
+        handle.write(SAME_SIZE)
 
 
 def column(text, width=38):
@@ -125,6 +133,9 @@ CASES = [
      True, replace, PASS1_TABLE + HEADING_TABLE + MODIFIED + LEFT_LINES + b"\n"),
     ("rewritten in place, line table kept: pass 3 finds it modified",
      True, rewrite, PASS1_TABLE + HEADING_TABLE + MODIFIED + LEFT_LINES + b"\n"),
+    ("rewritten in place within the second it was written, its size kept: pass 3 finds it "
+     "modified", True, rewrite, PASS1_TABLE + HEADING_TABLE + MODIFIED + LEFT_LINES + b"\n",
+     False),
     # Without the table every Position of b.txt keeps line 1 and offset 0,
     # so its chunk is line 1-0 and holds no line.
     ("removed, line table given up: pass 2 finds it gone and modified", False, remove,
@@ -262,8 +273,8 @@ def main():
             failed += 1
             print(f"FAIL {label}: {detail}")
 
-    for label, with_table, change, expected in CASES:
-        status, out, err = between_passes(program, executable, with_table, change)
+    for label, with_table, change, expected, *old_time in CASES:
+        status, out, err = between_passes(program, executable, with_table, change, *old_time)
         check(label, status == 0 and out == expected and err == b"",
               f"status {status}, stdout {out!r}, stderr {err!r}")
 

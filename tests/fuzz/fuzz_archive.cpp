@@ -12,8 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "batch/archive_read.h"
-#include "batch/member_dir.h"
+#include "batch/ingest/archive_read.h"
+#include "batch/ingest/member_dir.h"
 
 static bool any_txt(const std::string& name, const void*) {
     return name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0;

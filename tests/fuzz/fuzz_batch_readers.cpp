@@ -14,10 +14,10 @@
 
 #include <unistd.h>
 
-#include "batch/batch_plan.h"
-#include "batch/job_seal.h"
-#include "batch/notebook.h"
-#include "batch/program_io.h"
+#include "batch/plan/batch_plan.h"
+#include "batch/plan/job_seal.h"
+#include "batch/ingest/notebook.h"
+#include "batch/programs/program_io.h"
 
 namespace {
 

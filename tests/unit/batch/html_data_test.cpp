@@ -10,10 +10,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "batch/html_data.h"
-#include "batch/html_diffs.h"
-#include "batch/html_escape.h"
-#include "batch/html_report.h"
+#include "batch/report/html/html_data.h"
+#include "batch/report/html/html_diffs.h"
+#include "batch/report/html/html_escape.h"
+#include "batch/report/html/html_report.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "batch/html_diffs.h"
+#include "batch/report/html/html_diffs.h"
 
 namespace {
 

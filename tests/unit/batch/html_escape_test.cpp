@@ -7,8 +7,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "batch/html_escape.h"
-#include "batch/html_source.h"
+#include "batch/report/html/html_escape.h"
+#include "batch/report/html/html_source.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "batch/html_data.h"
-#include "batch/html_select.h"
-#include "batch/notebook.h"
+#include "batch/report/html/html_data.h"
+#include "batch/report/html/html_select.h"
+#include "batch/ingest/notebook.h"
 
 namespace {
 

@@ -3,11 +3,9 @@
 // file text.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
-#include <unistd.h>
 
-#include "batch/html_select.h"
+#include "batch/report/html/html_select.h"
 
 namespace {
 
@@ -101,31 +99,16 @@ TEST(HtmlSelect, AtMostSoMuchText) {
     // Three files of 1.5 MiB: the pair of the first two fits the budget,
     // a pair that adds the third does not; the first pair is kept even
     // when it alone is over.
-    std::string big(3u << 19, 'x');
-    std::vector<std::string> paths;
-    for (int i = 0; i < 3; ++i) {
-        char path[] = "/tmp/tokalike-html-select-XXXXXX";
-        int fd = mkstemp(path);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(write(fd, big.data(), big.size()), static_cast<ssize_t>(big.size()));
-        close(fd);
-        paths.push_back(path);
-    }
+    // The sizes are those the ingest recorded.
     BatchReport r = class_of(3, {0.9, 0.8, 0.7});
     for (int i = 0; i < 3; ++i)
-        r.br_files[i].bf_name = paths[i];
+        r.br_files[i].bf_bytes = 3u << 19;
     HtmlSelection s = select_html_pairs(r, NO_HTML_LIMITS);
     EXPECT_EQ(kept(s), 1u);
     EXPECT_EQ(s.hs_cut, CUT_SIZE);
     EXPECT_DOUBLE_EQ(s.hs_below, 0.8);
-    std::string huge(5u << 20, 'y');
-    std::FILE* f = std::fopen(paths[0].c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(huge.data(), 1, huge.size(), f);
-    std::fclose(f);
+    r.br_files[0].bf_bytes = 5u << 20;
     EXPECT_EQ(kept(select_html_pairs(r, NO_HTML_LIMITS)), 1u);
-    for (const std::string& p : paths)
-        std::remove(p.c_str());
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "batch/token_index.h"
+#include "batch/plan/token_index.h"
 
 namespace {
 

@@ -253,6 +253,42 @@ TEST(Pass3, FileThatCannotBePositionedHasDisappeared) {
                            std::string(33, ' ') + " |\n\n");
 }
 
+// A file rewritten at the same size within the clock tick that stamped it
+// keeps its identity: here the old time is put back to the nanosecond, as
+// a coarse clock would leave it.  The file was written just before pass 1
+// read it, so its bytes were summed then; whether pass 3 holds it whole
+// or (larger than what it holds) reads it chunk by chunk, the sum tells.
+class Pass3SameIdentity : public testing::TestWithParam<bool> {};
+
+TEST_P(Pass3SameIdentity, RewriteAtTheSameSizeAndTimeIsModified) {
+    const bool large = GetParam();
+    // Blank lines, over a MiB of them: more than pass 3 holds.
+    std::string filler;
+    for (int k = 0; large && k < 1100; ++k)
+        filler += std::string(999, ' ') + "\n";
+    read_and_match({"a b c\n", "x\na b c\n" + filler}, false);
+    EXPECT_EQ(run_pass2(), "");
+    struct stat before;
+    ASSERT_EQ(stat(paths[1].c_str(), &before), 0);
+    int fd = open(paths[1].c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, "y\np q r\n", 8), 8);
+    close(fd);
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, paths[1].c_str(), times, 0), 0);
+    testing::internal::CaptureStdout();
+    pass3();
+    std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed, paths[0] + ": line 1-1|" + paths[1] + ": line 2-2[3]\n" +
+                           "*** File " + paths[1] + " modified\n" + "a b c" +
+                           std::string(33, ' ') + " |\n\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Held, Pass3SameIdentity, testing::Values(false, true),
+                         [](const auto& info) {
+                             return std::string(info.param ? "chunk_by_chunk" : "whole");
+                         });
+
 TEST(SortPositions, AscendingByTokenEqualOnesKeepTheirOrder) {
     // Token indices above 32767 are compared as unsigned numbers.
     const uint16_t tokens[] = {5, 2, 5, 0, 40000, 2, 7, 5};
