@@ -775,6 +775,10 @@ struct Collector {
 
 }  // namespace
 
+// Rows of a labels file that name no submission named one by one, before
+// the rest are counted.
+constexpr size_t UNUSED_LABELS_NAMED = 10;
+
 bool collect_files(const BatchArgs& args, BatchReport* report,
                    std::vector<std::string>* errors, std::string* fatal) {
     Collector c{args, report, errors,
@@ -810,16 +814,27 @@ bool collect_files(const BatchArgs& args, BatchReport* report,
                          shown_name(args.ba_labels + ": no row of a name and a label, so no "
                                                      "label is shown").c_str());
         c.apply_labels(&rows);
-        for (const LabelRow& row : rows)
-            if (!row.lr_used)
-                // Under --anonymize the list's names are not shown either.
-                std::fprintf(stderr, "tokalike-batch: %s\n",
-                             shown_name(args.ba_labels + ":" + std::to_string(row.lr_line) +
-                                        (args.ba_anonymize
-                                             ? std::string(": names no submission")
-                                             : ": no submission is named " + row.lr_name) +
-                                        "; its label is not shown")
-                                 .c_str());
+        // A handful named, the rest counted: a list of a whole school
+        // against one class names thousands.
+        size_t unused = 0;
+        for (const LabelRow& row : rows) {
+            if (row.lr_used || ++unused > UNUSED_LABELS_NAMED)
+                continue;
+            // Under --anonymize the list's names are not shown either.
+            std::fprintf(stderr, "tokalike-batch: %s\n",
+                         shown_name(args.ba_labels + ":" + std::to_string(row.lr_line) +
+                                    (args.ba_anonymize
+                                         ? std::string(": names no submission")
+                                         : ": no submission is named " + row.lr_name) +
+                                    "; its label is not shown")
+                             .c_str());
+        }
+        if (unused > UNUSED_LABELS_NAMED)
+            std::fprintf(stderr, "tokalike-batch: %s\n",
+                         shown_name(args.ba_labels + ": and " +
+                                    std::to_string(unused - UNUSED_LABELS_NAMED) +
+                                    " more rows that name no submission; their labels are not "
+                                    "shown").c_str());
     }
     // A class of another language gives an empty table and a message per
     // student: say what it does hold, and which program reads it.

@@ -43,6 +43,21 @@ def hostile(name, members, message, a="s01/A.txt", b="s02/B.txt", args=(), files
                 status=1)
 
 
+def fan(levels):
+    """Two archives inside each archive, levels deep: 2 ** levels at the
+    bottom, as a zip bomb of nested archives is made."""
+    if levels == 0:
+        return {"A.txt": "p q r s t\n"}
+    return {"a.zip": Zip(fan(levels - 1)), "b.zip": Zip(fan(levels - 1))}
+
+
+def fan_names(levels, prefix):
+    """The archives at depth levels below prefix, in the walk's order."""
+    if levels == 0:
+        return [prefix]
+    return fan_names(levels - 1, prefix + "/a.zip") + fan_names(levels - 1, prefix + "/b.zip")
+
+
 def same_as_folders(extension, data):
     return Case(name=f"a {extension} archive gives the folders' table, names aside",
                 args=["text", "-r", "4", f"class{extension}"], files={f"class{extension}": data},
@@ -175,6 +190,17 @@ CASES = [
          after=["ls tmp; echo checked"], stdout="keep\nchecked\n",
          stderr="tokalike-batch: out of memory: nothing is reported; give the batch more memory, "
          "or run fewer runs at a time (-j)\n", status=1),
+    Case(name="sixteen archives nested too deep: ten named, the rest counted",
+         args=["text", "-r", "4", "class.zip"],
+         files={"class.zip": zip_bytes({**CLASS, "s03/deep.zip": Zip(fan(5))})},
+         **{"stdout": listed("class.zip/s01/A.txt", "class.zip/s02/B.txt", files=3)["stdout"],
+            "stderr": "".join(f"tokalike-batch: {n}: an archive nested more than 4 deep "
+                              "(--max-nesting); skipped\n"
+                              for n in fan_names(4, "class.zip/s03/deep.zip")[:10])
+            + "tokalike-batch: and 6 more of the same: an archive nested more than 4 deep "
+            "(--max-nesting); skipped\n"
+            + listed("class.zip/s01/A.txt", "class.zip/s02/B.txt", files=3)["stderr"]},
+         status=1),
     Case(name="a message about member 12 names member 12, not member 1 and a stray 2",
          args=["text", "--merge", "jobs", "--top", "1"],
          files={"class.zip": zip_bytes({f"s{k:02d}/a.txt": "p q r s t\n" for k in range(1, 13)})},

@@ -295,6 +295,15 @@ CASES = [
            stderr="tokalike-batch: labels.csv:4: no submission is named Nobody; its label is not "
            "shown\n" + folder_summary((W + ADA, W + BOB), W + CARL), status=1)
       for ends, end in (("CR", "\r"), ("CRLF", "\r\n"))],
+    Case(name="a labels file of many rows that name no submission: ten named, the rest counted",
+         args=["text", "-r", "4", "--submissions", "--labels", "labels.csv", "export.zip"],
+         files={"export.zip": EXPORT,
+                "labels.csv": "name,group\n" + "".join(f"p{k},G\n" for k in range(13))},
+         stdout=by_folder((W + ADA, W + BOB)),
+         stderr="".join(f"tokalike-batch: labels.csv:{k + 2}: no submission is named p{k}; its "
+                        "label is not shown\n" for k in range(10))
+         + "tokalike-batch: labels.csv: and 3 more rows that name no submission; their labels "
+         "are not shown\n" + folder_summary((W + ADA, W + BOB), W + CARL), status=1),
     Case(name="a labels file that gives no row is named",
          args=["text", "-r", "4", "--submissions", "--labels", "labels.csv", "export.zip"],
          files={"export.zip": EXPORT, "labels.csv": "name,group\r"},
