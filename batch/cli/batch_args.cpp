@@ -60,6 +60,7 @@ static const char usage_text[] =
     "  --anonymize-key FILE   also write which pseudonym is whom into FILE (a CSV)\n"
     "  --max-member-size SIZE   the most bytes one archive member may unpack to (default 256M)\n"
     "  --max-archive-size SIZE  the most bytes an archive may unpack to in all (default 2G)\n"
+    "  --max-class-size SIZE    the most bytes all archives of the class may write out (default 8G)\n"
     "  --max-nesting N    the deepest archives may lie inside archives (default 4)\n"
     "  -j N               runs at a time (default: the number of processors)\n"
     "  --print-jobs DIR   write the runs as shell command lines into DIR instead of running them\n"
@@ -99,6 +100,7 @@ const LongOption long_options[] = {
     {"exclude", true, true},     {"layout", true, true},       {"labels", true, true},
     {"anonymize", false, true},  {"anonymize-key", true, true},
     {"max-member-size", true, true}, {"max-archive-size", true, true},
+    {"max-class-size", true, true},
     {"max-nesting", true, true}, {"csv", true, false},
 };
 
@@ -289,6 +291,8 @@ struct Parser {
             a->ba_limits.al_member_bytes = parse_size(name, v);
         } else if (n == "max-archive-size") {
             a->ba_limits.al_total_bytes = parse_size(name, v);
+        } else if (n == "max-class-size") {
+            a->ba_limits.al_class_bytes = parse_size(name, v);
         } else if (n == "max-nesting") {
             long depth = parse_count(name, v);
             if (depth > 64)

@@ -1,6 +1,7 @@
 // What the command line says of the class itself, which the ingest reads
 // it by: how its students are laid out (--layout) and how far archives
-// may unpack (--max-member-size, --max-archive-size, --max-nesting).
+// may unpack (--max-member-size, --max-archive-size, --max-nesting,
+// --max-class-size).
 #pragma once
 
 #include <cstdint>
@@ -22,6 +23,9 @@ struct ArchiveLimits {
     uint64_t al_member_bytes;   // --max-member-size
     uint64_t al_total_bytes;    // --max-archive-size
     int al_depth;               // --max-nesting: archives inside archives
+    // --max-class-size: the members every archive of the class writes out,
+    // together.
+    uint64_t al_class_bytes = uint64_t{8} << 30;
 };
 
 ArchiveLimits default_archive_limits();

@@ -21,6 +21,7 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "batch/ingest/member_dir.h"
@@ -94,7 +95,14 @@ std::string reason_of(archive* a) {
     return e != nullptr && *e != 0 ? e : "no reason given";
 }
 
-enum CopyResult { COPY_OK, COPY_MEMBER_LIMIT, COPY_TOTAL_LIMIT, COPY_DAMAGED, COPY_WRITE };
+enum CopyResult { COPY_OK, COPY_MEMBER_LIMIT, COPY_TOTAL_LIMIT, COPY_CLASS_LIMIT, COPY_DAMAGED,
+                  COPY_WRITE };
+
+// The bytes every archive of the class has written out as members, and
+// whether that passed --max-class-size: each archive has its own limit,
+// and ten of them at the limit would fill the disk together.
+uint64_t class_written = 0;
+bool class_stopped = false;
 
 // One archive named or found in a folder, with every archive inside it.
 struct Reader {
@@ -168,6 +176,9 @@ struct Reader {
             if (buffer) {
                 buffer->append(chunk, static_cast<size_t>(n));
             } else {
+                class_written += static_cast<uint64_t>(n);
+                if (class_written > limits.al_class_bytes)
+                    return COPY_CLASS_LIMIT;
                 for (la_ssize_t done = 0; done < n;) {
                     ssize_t w = write(fd, chunk + done, static_cast<size_t>(n - done));
                     if (w <= 0) {
@@ -192,6 +203,12 @@ struct Reader {
         case COPY_TOTAL_LIMIT:
             total_reached();
             return false;
+        case COPY_CLASS_LIMIT:
+            error(name + ": the class's archives write out more than " +
+                  size_text(limits.al_class_bytes) +
+                  " in all (--max-class-size); it and the rest of the archives are skipped");
+            class_stopped = stopped = true;
+            return false;
         case COPY_DAMAGED:
             error(name + ": damaged member (" + why + "); skipped");
             return false;
@@ -212,6 +229,19 @@ struct Reader {
         int fd = create_member(&path, &why);
         if (fd < 0) {
             error(name + ": cannot be copied out (" + why + "); skipped");
+            return;
+        }
+        // Room for it where the members go, before a byte is written: a
+        // full disk fails every other program too.
+        struct statvfs room;
+        if (archive_entry_size_is_set(e) && fstatvfs(fd, &room) == 0 &&
+            static_cast<uint64_t>(archive_entry_size(e)) >
+                uint64_t{room.f_bavail} * room.f_frsize) {
+            close(fd);
+            unlink(path.c_str());
+            error(name + ": no room for its " + size_text(uint64_t(archive_entry_size(e))) +
+                  " where the members go (" +
+                  size_text(uint64_t{room.f_bavail} * room.f_frsize) + " free); skipped");
             return;
         }
         CopyResult r = copy_data(a, fd, nullptr, &why);
@@ -414,6 +444,12 @@ static void resolve_links(std::vector<ArchiveEntry>* out, size_t from) {
 bool read_archive(const std::string& path, const std::string& name, const ArchiveLimits& limits,
                   const ArchiveWant& want, std::vector<ArchiveEntry>* out,
                   std::vector<std::string>* errors, std::vector<std::string>* notes) {
+    // Past --max-class-size no archive is read.
+    if (class_stopped) {
+        errors->push_back(name + ": skipped, the class's archives wrote out more than " +
+                          size_text(limits.al_class_bytes) + " before it (--max-class-size)");
+        return false;
+    }
     Reader reader{limits, want, out, errors, name, 0, false, {}, notes, {}, {}};
     archive* a = new_reader();
     size_t before = out->size();

@@ -190,6 +190,13 @@ CASES = [
          after=["ls tmp; echo checked"], stdout="keep\nchecked\n",
          stderr="tokalike-batch: out of memory: nothing is reported; give the batch more memory, "
          "or run fewer runs at a time (-j)\n", status=1),
+    Case(name="--max-class-size limits what all archives of the class write out together",
+         args=["text", "-r", "4", "--max-class-size", "40", "s1.zip", "s2.zip", "s3.zip"],
+         files={f"s{k}.zip": zip_bytes({"A.txt": A}) for k in (1, 2, 3)},
+         stdout=HEADER + row((10, 10), (10, 10), 1, 10, (2, 2), ("s1.zip/A.txt", "s2.zip/A.txt")),
+         stderr="tokalike-batch: s3.zip/A.txt: the class's archives write out more than 40 bytes "
+         "in all (--max-class-size); it and the rest of the archives are skipped\n"
+         + summary(2, None, 1, 1, (1, "s1.zip/A.txt", "s2.zip/A.txt")), status=1),
     Case(name="sixteen archives nested too deep: ten named, the rest counted",
          args=["text", "-r", "4", "class.zip"],
          files={"class.zip": zip_bytes({**CLASS, "s03/deep.zip": Zip(fan(5))})},
