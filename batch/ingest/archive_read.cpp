@@ -90,9 +90,31 @@ archive* new_reader() {
     return a;
 }
 
+// libarchive's words, without the line end some of them carry.
 std::string reason_of(archive* a) {
     const char* e = archive_error_string(a);
-    return e != nullptr && *e != 0 ? e : "no reason given";
+    std::string reason = e != nullptr ? e : "";
+    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' ||
+                               reason.back() == ' '))
+        reason.pop_back();
+    return reason.empty() ? "no reason given" : reason;
+}
+
+// Whether a zip file ends in its end record, where its central directory
+// is found: a zip cut short lost it, and with it the list of members.
+bool zip_whole(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr)
+        return true;   // said elsewhere
+    // The end record is 22 bytes and a comment of up to 65,535.
+    std::string tail(22 + 65535, '\0');
+    std::fseek(f, 0, SEEK_END);
+    long size = std::ftell(f);
+    long from = size > long(tail.size()) ? size - long(tail.size()) : 0;
+    std::fseek(f, from, SEEK_SET);
+    tail.resize(std::fread(tail.data(), 1, tail.size(), f));
+    std::fclose(f);
+    return tail.rfind(std::string("PK\x05\x06", 4)) != std::string::npos;
 }
 
 enum CopyResult { COPY_OK, COPY_MEMBER_LIMIT, COPY_TOTAL_LIMIT, COPY_CLASS_LIMIT, COPY_DAMAGED,
@@ -454,10 +476,16 @@ bool read_archive(const std::string& path, const std::string& name, const Archiv
     archive* a = new_reader();
     size_t before = out->size();
     bool opened = archive_read_open_filename(a, path.c_str(), 1 << 16) == ARCHIVE_OK;
-    if (!opened)
-        errors->push_back(name + ": cannot be read as an archive (" + reason_of(a) + ")");
-    else
+    if (opened) {
         reader.read_level(a, name, 0);
+        if ((archive_format(a) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_ZIP &&
+            !zip_whole(path))
+            errors->push_back(name + ": cut short: its list of members (the central "
+                              "directory) is missing; the members found before the cut are "
+                              "read");
+    } else {
+        errors->push_back(name + ": cannot be read as an archive (" + reason_of(a) + ")");
+    }
     archive_read_free(a);
     // What a later member of the same name replaced is gone.
     std::sort(reader.replaced.begin(), reader.replaced.end());

@@ -271,6 +271,13 @@ CASES = [
          stdout=listed("class/s01/A.txt", "class/s02/B.txt")["stdout"],
          stderr="tokalike-batch: notes.zip: cannot be read as an archive (Unrecognized archive "
          "format)\n" + listed("class/s01/A.txt", "class/s02/B.txt")["stderr"], status=1),
+    Case(name="a zip cut inside its list of members is named; the members before the cut read",
+         args=["text", "-r", "4", "class.zip"],
+         files={"class.zip": (lambda z: z[:z.find(b"PK\x01\x02") + 60])(zip_bytes(CLASS))},
+         stdout=listed("class.zip/s01/A.txt", "class.zip/s02/B.txt")["stdout"],
+         stderr="tokalike-batch: class.zip: cut short: its list of members (the central "
+         "directory) is missing; the members found before the cut are read\n"
+         + listed("class.zip/s01/A.txt", "class.zip/s02/B.txt")["stderr"], status=1),
     Case(name="a cut tarball is named",
          args=["text", "-r", "4", "class.tgz"],
          files={"class.tgz": tar_bytes(CLASS)[:60]}, stdout=HEADER,
