@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <system_error>
 
 #include <dirent.h>
@@ -718,20 +719,35 @@ struct Collector {
     // Labels by the names a teacher's list may use: the submission's
     // whole name, its last part, and the person's name and number where
     // the layout shows them.
-    void apply_labels(std::vector<LabelRow>* rows) {
+    // Each student takes the first row that names it; the rows are
+    // looked up by name, so that a school's list against a large class is
+    // no product of the two.  Returns, per row, the line of the first row
+    // of the same name when it repeats one (0 otherwise): that row names
+    // no submission because the first took it.
+    std::vector<unsigned> apply_labels(std::vector<LabelRow>* rows) {
+        std::unordered_map<std::string, size_t> first_row;
+        std::vector<unsigned> repeats(rows->size(), 0);
+        for (size_t k = 0; k < rows->size(); ++k) {
+            const LabelRow& row = (*rows)[k];
+            if (row.lr_name.empty())
+                continue;
+            auto [at, made] = first_row.emplace(row.lr_name, k);
+            if (!made)
+                repeats[k] = (*rows)[at->second].lr_line;
+        }
         for (Student& st : students) {
             std::string last = st.st_name.substr(st.st_name.rfind('/') + 1);
-            for (LabelRow& row : *rows) {
-                if (row.lr_name.empty())
-                    continue;
-                if (row.lr_name == st.st_name || row.lr_name == last ||
-                    row.lr_name == st.st_key || row.lr_name == st.st_person ||
-                    row.lr_name == st.st_id) {
-                    st.st_label = row.lr_label;
-                    row.lr_used = true;
-                    break;
-                }
+            size_t best = rows->size();
+            for (const std::string* name : {&st.st_name, &last, &st.st_key, &st.st_person,
+                                            &st.st_id}) {
+                auto found = name->empty() ? first_row.end() : first_row.find(*name);
+                if (found != first_row.end())
+                    best = std::min(best, found->second);
             }
+            if (best == rows->size())
+                continue;
+            st.st_label = (*rows)[best].lr_label;
+            (*rows)[best].lr_used = true;
         }
         for (size_t f = 0; f < report->br_files.size(); ++f)
             if (file_student[f] >= 0)
@@ -739,6 +755,7 @@ struct Collector {
         for (size_t s = 0; s < report->br_submissions.size(); ++s)
             if (submission_student[s] >= 0)
                 report->br_submissions[s].sb_label = students[submission_student[s]].st_label;
+        return repeats;
     }
 
     void finish() {
@@ -813,19 +830,23 @@ bool collect_files(const BatchArgs& args, BatchReport* report,
             std::fprintf(stderr, "tokalike-batch: %s\n",
                          shown_name(args.ba_labels + ": no row of a name and a label, so no "
                                                      "label is shown").c_str());
-        c.apply_labels(&rows);
+        std::vector<unsigned> repeats = c.apply_labels(&rows);
         // A handful named, the rest counted: a list of a whole school
         // against one class names thousands.
         size_t unused = 0;
-        for (const LabelRow& row : rows) {
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const LabelRow& row = rows[k];
             if (row.lr_used || ++unused > UNUSED_LABELS_NAMED)
                 continue;
             // Under --anonymize the list's names are not shown either.
+            std::string why =
+                repeats[k] != 0
+                    ? ": the same name as line " + std::to_string(repeats[k]) +
+                          (args.ba_anonymize ? std::string() : " (" + row.lr_name + ")")
+                : args.ba_anonymize ? std::string(": names no submission")
+                                    : ": no submission is named " + row.lr_name;
             std::fprintf(stderr, "tokalike-batch: %s\n",
-                         shown_name(args.ba_labels + ":" + std::to_string(row.lr_line) +
-                                    (args.ba_anonymize
-                                         ? std::string(": names no submission")
-                                         : ": no submission is named " + row.lr_name) +
+                         shown_name(args.ba_labels + ":" + std::to_string(row.lr_line) + why +
                                     "; its label is not shown")
                              .c_str());
         }

@@ -304,6 +304,13 @@ CASES = [
                         "label is not shown\n" for k in range(10))
          + "tokalike-batch: labels.csv: and 3 more rows that name no submission; their labels "
          "are not shown\n" + folder_summary((W + ADA, W + BOB), W + CARL), status=1),
+    Case(name="a labels row that repeats a name is named as the repeat it is",
+         args=["text", "-r", "4", "--submissions", "--labels", "labels.csv", "export.zip"],
+         files={"export.zip": EXPORT,
+                "labels.csv": "name,group\nAda Lovelace,Group A\nAda Lovelace,Group Z\n"},
+         stdout=by_folder((W + ADA, W + BOB), (" [Group A]", "")),
+         stderr="tokalike-batch: labels.csv:3: the same name as line 2 (Ada Lovelace); its label "
+         "is not shown\n" + folder_summary((W + ADA, W + BOB), W + CARL), status=1),
     Case(name="a labels file that gives no row is named",
          args=["text", "-r", "4", "--submissions", "--labels", "labels.csv", "export.zip"],
          files={"export.zip": EXPORT, "labels.csv": "name,group\r"},
