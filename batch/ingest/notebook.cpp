@@ -77,9 +77,18 @@ bool is_notebook_name(const std::string& name) {
 
 bool join_code_cells(const std::string& json_text, std::string* script,
                      std::vector<CellLine>* lines, std::string* error) {
+    // What cells carry besides their source (outputs, attachments,
+    // metadata) is read past, not held: a notebook of numbers run once
+    // holds many times its code in outputs, and the parsed values take
+    // twenty times their text.
+    nlohmann::json::parser_callback_t only_code = [](int, nlohmann::json::parse_event_t event,
+                                                     nlohmann::json& parsed) {
+        return event != nlohmann::json::parse_event_t::key ||
+               (parsed != "outputs" && parsed != "attachments" && parsed != "metadata");
+    };
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(json_text);
+        doc = nlohmann::json::parse(json_text, only_code);
     } catch (const nlohmann::json::parse_error& e) {
         *error = "not a notebook: invalid JSON at byte " + std::to_string(e.byte);
         return false;

@@ -249,6 +249,14 @@ CASES = [
          stderr="tokalike-batch: B.txt: changed since its tokens were read (10 tokens then, 0 "
          "in run 1): its pairs are left out, and the run's others compared again without it\n"
          + summary(3, None, 3, 1, (15 / 18, "A.txt", "C.txt")), status=1),
+    Case(name="a notebook of 11 MB of outputs is read in little more than its size: its outputs "
+         "are not held",
+         args=["python", "-j", "1", "run.ipynb", "b.py"],
+         files={"run.ipynb": '{"cells": [{"cell_type": "code", "metadata": {}, "source": '
+                '"x = 1\\n", "outputs": [{"output_type": "stream", "name": "stdout", "text": ['
+                + ", ".join(f'"{k} "' for k in range(1000000)) + ']}]}], "metadata": {}, '
+                '"nbformat": 4, "nbformat_minor": 5}', "b.py": "x = 1\n"},
+         address_space=150 << 20, stdout=HEADER, stderr=summary(2, None, 1, 0)),
     Case(name="the table lists the top 50 pairs by default and says how many it left out",
          args=["text", "-r", "4", "--max-shared", "0"] + sorted(ELEVEN), files=ELEVEN,
          stdout=eleven_rows(50) + "... and 5 more pairs of similarity below 0.5: --all lists "
