@@ -11,9 +11,15 @@
 // One row of a word table.  Tables are sorted in ascending byte order of
 // their words (a prefix before its extensions); a table out of order
 // makes lookups fail silently, so keyword_table() refuses one.
+//
+// Two words of a table share a token only where one of them says so: an
+// alias row names the row whose token it carries ({"atom", CDR, "cdr"}),
+// or the punctuation it is another spelling of ({"bitand", '&', "&"}), so
+// that a row given another word's token by mistake stops the build.
 struct KeywordRow {
     const char* kw_word;
     Token kw_token;  // 0: the word is dropped from the token stream
+    const char* kw_alias_of = nullptr;  // the word whose token this row shares
 };
 
 // Whether the words of rows[0..n) ascend strictly in byte order, as
@@ -75,6 +81,9 @@ enum KeywordFault {
     KF_LONG_WORD,      // a word longer than KEYWORD_MAX
     KF_DEFAULT_TOKEN,  // a row carries "@", the token of every other word
     KF_UPPER_CASE,     // a folded table holds a capital, which no word finds
+    KF_RESERVED_TOKEN, // a row carries the line end, which the engine keeps
+    KF_SHARED_TOKEN,   // two rows carry one token, neither an alias of the other
+    KF_BAD_ALIAS,      // an alias row names no plain row of its token
 };
 
 constexpr Token DEFAULT_WORD_TOKEN = '@';
@@ -84,6 +93,37 @@ constexpr int word_length(const char* word) {
     while (word[len] != 0)
         ++len;
     return len;
+}
+
+// The token values a front end may not give a word or a rule: the line
+// end, which every scanner hands over at a newline and the token store
+// never keeps.  (0 is no token: a row carrying it drops its word.)
+constexpr bool reserved_token(Token t) { return t == EOL; }
+
+constexpr bool same_word(const char* a, const char* b) {
+    while (*a != 0 && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+// Whether an alias row is sound: it names a row of the table that is no
+// alias itself and carries the alias's token, or it names no word but the
+// punctuation it stands for ({"bitand", '&', "&"}), whose token the rules
+// emit as well.
+constexpr bool punctuation_spelling(const char* text) {
+    char c = text[0];
+    return c != 0 && c != '_' && !(c >= 'a' && c <= 'z') &&
+           !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9');
+}
+
+constexpr bool alias_sound(const KeywordRow* rows, size_t n, size_t k) {
+    for (size_t i = 0; i < n; ++i)
+        if (i != k && same_word(rows[i].kw_word, rows[k].kw_alias_of))
+            return rows[i].kw_alias_of == nullptr &&
+                   rows[i].kw_token == rows[k].kw_token;
+    return punctuation_spelling(rows[k].kw_alias_of);
 }
 
 constexpr KeywordFault keyword_fault(const KeywordRow* rows, size_t n,
@@ -100,11 +140,23 @@ constexpr KeywordFault keyword_fault(const KeywordRow* rows, size_t n,
             return KF_LONG_WORD;
         if (rows[k].kw_token == DEFAULT_WORD_TOKEN)
             return KF_DEFAULT_TOKEN;
+        if (reserved_token(rows[k].kw_token))
+            return KF_RESERVED_TOKEN;
         if (folding == CASE_FOLDED)
             for (int i = 0; i < len; ++i)
                 if (fold_letter(rows[k].kw_word[i]) != rows[k].kw_word[i])
                     return KF_UPPER_CASE;
     }
+    // Dropped words (token 0) share their "no token" freely.
+    for (size_t k = 0; k < n; ++k)
+        if (rows[k].kw_alias_of == nullptr && rows[k].kw_token != 0)
+            for (size_t i = k + 1; i < n; ++i)
+                if (rows[i].kw_alias_of == nullptr &&
+                    rows[i].kw_token == rows[k].kw_token)
+                    return KF_SHARED_TOKEN;
+    for (size_t k = 0; k < n; ++k)
+        if (rows[k].kw_alias_of != nullptr && !alias_sound(rows, n, k))
+            return KF_BAD_ALIAS;
     return KF_NONE;
 }
 
@@ -117,6 +169,9 @@ void keyword_table_refused_a_word_must_have_a_byte();
 void keyword_table_refused_a_word_may_have_at_most_31_bytes();
 void keyword_table_refused_no_row_may_carry_the_default_token();
 void keyword_table_refused_a_folded_table_is_written_in_lower_case();
+void keyword_table_refused_the_line_end_255_is_no_word_token();
+void keyword_table_refused_two_words_share_a_token_without_an_alias_row();
+void keyword_table_refused_an_alias_row_must_name_a_plain_row_of_its_token();
 
 // The checked and indexed table of a row array:
 //   constexpr KeywordTable keywords = keyword_table(keyword_rows, CASE_FOLDED);
@@ -143,6 +198,15 @@ consteval KeywordTable keyword_table(const KeywordRow (&rows)[N],
         break;
     case KF_UPPER_CASE:
         keyword_table_refused_a_folded_table_is_written_in_lower_case();
+        break;
+    case KF_RESERVED_TOKEN:
+        keyword_table_refused_the_line_end_255_is_no_word_token();
+        break;
+    case KF_SHARED_TOKEN:
+        keyword_table_refused_two_words_share_a_token_without_an_alias_row();
+        break;
+    case KF_BAD_ALIAS:
+        keyword_table_refused_an_alias_row_must_name_a_plain_row_of_its_token();
         break;
     }
     KeywordTable table{rows, static_cast<uint16_t>(N), folding, {}, {}, {}, {}};

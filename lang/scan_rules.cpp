@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/fatal.h"
 #include "lang/scan_automaton.h"
 #include "lang/scan_input.h"
 
@@ -135,4 +136,12 @@ int scan_newline() {
     return 1;
 }
 
-void scan_no_action(int rule) { std::printf("bad switch yylook %d", rule); }
+// Unreachable with a sound front end: every rule has its case (the
+// switch is over the rule enum, -Wswitch-enum).  A number that still
+// arrives here is a fault of the program, so it ends it with status 1
+// instead of printing a line into the report and going on.
+void scan_no_action(int rule) {
+    char message[48];
+    std::snprintf(message, sizeof message, "bad switch yylook %d", rule);
+    fatal(message);
+}

@@ -592,5 +592,5 @@ inline int scan_emit(Token token) {
 }
 
 // The guard for a rule number that has no action: a fault in a rule
-// list.  Writes "bad switch yylook %d" to standard output.
-void scan_no_action(int rule);
+// list.  Ends the program through fatal() with "bad switch yylook %d".
+[[noreturn]] void scan_no_action(int rule);

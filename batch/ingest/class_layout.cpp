@@ -123,9 +123,11 @@ const char* layout_text(ClassLayout layout) {
         return "per-student file-name prefixes";
     case LAYOUT_REPOSITORIES:
         return "per-student repositories";
-    default:
-        return "plain folders";
+    case LAYOUT_DETECT:
+    case LAYOUT_PLAIN:
+        break;
     }
+    return "plain folders";
 }
 
 ClassLayout find_layout(const std::vector<ArchiveEntry>& entries, const std::string& root,

@@ -64,8 +64,11 @@ constexpr CharClass raw_delimiter = class_of("!#-'*-[]-~");
 constexpr CharClass include_plain = class_except("\n/");
 constexpr CharClass include_after_slash = class_except("\n*/");
 
-enum {
-    RULE_LINE_COMMENT = 1,
+// The rule numbers, and 0 for the end of the input: scan_token()'s switch
+// names every one (-Wswitch-enum).
+enum CppRule : int {
+    RULE_END = 0,
+    RULE_LINE_COMMENT,
     RULE_BLOCK_COMMENT,
     RULE_STRING,
     RULE_RAW_STRING,
@@ -322,8 +325,8 @@ int scan_token() {
     }
     for (;;) {
         int rule = scan_match(state);
-        switch (rule) {
-        case 0:
+        switch (static_cast<CppRule>(rule)) {
+        case RULE_END:
             return 0;
         case RULE_LINE_COMMENT:
             // A backslash at its end carries the comment into the next line.

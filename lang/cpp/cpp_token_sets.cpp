@@ -32,13 +32,9 @@ constexpr Token end_tokens[] = {
     ELSE_DIRECTIVE, LINE, ERROR, WARNING, PRAGMA, EMBED, DIRECTIVE_DEFAULT,
 };
 constexpr Token start_tokens[] = {')', ']', '}', SEMICOLON};
-constexpr Token openers[] = {'{', '(', '['};
-constexpr Token closers[] = {'}', ')', ']'};
-static_assert(std::size(openers) == std::size(closers),
-              "every opener has its closer");
+constexpr BracketPair pairs[] = {{'{', '}'}, {'(', ')'}, {'[', ']'}};
 }  // namespace
 
 const TokenString no_end_tokens = boundary_tokens(end_tokens, cpp_sources);
 const TokenString no_start_tokens = boundary_tokens(start_tokens, cpp_sources);
-const TokenString Openers = boundary_tokens(openers, cpp_sources);
-const TokenString Closers = boundary_tokens(closers, cpp_sources);
+const BracketList brackets = bracket_pairs(pairs, cpp_sources);

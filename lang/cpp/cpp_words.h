@@ -177,11 +177,11 @@ static_assert(distinct_tokens(cpp_named_tokens),
 // In byte order: the underscore spellings of C come before the lower
 // case words.  Letter case is exact.
 constexpr KeywordRow cpp_keyword_rows[] = {
-    {"_Alignas", ALIGNAS},
-    {"_Alignof", ALIGNOF},
+    {"_Alignas", ALIGNAS, "alignas"},
+    {"_Alignof", ALIGNOF, "alignof"},
     {"_Atomic", ATOMIC},
     {"_BitInt", BITINT},
-    {"_Bool", BOOL},
+    {"_Bool", BOOL, "bool"},
     {"_Complex", COMPLEX},
     {"_Decimal128", DECIMAL128},
     {"_Decimal32", DECIMAL32},
@@ -189,16 +189,16 @@ constexpr KeywordRow cpp_keyword_rows[] = {
     {"_Generic", GENERIC},
     {"_Imaginary", IMAGINARY},
     {"_Noreturn", NORETURN},
-    {"_Static_assert", STATIC_ASSERT},
-    {"_Thread_local", THREAD_LOCAL},
+    {"_Static_assert", STATIC_ASSERT, "static_assert"},
+    {"_Thread_local", THREAD_LOCAL, "thread_local"},
     {"alignas", ALIGNAS},
     {"alignof", ALIGNOF},
     {"and", AND_WORD},
     {"and_eq", AND_EQ_WORD},
     {"asm", ASM},
     {"auto", AUTO},
-    {"bitand", '&'},
-    {"bitor", '|'},
+    {"bitand", '&', "&"},
+    {"bitor", '|', "|"},
     {"bool", BOOL},
     {"break", BREAK},
     {"case", CASE},
@@ -211,7 +211,7 @@ constexpr KeywordRow cpp_keyword_rows[] = {
     {"co_await", CO_AWAIT},
     {"co_return", CO_RETURN},
     {"co_yield", CO_YIELD},
-    {"compl", '~'},
+    {"compl", '~', "~"},
     {"concept", CONCEPT},
     {"const", CONST},
     {"const_cast", CONST_CAST},
@@ -243,7 +243,7 @@ constexpr KeywordRow cpp_keyword_rows[] = {
     {"namespace", NAMESPACE},
     {"new", NEW},
     {"noexcept", NOEXCEPT},
-    {"not", '!'},
+    {"not", '!', "!"},
     {"not_eq", NOT_EQ_WORD},
     {"nullptr", NULLPTR},
     {"operator", OPERATOR},
@@ -284,7 +284,7 @@ constexpr KeywordRow cpp_keyword_rows[] = {
     {"volatile", VOLATILE},
     {"wchar_t", WCHAR_T},
     {"while", WHILE},
-    {"xor", '^'},
+    {"xor", '^', "^"},
     {"xor_eq", XOR_EQ_WORD},
 };
 static_assert(std::size(cpp_keyword_rows) == 109,
@@ -314,10 +314,12 @@ constexpr KeywordRow cpp_directive_rows[] = {
 static_assert(std::size(cpp_directive_rows) == 15, "the preprocessor has 15 directives besides include");
 constexpr KeywordTable cpp_directives = keyword_table(cpp_directive_rows, CASE_EXACT);
 
-// Punctuation is its own character; only what the boundary strings name
-// is listed.
+// Punctuation is its own character: the boundary strings' tokens are
+// listed, and every character the rules give as itself is the sources'
+// last string.
 constexpr Token cpp_rule_tokens[] = {IDENTIFIER, STRING, CHARACTER,
                                      DIRECTIVE_DEFAULT, SEMICOLON,
                                      '(', ')', '[', ']', '{', '}'};
-constexpr TokenSources cpp_sources{{&cpp_keywords, &cpp_directives},
-                                   TokenString{cpp_rule_tokens}};
+constexpr TokenSources cpp_sources = token_sources(
+    {{&cpp_keywords, &cpp_directives}, TokenString{cpp_rule_tokens},
+     "!#%&()*+,-./:;<=>?[\\]^`{|}~"});

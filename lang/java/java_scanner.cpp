@@ -63,8 +63,11 @@ constexpr CharClass text_block_plain = class_except("\"\\\n");
 constexpr CharClass comment_plain = class_except("*\n");
 constexpr CharClass annotation_name = class_of("A-Za-z0-9_$.\\\x80-\xff");
 
-enum {
-    RULE_COMMENT = 1,
+// The rule numbers, and 0 for the end of the input: scan_token()'s switch
+// names every one (-Wswitch-enum).
+enum JavaRule : int {
+    RULE_END = 0,
+    RULE_COMMENT,
     RULE_TEXT_BLOCK,
     RULE_STRING,
     RULE_CHARACTER,
@@ -269,8 +272,8 @@ void scan_start() { state = &code_state; }
 int scan_token() {
     for (;;) {
         int rule = scan_match(state);
-        switch (rule) {
-        case 0:
+        switch (static_cast<JavaRule>(rule)) {
+        case RULE_END:
             return 0;
         case RULE_COMMENT:
             state = &comment_state;

@@ -23,13 +23,9 @@ constexpr Token end_tokens[] = {
     NEW, RETURN, THROW, ASSERT, YIELD, INSTANCEOF,
 };
 constexpr Token start_tokens[] = {')', ']', '}', SEMICOLON};
-constexpr Token openers[] = {'{', '(', '['};
-constexpr Token closers[] = {'}', ')', ']'};
-static_assert(std::size(openers) == std::size(closers),
-              "every opener has its closer");
+constexpr BracketPair pairs[] = {{'{', '}'}, {'(', ')'}, {'[', ']'}};
 }  // namespace
 
 const TokenString no_end_tokens = boundary_tokens(end_tokens, java_sources);
 const TokenString no_start_tokens = boundary_tokens(start_tokens, java_sources);
-const TokenString Openers = boundary_tokens(openers, java_sources);
-const TokenString Closers = boundary_tokens(closers, java_sources);
+const BracketList brackets = bracket_pairs(pairs, java_sources);

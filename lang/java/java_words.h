@@ -136,10 +136,13 @@ static_assert(std::size(java_keyword_rows) == 53,
               "50 reserved words and 3 literals");
 constexpr KeywordTable java_keywords = keyword_table(java_keyword_rows, CASE_EXACT);
 
-// Punctuation is its own character; only what the boundary strings name
-// is listed, with the tokens of the rules.
+// Punctuation is its own character: the boundary strings' tokens are
+// listed with the tokens of the rules, and every character the rules give
+// as itself is the sources' last string.
 constexpr Token java_rule_tokens[] = {
     IDENTIFIER, STRING, CHARACTER, ANNOTATION, ANNOTATION_TYPE, SEMICOLON,
     RECORD, SEALED, PERMITS, YIELD, '(', ')', '[', ']', '{', '}',
 };
-constexpr TokenSources java_sources{{&java_keywords}, TokenString{java_rule_tokens}};
+constexpr TokenSources java_sources = token_sources(
+    {{&java_keywords}, TokenString{java_rule_tokens},
+     "!#%&()*+,-./:;<=>?[]^`{|}~"});

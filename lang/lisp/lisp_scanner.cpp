@@ -25,8 +25,11 @@ constexpr CharClass not_newline = class_except("\n");
 constexpr CharClass string_chars = class_except("\n\"\\");
 constexpr CharClass bar_chars = class_except("\n|");
 
-enum {
-    RULE_COMMENT = 1,
+// The rule numbers, and 0 for the end of the input: scan_token()'s switch
+// names every one (-Wswitch-enum).
+enum LispRule : int {
+    RULE_END = 0,
+    RULE_COMMENT,
     RULE_STRING,
     RULE_ATOM,
     RULE_BAR_ATOM,
@@ -70,6 +73,19 @@ constexpr Rule code_rules[] = {
 
 constexpr ScanState code_state = scan_state(code_rules);
 
+// The bytes RULE_OTHER hands over as their own tokens: below 128, and
+// begun by no other rule.  Each is a rule token of lisp_sources, where
+// token_sources() keeps every word's token off it.
+constexpr bool punctuation_listed() {
+    for (unsigned c = 1; c < 128; ++c)
+        if (!atom_chars.cc_has[c] && !blank.cc_has[c] && c != '\n' &&
+            c != '\\' && !rule_emits(lisp_sources, static_cast<Token>(c)))
+            return false;
+    return true;
+}
+static_assert(punctuation_listed(),
+              "every punctuation token of Lisp is in lisp_rule_tokens");
+
 Token atom_token() {
     return find_keyword(lisp_keywords, match_text, match_len, ATOM);
 }
@@ -82,8 +98,8 @@ void scan_start() {}
 int scan_token() {
     for (;;) {
         int rule = scan_match(&code_state);
-        switch (rule) {
-        case 0:
+        switch (static_cast<LispRule>(rule)) {
+        case RULE_END:
             return 0;
         case RULE_STRING:
             return scan_emit(STRING);

@@ -10,12 +10,9 @@
 namespace {
 constexpr Token end_tokens[] = {'(', '['};
 constexpr Token start_tokens[] = {')', ']'};
-constexpr Token openers[] = {'(', '['};
-constexpr Token closers[] = {')', ']'};
-static_assert(std::size(openers) == std::size(closers));
+constexpr BracketPair pairs[] = {{'(', ')'}, {'[', ']'}};
 }  // namespace
 
 const TokenString no_end_tokens = boundary_tokens(end_tokens, lisp_sources);
 const TokenString no_start_tokens = boundary_tokens(start_tokens, lisp_sources);
-const TokenString Openers = boundary_tokens(openers, lisp_sources);
-const TokenString Closers = boundary_tokens(closers, lisp_sources);
+const BracketList brackets = bracket_pairs(pairs, lisp_sources);

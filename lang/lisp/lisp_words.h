@@ -9,7 +9,7 @@
 #include "lang/token_sets.h"
 
 // Each token is the code of a letter; "atom" and "cdr" share one, and so
-// do "eq" and "equal".
+// do "eq" and "equal" (alias rows of the table).
 constexpr Token APPEND = 'a';
 constexpr Token APPEND1 = 'b';
 constexpr Token CDR = 't';  // atom and cdr alike
@@ -38,16 +38,18 @@ static_assert(distinct_tokens(lisp_named_tokens),
               "every named token of Lisp has a value of its own");
 
 constexpr KeywordRow lisp_keyword_rows[] = {
-    {"append", APPEND}, {"append1", APPEND1}, {"atom", CDR},    {"car", CAR},
+    {"append", APPEND}, {"append1", APPEND1}, {"atom", CDR, "cdr"},    {"car", CAR},
     {"cdr", CDR},       {"cond", COND},       {"cons", CONS},   {"defun", DEFUN},
-    {"do", DO},         {"eq", EQUAL},        {"equal", EQUAL}, {"for", FOR},
+    {"do", DO},         {"eq", EQUAL},        {"equal", EQUAL, "eq"}, {"for", FOR},
     {"if", IF},         {"list", LIST},       {"nconc", NCONC}, {"rplaca", RPLACA},
     {"rplacd", RPLACD},
 };
 static_assert(std::size(lisp_keyword_rows) == 17, "the language has 17 names");
 constexpr KeywordTable lisp_keywords = keyword_table(lisp_keyword_rows, CASE_EXACT);
 
-// The punctuation keeps its own character; only what the boundary
-// strings name is listed.
-constexpr Token lisp_rule_tokens[] = {ATOM, STRING, '(', ')', '[', ']'};
-constexpr TokenSources lisp_sources{{&lisp_keywords}, TokenString{lisp_rule_tokens}};
+// The punctuation keeps its own character; every byte the scanner hands
+// over as itself is listed (lisp_scanner.cpp checks that), so that no
+// word's token can be one of them.  An unfinished string or bar atom gives
+// its '"' or '|'.
+constexpr Token lisp_rule_tokens[] = {ATOM, STRING, '\'', '(', ')', '.', '[', ']', '|'};
+constexpr TokenSources lisp_sources = token_sources({{&lisp_keywords}, TokenString{lisp_rule_tokens}});

@@ -29,8 +29,11 @@ constexpr CharClass double_plain = class_except("\"\\\n");
 constexpr CharClass single_plain = class_except("'\\\n");
 
 // Rule numbers; the code rules stand in priority order.
-enum {
-    RULE_COMMENT = 1,  // "(*"
+// The rule numbers, and 0 for the end of the input: scan_token()'s switch
+// names every one (-Wswitch-enum).
+enum M2Rule : int {
+    RULE_END = 0,
+    RULE_COMMENT,  // "(*"
     RULE_DOUBLE_STRING,
     RULE_SINGLE_STRING,
     RULE_NUMBER,       // hexadecimal digits, optionally a final H
@@ -134,8 +137,8 @@ void scan_start() {
 int scan_token() {
     for (;;) {
         int rule = scan_match(state);
-        switch (rule) {
-        case 0:
+        switch (static_cast<M2Rule>(rule)) {
+        case RULE_END:
             return 0;
         case RULE_COMMENT:
             comment_depth = 1;

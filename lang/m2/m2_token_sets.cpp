@@ -15,14 +15,10 @@ constexpr Token end_tokens[] = {IDENTIFIER, BEGIN, '(', '[', ARRAY, CASE, CONST,
                                 EXIT, FOR, IF, LOOP, POINTER, PROCEDURE, RECORD,
                                 REPEAT, RETURN, SET, TYPE, VAR, WHILE, WITH};
 constexpr Token start_tokens[] = {END, ')', ']', SEMICOLON};
-constexpr Token openers[] = {BEGIN, '(', '['};
-constexpr Token closers[] = {END, ')', ']'};
-static_assert(std::size(openers) == std::size(closers),
-              "every opener needs its closer");
+constexpr BracketPair pairs[] = {{BEGIN, END}, {'(', ')'}, {'[', ']'}};
 
 }  // namespace
 
 const TokenString no_end_tokens = boundary_tokens(end_tokens, m2_sources);
 const TokenString no_start_tokens = boundary_tokens(start_tokens, m2_sources);
-const TokenString Openers = boundary_tokens(openers, m2_sources);
-const TokenString Closers = boundary_tokens(closers, m2_sources);
+const BracketList brackets = bracket_pairs(pairs, m2_sources);

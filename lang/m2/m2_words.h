@@ -76,7 +76,7 @@ constexpr KeywordRow m2_reserved_rows[] = {
     {"DIV", DIV},
     {"DO", DO},
     {"ELSE", ELSE},
-    {"ELSIF", ELSE},
+    {"ELSIF", ELSE, "ELSE"},
     {"END", END},
     {"EXIT", EXIT},
     {"EXPORT", EXPORT},
@@ -135,8 +135,8 @@ constexpr KeywordRow m2_standard_rows[] = {
     {"INCL", 128 + 'I'},
     {"INTEGER", 128 + 9},  // $I
     {"LONGCARD", 128 + 'L'},  // shared by the three long types
-    {"LONGINT", 128 + 'L'},
-    {"LONGREAL", 128 + 'L'},
+    {"LONGINT", 128 + 'L', "LONGCARD"},
+    {"LONGREAL", 128 + 'L', "LONGCARD"},
     {"MAX", 128 + 'm'},
     {"MIN", 128 + 'M'},
     {"NEWPROCESS", 128 + 'n'},
@@ -160,8 +160,8 @@ constexpr KeywordTable m2_standard_identifiers = keyword_table(m2_standard_rows,
 // is listed.
 constexpr Token m2_rule_tokens[] = {IDENTIFIER, STRING, NOT_EQUAL, SEMICOLON,
                                     '(', ')', '[', ']'};
-constexpr TokenSources m2_sources{{&m2_reserved_words, &m2_standard_identifiers},
-                                  TokenString{m2_rule_tokens}};
+constexpr TokenSources m2_sources = token_sources({{&m2_reserved_words, &m2_standard_identifiers},
+                                  TokenString{m2_rule_tokens}});
 
 // Set by scan_start(); cleared for good, within the file, by the first
 // reserved word that carries a token.

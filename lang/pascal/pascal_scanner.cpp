@@ -35,8 +35,11 @@ constexpr CharClass string_plain = class_except("'\\\n");
 // Comment text that cannot begin a closer or a line end.
 constexpr CharClass comment_plain = class_except("*}\n");
 
-enum {
-    RULE_COMMENT = 1,
+// The rule numbers, and 0 for the end of the input: scan_token()'s switch
+// names every one (-Wswitch-enum).
+enum PascalRule : int {
+    RULE_END = 0,
+    RULE_COMMENT,
     RULE_STRING,
     RULE_INCLUDE,
     RULE_DIRECTIVE,
@@ -155,8 +158,8 @@ void scan_start() { in_comment = false; }
 int scan_token() {
     for (;;) {
         int rule = scan_match(in_comment ? &comment_state : &code_state);
-        switch (rule) {
-        case 0:
+        switch (static_cast<PascalRule>(rule)) {
+        case RULE_END:
             return 0;
         case RULE_COMMENT:
             in_comment = true;

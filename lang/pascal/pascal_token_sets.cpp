@@ -17,13 +17,9 @@ constexpr Token end_tokens[] = {
 };
 // A closing square bracket may begin a run.
 constexpr Token start_tokens[] = {')', END, SEMICOLON};
-constexpr Token openers[] = {BEGIN, '(', '['};
-constexpr Token closers[] = {END, ')', ']'};
-static_assert(std::size(openers) == std::size(closers),
-              "every opener has its closer");
+constexpr BracketPair pairs[] = {{BEGIN, END}, {'(', ')'}, {'[', ']'}};
 }  // namespace
 
 const TokenString no_end_tokens = boundary_tokens(end_tokens, pascal_sources);
 const TokenString no_start_tokens = boundary_tokens(start_tokens, pascal_sources);
-const TokenString Openers = boundary_tokens(openers, pascal_sources);
-const TokenString Closers = boundary_tokens(closers, pascal_sources);
+const BracketList brackets = bracket_pairs(pairs, pascal_sources);

@@ -80,7 +80,7 @@ constexpr KeywordRow pascal_keyword_rows[] = {
     {"goto", GOTO},       {"if", IF},         {"in", IN},
     {"label", LABEL},     {"mod", MOD},       {"nil", NIL},
     {"not", NOT},         {"of", DROPPED},    {"or", OR},
-    {"packed", PACKED},   {"procedure", ROUTINE},
+    {"packed", PACKED},   {"procedure", ROUTINE, "function"},
     {"program", DROPPED}, {"record", RECORD}, {"repeat", REPEAT},
     {"set", SET},         {"then", DROPPED},  {"to", TO},
     {"type", TYPE},       {"until", UNTIL},   {"var", VAR},
@@ -102,5 +102,5 @@ constexpr KeywordTable pascal_directives = keyword_table(pascal_directive_rows, 
 // is listed.
 constexpr Token pascal_rule_tokens[] = {IDENTIFIER, STRING, DIRECTIVE_DEFAULT,
                                         SEMICOLON, '(', ')', '[', ']'};
-constexpr TokenSources pascal_sources{{&pascal_keywords, &pascal_directives},
-                                      TokenString{pascal_rule_tokens}};
+constexpr TokenSources pascal_sources = token_sources({{&pascal_keywords, &pascal_directives},
+                                      TokenString{pascal_rule_tokens}});

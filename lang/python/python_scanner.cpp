@@ -65,8 +65,11 @@ constexpr CharClass not_newline_brace = class_except("\n{");
 constexpr CharClass unicode_name = class_of("A-Za-z0-9 -");
 constexpr CharClass format_plain = class_except("{}'\"\n");
 
-enum {
-    RULE_NAME = 1,
+// The rule numbers, and 0 for the end of the input: scan_token()'s switch
+// names every one (-Wswitch-enum).
+enum PythonRule : int {
+    RULE_END = 0,
+    RULE_NAME,
     RULE_CALL,
     RULE_NUMBER,
     RULE_STRING,        // a string that closes on its line
@@ -686,8 +689,8 @@ int scan_token() {
             return pending_out();
         int rule = scan_match(current_state());
         int out = 0;
-        switch (rule) {
-        case 0:
+        switch (static_cast<PythonRule>(rule)) {
+        case RULE_END:
             return input_ended ? 0 : end_input();
         case RULE_NAME:
             out = token_out(name_token(false));

@@ -16,13 +16,9 @@ constexpr Token end_tokens[] = {
     EXCEPT, FINALLY, FOR, IF, LAMBDA, TRY, WHILE, WITH,
 };
 constexpr Token start_tokens[] = {')', ']', '}', DEDENT, NEWLINE};
-constexpr Token openers[] = {'(', '[', '{', INDENT};
-constexpr Token closers[] = {')', ']', '}', DEDENT};
-static_assert(std::size(openers) == std::size(closers),
-              "every opener has its closer");
+constexpr BracketPair pairs[] = {{'(', ')'}, {'[', ']'}, {'{', '}'}, {INDENT, DEDENT}};
 }  // namespace
 
 const TokenString no_end_tokens = boundary_tokens(end_tokens, python_sources);
 const TokenString no_start_tokens = boundary_tokens(start_tokens, python_sources);
-const TokenString Openers = boundary_tokens(openers, python_sources);
-const TokenString Closers = boundary_tokens(closers, python_sources);
+const BracketList brackets = bracket_pairs(pairs, python_sources);

@@ -97,9 +97,12 @@ constexpr KeywordRow python_keyword_rows[] = {
 static_assert(std::size(python_keyword_rows) == 35, "Python 3.12 has 35 keywords");
 constexpr KeywordTable python_keywords = keyword_table(python_keyword_rows, CASE_EXACT);
 
-// Punctuation is its own character; only what the boundary strings name
-// is listed.
+// Punctuation is its own character: the boundary strings' tokens are
+// listed, and every character the rules give as itself is the sources'
+// last string.
 constexpr Token python_rule_tokens[] = {IDENTIFIER, STRING, INDENT, DEDENT,
                                         NEWLINE,    AT_SIGN, '(', ')',
                                         '[',        ']',    '{', '}'};
-constexpr TokenSources python_sources{{&python_keywords}, TokenString{python_rule_tokens}};
+constexpr TokenSources python_sources = token_sources(
+    {{&python_keywords}, TokenString{python_rule_tokens},
+     "!$%&()*+,-./:;<=>?[\\]^`{|}~"});

@@ -13,7 +13,9 @@ constexpr CharClass blank = class_of("\t ");
 constexpr CharClass newline = class_of("\n");
 constexpr CharClass other = class_except("\n");
 
-enum { RULE_WORD = 1, RULE_BLANK, RULE_NEWLINE, RULE_OTHER };
+// The rule numbers, and 0 for the end of the input: scan_token()'s switch
+// names every one (-Wswitch-enum).
+enum TextRule : int { RULE_END = 0, RULE_WORD, RULE_BLANK, RULE_NEWLINE, RULE_OTHER };
 
 constexpr PatternElem word_pattern[] = {pat_plus(word_bytes), pat_end()};
 constexpr PatternElem blank_pattern[] = {pat_one(blank), pat_end()};
@@ -36,8 +38,8 @@ void scan_start() {}
 int scan_token() {
     for (;;) {
         int rule = scan_match(&code_state);
-        switch (rule) {
-        case 0:
+        switch (static_cast<TextRule>(rule)) {
+        case RULE_END:
             return 0;
         case RULE_WORD:
             return scan_emit(idf_hash(match_text, match_len));

@@ -88,12 +88,16 @@ def check(name, condition, detail=""):
 
 def each_language(one_class, languages):
     """The main of a check run once per language: one_class(bin_dir, lang)
-    for every language of the build, a line "ok LANG" or "FAIL LANG"
-    each, the failures at the end; status 1 if any."""
+    for every language of the build, or for those of --lang (the build
+    runs one test a language, so that a language's missing piece fails
+    its own test alone), a line "ok LANG" or "FAIL LANG" each, the
+    failures at the end; status 1 if any."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--bin-dir", required=True)
-    bin_dir = os.path.abspath(parser.parse_args().bin_dir)
-    for lang in languages:
+    parser.add_argument("--lang", action="append", choices=list(languages))
+    args = parser.parse_args()
+    bin_dir = os.path.abspath(args.bin_dir)
+    for lang in args.lang or languages:
         before = len(failures)
         try:
             one_class(bin_dir, lang)

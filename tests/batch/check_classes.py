@@ -88,9 +88,13 @@ def template_class(bin_dir, lang):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--bin-dir", required=True)
-    bin_dir = os.path.abspath(parser.parse_args().bin_dir)
+    # One test a language in the build: a language's missing piece fails
+    # its own test alone.
+    parser.add_argument("--lang", action="append", choices=languages.NAMES)
+    args = parser.parse_args()
+    bin_dir = os.path.abspath(args.bin_dir)
     cases = 0
-    for lang in languages.NAMES:
+    for lang in args.lang or languages.NAMES:
         for case in (known_answer, template_class):
             cases += 1
             before = len(failures)

@@ -55,14 +55,44 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
 import gen_code  # noqa: E402
+import gen_rows  # noqa: E402
 import gen_text_src  # noqa: E402
 import languages  # noqa: E402
 from gen_rng import derive  # noqa: E402
 
-# The generator of each language of the build is gen_<name>_src.py here;
-# its STEM begins the names of the class's files.
-LANGUAGES = {name: importlib.import_module("gen_%s_src" % name) for name in languages.NAMES}
-STEMS = {name: module.STEM for name, module in LANGUAGES.items()}
+
+class Generators:
+    """The generator of each language of the build, made when a class of
+    that language is first asked for: from its rows, rows_<name>.py here
+    (gen_rows.py), or from a generator of its own, gen_<name>_src.py.  A
+    language whose generator is missing or broken fails its own classes
+    only.  Its STEM begins the names of the class's files."""
+
+    def __init__(self):
+        self.made = {}
+
+    def __contains__(self, name):
+        return name in languages.NAMES
+
+    def __iter__(self):
+        return iter(languages.NAMES)
+
+    def __len__(self):
+        return len(languages.NAMES)
+
+    def __getitem__(self, name):
+        if name not in languages.NAMES:
+            raise KeyError(name)
+        if name not in self.made:
+            here = os.path.dirname(os.path.abspath(__file__))
+            if os.path.exists(os.path.join(here, "rows_%s.py" % name)):
+                self.made[name] = gen_rows.language(name)
+            else:
+                self.made[name] = importlib.import_module("gen_%s_src" % name)
+        return self.made[name]
+
+
+LANGUAGES = Generators()
 ODD_SUFFIX = "|draft 2"
 # The code languages' untouched statements keep markers at most 15 tokens
 # apart, not closer.
@@ -240,7 +270,7 @@ def _folder_name(f, shape):
 
 def _names(shape, folders, odd):
     ext = LANGUAGES[shape.lang].EXTENSION
-    stem = STEMS[shape.lang]
+    stem = LANGUAGES[shape.lang].STEM
     names = []
     within = {}
     for i, folder in enumerate(folders):

@@ -24,6 +24,11 @@ So two renderings of the same units give the same token stream under
 other names, numbers, strings, comments and spacing: the renamed copy,
 and the planted passages.
 
+The tokens of a language's words are those of its words header
+(word_tokens(), through tests/words_header.py): the generators name the
+words they write and take each token from the C++ tables.  Punctuation
+that the scanner gives as its own characters is own_tokens().
+
 A language is a module with EXTENSION, TOKENS, IDENT, STRING, MARKERS
 (the tokens that only untouched files hold), SEMICOLON (the keyword -f
 makes a token, or None), the forms of comments (COMMENT, one for each
@@ -35,7 +40,36 @@ this module, with what the language's units need of each other),
 heading(), unit(), closing() and OPENERS; see gen_m2_src.py.  What the
 Modula-2 and Pascal units have in common is in gen_algol_src.py."""
 
+import os
+import sys
+
 from gen_words import CONTENT, SHORT, Names
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import words_header  # noqa: E402
+
+
+def word_tokens(language, words, table=None):
+    """The tokens of each of the words, as the language's word tables
+    give them (lang/<language>/<language>_words.h): one token, or none
+    for a word the scanner drops."""
+    header = words_header.read(language)
+    out = {}
+    for word in words:
+        t = header.word(word, table)
+        out[word] = (t,) if t else ()
+    return out
+
+
+def named_token(language, name):
+    """A token the language's words header names (its INDENT, its
+    NOT_EQUAL)."""
+    return words_header.read(language).constant(name)
+
+
+def own_tokens(punctuation):
+    """Punctuation that the scanner gives as its characters, a token each."""
+    return {p: tuple(ord(c) for c in p) for p in punctuation}
 
 
 class Ids:

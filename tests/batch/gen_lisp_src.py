@@ -28,19 +28,14 @@ NAME_STYLE = ("kebab", "kebab")
 FORBIDDEN = frozenset()
 INDENT = ("  ", "   ")
 
-_NAMED = {
-    "defun": "u", "cond": "c", "if": "i", "car": "h", "cdr": "t", "atom": "t",
-    "cons": "s", "list": "l", "eq": "e", "equal": "e", "append": "a",
-    "nconc": "n", "do": "d",
-}
-UNTOUCHED_WORDS = {
-    "[": "[", "]": "]", ".": ".", "'": "'", "rplaca": "A", "rplacd": "D",
-    "append1": "b", "for": "f",
-}
-TOKENS = {w: (ord(t),) for w, t in _NAMED.items()}
-TOKENS.update({w: (ord(t),) for w, t in UNTOUCHED_WORDS.items()})
-TOKENS.update({"(": (40,), ")": (41,)})
-MARKERS = frozenset(ord(t) for t in UNTOUCHED_WORDS.values())
+# The words the files write; their tokens are the words header's.
+_NAMED = ["defun", "cond", "if", "car", "cdr", "atom", "cons", "list", "eq", "equal",
+          "append", "nconc", "do"]
+UNTOUCHED_WORDS = ["rplaca", "rplacd", "append1", "for"]
+_UNTOUCHED_PUNCTUATION = ["[", "]", ".", "'"]
+TOKENS = gen_code.word_tokens("lisp", _NAMED + UNTOUCHED_WORDS)
+TOKENS.update(gen_code.own_tokens(["(", ")"] + _UNTOUCHED_PUNCTUATION))
+MARKERS = frozenset(TOKENS[w][0] for w in UNTOUCHED_WORDS + _UNTOUCHED_PUNCTUATION)
 
 GLUE_BEFORE = frozenset([")", "]"])
 GLUE_AFTER = frozenset(["(", "[", "'"])

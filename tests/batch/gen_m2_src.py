@@ -29,38 +29,32 @@ NAME_STYLE = ("camel", "Camel")
 FORBIDDEN = frozenset()
 INDENT = ("  ", "\t")
 
-_COMMON = {
-    "BEGIN": "{", "END": "}", "IF": "i", "THEN": "", "ELSE": "e", "ELSIF": "e",
-    "WHILE": "w", "DO": "D", "FOR": "F", "TO": "t", "BY": "B", "VAR": "v",
-    "PROCEDURE": "P", "ARRAY": "A", "OF": "", "RECORD": "r",
-    "DIV": "/", "MOD": "%", "AND": "&", "OR": "O", "NOT": "~",
-    ":=": ":=", ":": ":", "=": "=", "+": "+", "-": "-", "*": "*", "<": "<",
-    ">": ">", "<=": "<=", ">=": ">=", "<>": "#", "(": "(", ")": ")", "/": "/",
-    "[": "[", "]": "]", ",": ",", ".": ".", "..": "..", ";": "",
-    "{": "{", "}": "}",
-}
-_STANDARD = {
-    "INTEGER": 137, "CARDINAL": 195, "BOOLEAN": 194, "CHAR": 131,
-    "TRUE": 212, "FALSE": 230, "INC": 233, "ABS": 225, "MAX": 237, "MIN": 205,
-}
-UNTOUCHED_WORDS = {
-    "TYPE": "T", "CONST": "C", "REPEAT": "R", "UNTIL": "u", "LOOP": "l", "EXIT": "E",
-    "CASE": "c", "WITH": "W", "SET": "s", "IN": "I", "POINTER": "p",
-    "^": "^", "|": "|",
-}
-_UNTOUCHED_STANDARD = {
-    "ODD": 239, "HIGH": 200, "TRUNC": 148, "FLOAT": 198, "CHR": 248,
-    "ORD": 207, "CAP": 227, "INCL": 201, "EXCL": 229, "BITSET": 226,
-    "NIL": 206, "REAL": 242, "LONGINT": 204, "LONGREAL": 204, "SIZE": 243,
-    "VAL": 246,
-}
-TOKENS = {w: tuple(ord(c) for c in t) for w, t in _COMMON.items()}
-TOKENS.update({w: (t,) for w, t in _STANDARD.items()})
-TOKENS["RETURN"] = (18,)
-MARKERS = frozenset([ord(t) for t in UNTOUCHED_WORDS.values()] +
-                    list(_UNTOUCHED_STANDARD.values()))
-TOKENS.update({w: tuple(ord(c) for c in t) for w, t in UNTOUCHED_WORDS.items()})
-TOKENS.update({w: (t,) for w, t in _UNTOUCHED_STANDARD.items()})
+# The words the files write; their tokens are the words header's.
+_COMMON_WORDS = [
+    "BEGIN", "END", "IF", "THEN", "ELSE", "ELSIF", "WHILE", "DO", "FOR", "TO", "BY",
+    "VAR", "PROCEDURE", "ARRAY", "OF", "RECORD", "DIV", "MOD", "AND", "OR", "NOT",
+    "RETURN",
+]
+_STANDARD = ["INTEGER", "CARDINAL", "BOOLEAN", "CHAR", "TRUE", "FALSE", "INC", "ABS",
+             "MAX", "MIN"]
+_COMMON_PUNCTUATION = [
+    ":=", ":", "=", "+", "-", "*", "<", ">", "<=", ">=", "(", ")", "/", "[", "]", ",",
+    ".", "..", "{", "}",
+]
+UNTOUCHED_WORDS = [
+    "TYPE", "CONST", "REPEAT", "UNTIL", "LOOP", "EXIT", "CASE", "WITH", "SET", "IN",
+    "POINTER",
+]
+_UNTOUCHED_STANDARD = ["ODD", "HIGH", "TRUNC", "FLOAT", "CHR", "ORD", "CAP", "INCL", "EXCL",
+                       "BITSET", "NIL", "REAL", "LONGINT", "LONGREAL", "SIZE", "VAL"]
+_UNTOUCHED_PUNCTUATION = ["^", "|"]
+TOKENS = gen_code.word_tokens("m2", _COMMON_WORDS + _STANDARD + UNTOUCHED_WORDS
+                              + _UNTOUCHED_STANDARD)
+TOKENS.update(gen_code.own_tokens(_COMMON_PUNCTUATION + _UNTOUCHED_PUNCTUATION))
+TOKENS["<>"] = (gen_code.named_token("m2", "NOT_EQUAL"),)
+TOKENS[";"] = ()  # a token under -f only
+MARKERS = frozenset(TOKENS[w][0] for w in UNTOUCHED_WORDS + _UNTOUCHED_PUNCTUATION
+                    + _UNTOUCHED_STANDARD)
 
 GLUE_BEFORE = frozenset([")", "]", ",", ";", ":", ".", "..", "^", "}"])
 GLUE_AFTER = frozenset(["(", "[", ".", "..", "{"])

@@ -28,23 +28,24 @@ SEMICOLON = ";"  # a token with -f
 NAME_STYLE = ("camel", "snake")
 INDENT = ("  ", "   ")
 
-_COMMON = {
-    "begin": "{", "end": "}", "if": "i", "then": "", "else": "e", "while": "w",
-    "do": "D", "for": "f", "to": "t", "var": "v",
-    "procedure": "p", "function": "p", "array": "A", "of": "", "div": "/",
-    "mod": "%", "and": "&", "or": "|", "not": "!", "program": "",
-    ":=": ":=", ":": ":", "=": "=", "+": "+", "-": "-", "*": "*", "<": "<",
-    ">": ">", "<=": "<=", ">=": ">=", "<>": "<>", "(": "(", ")": ")",
-    "[": "[", "]": "]", ",": ",", ".": ".", "..": "..", ";": "",
-}
-UNTOUCHED_WORDS = {
-    "label": "l", "goto": "g", "repeat": "R", "until": "u", "case": "c",
-    "with": "W", "downto": "d", "set": "s", "in": "I", "nil": "n",
-    "packed": "P", "type": "T", "record": "r", "const": "C", "^": "^",
-}
-TOKENS = {w: tuple(ord(c) for c in t) for w, t in _COMMON.items()}
-TOKENS.update({w: tuple(ord(c) for c in t) for w, t in UNTOUCHED_WORDS.items()})
-MARKERS = frozenset(ord(t) for t in UNTOUCHED_WORDS.values())
+# The words the files write; their tokens are the words header's.
+_COMMON_WORDS = [
+    "begin", "end", "if", "then", "else", "while", "do", "for", "to", "var",
+    "procedure", "function", "array", "of", "div", "mod", "and", "or", "not", "program",
+]
+_COMMON_PUNCTUATION = [
+    ":=", ":", "=", "+", "-", "*", "<", ">", "<=", ">=", "<>", "(", ")", "[", "]", ",",
+    ".", "..",
+]
+UNTOUCHED_WORDS = [
+    "label", "goto", "repeat", "until", "case", "with", "downto", "set", "in", "nil",
+    "packed", "type", "record", "const",
+]
+_UNTOUCHED_PUNCTUATION = ["^"]
+TOKENS = gen_code.word_tokens("pascal", _COMMON_WORDS + UNTOUCHED_WORDS, "pascal_keyword_rows")
+TOKENS.update(gen_code.own_tokens(_COMMON_PUNCTUATION + _UNTOUCHED_PUNCTUATION))
+TOKENS[";"] = ()  # a token under -f only
+MARKERS = frozenset(TOKENS[w][0] for w in UNTOUCHED_WORDS + _UNTOUCHED_PUNCTUATION)
 FORBIDDEN = frozenset(list(TOKENS) + ["downto", "extern", "file", "goto", "label"])
 
 GLUE_BEFORE = frozenset([")", "]", ",", ";", ":", ".", "..", "^"])

@@ -28,25 +28,27 @@ NAME_STYLE = ("snake", "camel")
 # Another indentation is a copy's first disguise; Python takes any width.
 INDENT = ("    ", "  ")
 
-_INDENT_TOKEN, _DEDENT_TOKEN = 128 + ord(">"), 128 + ord("<")
-_COMMON = {
-    "def": "d", "if": "i", "else": "e", "elif": "E", "while": "w", "for": "f",
-    "in": "n", "return": "r", "and": "K", "or": "o", "not": "k", "True": "T",
-    "False": "O", "None": "N", "pass": "p", "break": "b", "continue": "c",
-    "=": "=", "+=": "+=", "-=": "-=", "==": "==", "!=": "!=", "<": "<",
-    "<=": "<=", ">": ">", ">=": ">=", "+": "+", "-": "-", "*": "*", "//": "//",
-    "%": "%", ":": ":", ",": ",", "(": "(", ")": ")", ".": ".", "<NL>": "",
-}
-UNTOUCHED_WORDS = {
-    "assert": "A", "del": "D", "lambda": "L", "global": "g", "try": "t",
-    "except": "x", "with": "W", "as": "a", "raise": "R", "yield": "y",
-    "is": "s", "[": "[", "]": "]",
-}
-TOKENS = {w: tuple(ord(c) for c in t) for w, t in _COMMON.items()}
-TOKENS.update({w: tuple(ord(c) for c in t) for w, t in UNTOUCHED_WORDS.items()})
-TOKENS["<INDENT>"] = (_INDENT_TOKEN,)
-TOKENS["<DEDENT>"] = (_DEDENT_TOKEN,)
-MARKERS = frozenset(ord(t) for t in UNTOUCHED_WORDS.values())
+# The words the files write; their tokens are the words header's.
+_COMMON_WORDS = [
+    "def", "if", "else", "elif", "while", "for", "in", "return", "and", "or", "not",
+    "True", "False", "None", "pass", "break", "continue",
+]
+_COMMON_PUNCTUATION = [
+    "=", "+=", "-=", "==", "!=", "<", "<=", ">", ">=", "+", "-", "*", "//", "%", ":",
+    ",", "(", ")", ".",
+]
+UNTOUCHED_WORDS = [
+    "assert", "del", "lambda", "global", "try", "except", "with", "as", "raise", "yield",
+    "is",
+]
+_UNTOUCHED_PUNCTUATION = ["[", "]"]
+TOKENS = gen_code.word_tokens("python", _COMMON_WORDS + UNTOUCHED_WORDS)
+TOKENS.update(gen_code.own_tokens(_COMMON_PUNCTUATION + _UNTOUCHED_PUNCTUATION))
+# The block structure and the logical line end (a token under -f only).
+TOKENS["<INDENT>"] = (gen_code.named_token("python", "INDENT"),)
+TOKENS["<DEDENT>"] = (gen_code.named_token("python", "DEDENT"),)
+TOKENS["<NL>"] = ()
+MARKERS = frozenset(TOKENS[w][0] for w in UNTOUCHED_WORDS + _UNTOUCHED_PUNCTUATION)
 FORBIDDEN = frozenset([
     "False", "None", "True", "and", "as", "assert", "async", "await", "break",
     "class", "continue", "def", "del", "elif", "else", "except", "finally",

@@ -10,43 +10,14 @@ number, tokens before the line and the byte offset of the line, counted
 from the source itself, up to its first NUL.
 """
 
-from cases_pascal_display import hashed
+import display_table
+from display_table import TWO_CHAR, hashed, tk
 from tokalike_case import Case
 
 PROGRAMS = ["tokalike-cpp"]
 
-HEAD = "File f.cpp:nl_cnt, tk_cnt, fs_pos: tokens\n"
+show = display_table.table("f.cpp", TWO_CHAR)
 
-
-def tk(*parts):
-    """The display of tokens: each str part of one character per token,
-    or a two-character display given as a tuple ("#a",)."""
-    out = ""
-    for part in parts:
-        if isinstance(part, tuple):
-            out += "".join(part)
-        else:
-            out += "".join(" " + c for c in part)
-    return out
-
-
-def show(name, source, *lines, args=()):
-    """source: the file (str or bytes); lines: the shown tokens of each of
-    its lines, the empty line after a last line end included."""
-    if isinstance(source, str):
-        source = source.encode()
-    data = source.split(b"\0", 1)[0]
-    pieces = data.split(b"\n")
-    assert len(pieces) == len(lines), (name, pieces, lines)
-    out, tokens, pos = HEAD + "1,0,0:", 0, 0
-    for number, shown in enumerate(lines, start=1):
-        out += shown
-        tokens += len(shown) // 2
-        if number < len(pieces):
-            pos += len(pieces[number - 1]) + 1
-            out += "\n%d,%d,%d:" % (number + 1, tokens, pos)
-    return Case(name, args=list(args) + ["--", "f.cpp"], files={"f.cpp": source},
-                stdout=out + "\n")
 
 
 # Every keyword of C23 and C++23 with the tokens it gives: the C spellings

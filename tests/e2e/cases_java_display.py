@@ -8,45 +8,14 @@ the line and the byte offset of the line, counted from the source itself;
 a source without a final newline ends on its last line's tokens.
 """
 
+import display_table
+from display_table import TWO_CHAR, hashed
 from tokalike_case import Case
 
 PROGRAMS = ["tokalike-java"]
 
-HEAD = "File f.java:nl_cnt, tk_cnt, fs_pos: tokens\n1,0,0:"
+show = display_table.table("f.java", TWO_CHAR)
 
-
-def hashed(word):
-    """The identifier hash token of a word, shown: h = (2h + c) mod 253,
-    plus 1, over its bytes as written."""
-    h = 0
-    for byte in word.encode():
-        h = (2 * h + byte) % 253
-    t = h + 1
-    low, high = t % 128, t >= 128
-    if 32 <= low <= 126:
-        return ("#" if high else " ") + chr(low)
-    if low < 32:
-        return ("$" if high else "^") + chr(low + 64)
-    return ("$" if high else "^") + "?"
-
-
-def show(name, source, lines, args=None):
-    """source: the file (str or bytes); lines: the shown tokens of each of
-    its lines up to its first NUL, the last one after the final newline
-    ("" when the source ends in one) left out."""
-    if isinstance(source, str):
-        source = source.encode()
-    pieces = source.split(b"\0", 1)[0].split(b"\n")
-    assert len(pieces) == len(lines) + (1 if pieces[-1] == b"" else 0), name
-    out, tokens, pos = HEAD, 0, 0
-    for number, shown in enumerate(lines, start=2):
-        tokens += len(shown) // 2
-        out += shown
-        if number - 2 < len(pieces) - 1:
-            pos += len(pieces[number - 2]) + 1
-            out += "\n%d,%d,%d:" % (number, tokens, pos)
-    return Case(name, args=(args or []) + ["--", "f.java"],
-                files={"f.java": source}, stdout=out + "\n")
 
 
 # Every reserved word and word literal once, with the token it gives.

@@ -12,11 +12,14 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "batch"))
 
 import gen_code  # noqa: E402
-import gen_java_src as java  # noqa: E402
+import gen_rows  # noqa: E402
 from gen_rng import Rng  # noqa: E402
 from tokalike_case import Case  # noqa: E402
 
 PROGRAMS = ["tokalike-java"]
+# Java's class generator: its rows (tests/batch/rows_java.py).
+java = gen_rows.language("java")
+SEMI = gen_code.K(java.SEMICOLON)
 SEEDS = [1, 2, 3, 4, 5, 6]
 
 
@@ -33,7 +36,7 @@ def units(seed, untouched):
 def count(parts, semicolons):
     n = sum(len(gen_code.token_list(java, unit)) for unit in parts)
     if semicolons:
-        n += sum(piece == java.SEMI for unit in parts for _, pieces in unit for piece in pieces)
+        n += sum(piece == SEMI for unit in parts for _, pieces in unit for piece in pieces)
     return n
 
 

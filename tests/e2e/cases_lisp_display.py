@@ -9,35 +9,13 @@ The helper turns that into the exact display: the header of every line
 with its counters, and each token as a blank and its character.
 """
 
+import display_table
+from display_table import ONE_CHAR
 from tokalike_case import Case
 
 PROGRAMS = ["tokalike-lisp"]
 
-
-def display(data, lines, name="f.lisp"):
-    """Expected display of `data`, whose lines (up to its first NUL, split
-    at each newline) give the tokens in `lines`, one string per line."""
-    data = data.split(b"\0", 1)[0]
-    pieces = data.split(b"\n")
-    assert len(pieces) == len(lines), (data, lines)
-    out = "File " + name + ":nl_cnt, tk_cnt, fs_pos: tokens\n1,0,0:"
-    nl, tk, pos = 1, 0, 0
-    for k, tokens in enumerate(lines):
-        out += "".join(" " + t for t in tokens)
-        tk += len(tokens)
-        if k < len(pieces) - 1:
-            nl += 1
-            pos += len(pieces[k]) + 1
-            out += "\n%d,%d,%d:" % (nl, tk, pos)
-    return out + "\n"
-
-
-def show(name, source, *lines, args=()):
-    """A case: `source` (str or bytes) and the tokens of each of its lines;
-    a source that ends with a newline ends with an empty line."""
-    data = source.encode() if isinstance(source, str) else source
-    return Case(name, args=list(args) + ["--", "f.lisp"], files={"f.lisp": data},
-                stdout=display(data, list(lines)))
+show = display_table.table("f.lisp", ONE_CHAR)
 
 
 DEFUN = "(defun f (x) (car x))\n"

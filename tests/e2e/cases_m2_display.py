@@ -11,40 +11,13 @@ control value.  display() adds the header of every line from the
 source's line lengths and the number of tokens of each line.
 """
 
+import display_table
+from display_table import TWO_CHAR
 from tokalike_case import Case
 
 PROGRAMS = ["tokalike-m2"]
 
-
-def display(name, data, lines):
-    """Display of data, whose source lines give the tokens lines[k], two
-    characters a token; a line end is "\\n" or "\\r\\n"."""
-    if isinstance(data, str):
-        data = data.encode("latin-1")
-    data = data.split(b"\0", 1)[0]
-    pieces = data.split(b"\n")
-    assert len(lines) == len(pieces), (len(lines), len(pieces))
-    out = "File " + name + ":nl_cnt, tk_cnt, fs_pos: tokens\n1,0,0:"
-    nl, tk, pos = 1, 0, 0
-    for k, piece in enumerate(pieces):
-        out += lines[k]
-        tk += len(lines[k]) // 2
-        if k < len(pieces) - 1:
-            nl += 1
-            pos += len(piece) + 1
-            out += "\n%d,%d,%d:" % (nl, tk, pos)
-    return out + "\n"
-
-
-def show(name, data, lines, args=()):
-    """A case showing data as m.mod; lines as for display(), with the
-    empty text after a final line end left out."""
-    if isinstance(data, str):
-        data = data.encode("latin-1")
-    if data.split(b"\0", 1)[0].endswith(b"\n"):
-        lines = list(lines) + [""]
-    return Case(name, args=list(args) + ["--", "m.mod"], files={"m.mod": data},
-                stdout=display("m.mod", data, lines))
+show = display_table.table("m.mod", TWO_CHAR)
 
 
 # The two word tables, word and token as the display shows it.

@@ -7,46 +7,14 @@ prints for it, two characters each (" @" for "@", "#d" for 228, "^E" for
 the byte offset of the line, counted from the source itself.
 """
 
+import display_table
+from display_table import TWO_CHAR, hashed  # noqa: F401
 from tokalike_case import Case
 
 PROGRAMS = ["tokalike-pascal"]
 
-HEAD = "File f.pas:nl_cnt, tk_cnt, fs_pos: tokens\n"
+show = display_table.table("f.pas", TWO_CHAR)
 
-
-def hashed(word):
-    """The identifier hash token of a word, shown: h = (2h + c) mod 253,
-    plus 1."""
-    h = 0
-    for byte in word.encode():
-        h = (2 * h + byte) % 253
-    t = h + 1
-    low, high = t % 128, t >= 128
-    if 32 <= low <= 126:
-        return ("#" if high else " ") + chr(low)
-    if low < 32:
-        return ("$" if high else "^") + chr(low + 64)
-    return ("$" if high else "^") + "?"
-
-
-def show(name, source, lines, args=None):
-    """source: the file (str or bytes, ending in a newline); lines: the
-    shown tokens of each of its lines."""
-    if isinstance(source, str):
-        source = source.encode()
-    assert source.endswith(b"\n")
-    ends = []
-    pos = 0
-    for line in source.split(b"\n")[:-1]:
-        pos += len(line) + 1
-        ends.append(pos)
-    assert len(ends) == len(lines), name
-    out, tokens = HEAD + "1,0,0:", 0
-    for number, (shown, end) in enumerate(zip(lines, ends), start=2):
-        tokens += len(shown) // 2
-        out += shown + "\n%d,%d,%d:" % (number, tokens, end)
-    return Case(name, args=(args or []) + ["--", "f.pas"],
-                files={"f.pas": source}, stdout=out + "\n")
 
 
 EXAMPLE = ("program p; {c} (* d *) var x: integer; begin x := 'a''b'; "

@@ -10,37 +10,13 @@ are therefore not used here.  The helper turns that into the exact
 display: the header of every line with its counters, and each token.
 """
 
+import display_table
 from tokalike_case import Case
 
 PROGRAMS = ["tokalike-python"]
 
 SHOWN = {">": "#>", "<": "#<", "$": "#@"}
-
-
-def display(data, lines, name="f.py"):
-    """Expected display of `data`, whose lines (up to its first NUL, split
-    at each newline) give the tokens in `lines`, one string per line."""
-    data = data.split(b"\0", 1)[0]
-    pieces = data.split(b"\n")
-    assert len(pieces) == len(lines), (data, lines)
-    out = "File " + name + ":nl_cnt, tk_cnt, fs_pos: tokens\n1,0,0:"
-    nl, tk, pos = 1, 0, 0
-    for k, tokens in enumerate(lines):
-        out += "".join(SHOWN.get(t, " " + t) for t in tokens)
-        tk += len(tokens)
-        if k < len(pieces) - 1:
-            nl += 1
-            pos += len(pieces[k]) + 1
-            out += "\n%d,%d,%d:" % (nl, tk, pos)
-    return out + "\n"
-
-
-def show(name, source, *lines, args=()):
-    """A case: `source` (str or bytes) and the tokens of each of its lines;
-    a source that ends with a newline ends with an empty line."""
-    data = source.encode() if isinstance(source, str) else source
-    return Case(name, args=list(args) + ["--", "f.py"], files={"f.py": data},
-                stdout=display(data, list(lines)))
+show = display_table.table("f.py", SHOWN)
 
 
 KEYWORDS = ("False None True and as assert async await break class continue def "

@@ -7,7 +7,7 @@ count are checked exactly.
 
 import random
 
-from cases_display import HEAD, display, scan, shown, word_token
+from cases_text_display import HEAD, display, scan, shown, word_token
 from tokalike_case import Case
 
 PROGRAMS = ["tokalike-text"]

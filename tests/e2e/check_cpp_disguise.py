@@ -6,7 +6,7 @@ The copies are those of the detection benchmark (bench/disguise_cpp.py:
 names renamed, numbers, strings and character literals changed, comments
 rewritten, dropped and added, indentation, blanks and brace lines
 changed); the originals are C sources of the class generator
-(tests/batch/gen_cpp_src.py) and files of the property check's awkward
+(tests/batch/rows_cpp.py) and files of the property check's awkward
 fragments (tests/e2e/gen_cpp.py: raw strings, line splices, directives,
 literals left open).  For every pair the token stream that the token
 display shows, line ends left out, must be equal, without options and

@@ -19,7 +19,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 import languages  # noqa: E402
-from cases_display import shown  # noqa: E402
+from display_table import shown  # noqa: E402
 from run_cases import load_table  # noqa: E402
 
 SEED = 9141

@@ -577,12 +577,15 @@ INSTANTIATE_TEST_SUITE_P(Scanner, BlockBoundaries, testing::Values("\n", "\r\n")
 // and the token display.
 // ---------------------------------------------------------------------
 
-TEST(Scanner, RuleWithoutActionIsReportedAndSkipped) {
-    testing::internal::CaptureStdout();
-    Scanned scanned = scan_bytes("x @@ y\n@@@");
-    std::string printed = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(printed, "bad switch yylook 99bad switch yylook 99");
-    EXPECT_EQ(scanned.tokens, "II\n@");
+// A rule number with no case cannot come from a sound front end (the
+// switch names every rule of its enum); one that does is a fault of the
+// program, which ends through fatal() with status 1 and writes nothing
+// into the report.
+TEST(Scanner, RuleWithoutActionEndsTheProgram) {
+    EXPECT_EXIT(scan_bytes("x @@ y\n@@@"), testing::ExitedWithCode(1),
+                "^: bad switch yylook 99\n$");
+    // The input before the faulty match is scanned as ever.
+    EXPECT_EQ(scan_bytes("x y\n").tokens, "II\n");
 }
 
 TEST(Scanner, HighBytesOnlyInExceptClasses) {

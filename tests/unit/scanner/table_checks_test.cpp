@@ -1,8 +1,12 @@
 // The checks that stop the build on a faulty front-end table: a rule
 // list (rule_list_fault, which scan_state() applies at compile time), a
 // word table out of order (words_sorted) and a token string holding 0
-// (valid_token_string).  Each faulty table here is one that a front end
-// could write by mistake, next to the sound form of the same table.
+// (valid_token_string), a word or rule token the engine reserves, a word
+// whose token is punctuation, two words sharing a token without an alias
+// row, and faulty bracket pairs.  Each faulty table here is one that a
+// front end could write by mistake, next to the sound form of the same
+// table.  tests/unit/table_mistakes.py makes the same mistakes in a copy
+// of the Lisp front end and sees each stop its build.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -204,4 +208,118 @@ TEST(TokenSetFault, EachFaultIsNamed) {
     // A table's token changed without the string that names it: the
     // string's token is produced no more.
     EXPECT_EQ(token_set_fault(no_end, sources_changed), TF_NOT_PRODUCED);
+}
+
+// The mistakes of word and rule tokens: one row each, with the fault the
+// check names.  keyword_table() and token_sources() refuse each at
+// compile time.
+namespace {
+
+constexpr KeywordRow lisp_like[] = {{"atom", 't', "cdr"}, {"car", 'h'}, {"cdr", 't'},
+                                    {"eq", 'e'},          {"equal", 'e', "eq"}};
+constexpr KeywordRow line_end_token[] = {{"car", 'h'}, {"defun", 255}};
+constexpr KeywordRow shared_token[] = {{"car", 'h'}, {"cdr", 'h'}};
+constexpr KeywordRow alias_of_other_token[] = {{"atom", 't', "cdr"}, {"car", 'h'}, {"cdr", 'h'}};
+constexpr KeywordRow alias_of_nothing[] = {{"atom", 't', "cons"}, {"cdr", 't'}};
+constexpr KeywordRow alias_of_alias[] = {{"a", 't', "b"}, {"b", 't', "c"}, {"c", 't'}};
+constexpr KeywordRow dropped_twice[] = {{"of", 0}, {"then", 0}};
+constexpr KeywordRow spelled_operator[] = {{"bitand", '&', "&"}, {"xor", '^', "^"}};
+
+constexpr KeywordTable lisp_like_table = keyword_table(lisp_like, CASE_EXACT);
+constexpr KeywordRow car_rows[] = {{"car", 'h'}};
+constexpr KeywordRow car_paren_rows[] = {{"car", '('}};
+constexpr KeywordRow car_other_rows[] = {{"kar", 'h'}};
+constexpr KeywordTable car_table = keyword_table(car_rows, CASE_EXACT);
+constexpr KeywordTable car_paren_table = keyword_table(car_paren_rows, CASE_EXACT);
+constexpr KeywordTable car_other_table = keyword_table(car_other_rows, CASE_EXACT);
+constexpr KeywordTable spelled_table = keyword_table(spelled_operator, CASE_EXACT);
+constexpr Token punctuation[] = {'@', '"', '(', ')', '&', '^'};
+constexpr Token with_line_end[] = {'@', '(', EOL};
+constexpr Token with_no_token[] = {'@', 0};
+constexpr Token names_only[] = {'@'};
+
+struct SourceCase {
+    const char* sc_mistake;
+    TokenSources sc_sources;
+    SourceFault sc_fault;
+};
+
+constexpr SourceCase source_cases[] = {
+    {"sound", {{&car_table}, TokenString{punctuation}}, SF_NONE},
+    {"aliases of words", {{&lisp_like_table}, TokenString{punctuation}}, SF_NONE},
+    {"words spelling punctuation", {{&spelled_table}, TokenString{punctuation}}, SF_NONE},
+    {"CAR = '('", {{&car_paren_table}, TokenString{punctuation}}, SF_WORD_IS_RULE_TOKEN},
+    {"rule token 255", {{&car_table}, TokenString{with_line_end}}, SF_RULE_TOKEN},
+    {"rule token 0", {{&car_table}, TokenString{with_no_token}}, SF_RULE_TOKEN},
+    {"two tables, one token", {{&car_table, &car_other_table}, TokenString{punctuation}},
+     SF_SHARED_TOKEN},
+    // Punctuation the rules give as its own character, named as a string.
+    {"CAR = '(' among the own characters", {{&car_paren_table}, TokenString{names_only}, "()[]"},
+     SF_WORD_IS_RULE_TOKEN},
+    {"own characters clear of the words", {{&car_table}, TokenString{names_only}, "()[]"},
+     SF_NONE},
+};
+
+// The sound sources are accepted at compile time, as every front end's are.
+constexpr TokenSources lisp_like_sources = token_sources({{&lisp_like_table}, TokenString{punctuation}});
+
+}  // namespace
+
+TEST(KeywordFault, EachTokenMistakeIsNamed) {
+    EXPECT_EQ(keyword_fault_of(lisp_like, CASE_EXACT), KF_NONE);
+    EXPECT_EQ(find_keyword(*lisp_like_sources.ts_tables[0], "atom", 4, '@'), 't');
+    EXPECT_EQ(keyword_fault_of(dropped_twice, CASE_EXACT), KF_NONE);
+    EXPECT_EQ(keyword_fault_of(spelled_operator, CASE_EXACT), KF_NONE);
+    EXPECT_EQ(keyword_fault_of(line_end_token, CASE_EXACT), KF_RESERVED_TOKEN);
+    EXPECT_EQ(keyword_fault_of(shared_token, CASE_EXACT), KF_SHARED_TOKEN);
+    EXPECT_EQ(keyword_fault_of(alias_of_other_token, CASE_EXACT), KF_SHARED_TOKEN);
+    EXPECT_EQ(keyword_fault_of(alias_of_nothing, CASE_EXACT), KF_BAD_ALIAS);
+    EXPECT_EQ(keyword_fault_of(alias_of_alias, CASE_EXACT), KF_BAD_ALIAS);
+}
+
+TEST(SourceFault, EachMistakeIsNamed) {
+    for (const SourceCase& c : source_cases)
+        EXPECT_EQ(source_fault(c.sc_sources), c.sc_fault) << c.sc_mistake;
+    // An own character is produced, for the boundary strings.
+    constexpr TokenSources own{{&car_table}, TokenString{names_only}, "()"};
+    EXPECT_TRUE(produced(own, '('));
+    EXPECT_FALSE(produced(own, '['));
+}
+
+// Brackets are one array of pairs: a closer cannot move away from its
+// opener.  What can still be written wrong is refused.
+namespace {
+
+constexpr BracketPair sound_pairs[] = {{'(', ')'}, {'[', ']'}};
+constexpr BracketPair same_token[] = {{'(', '('}, {'[', ']'}};
+constexpr BracketPair opener_twice[] = {{'(', ')'}, {'(', ']'}};
+constexpr BracketPair closer_as_opener[] = {{'(', ')'}, {')', ']'}};
+constexpr BracketPair unproduced[] = {{'(', ')'}, {'{', '}'}};
+constexpr Token bracket_tokens[] = {'@', '(', ')', '[', ']'};
+constexpr TokenSources bracket_sources{{&car_table}, TokenString{bracket_tokens}};
+
+struct BracketCase {
+    const char* bc_mistake;
+    std::span<const BracketPair> bc_pairs;
+    BracketFault bc_fault;
+};
+
+constexpr BracketCase bracket_cases[] = {
+    {"sound", sound_pairs, BF_NONE},
+    {"no pair", {}, BF_NO_PAIR},
+    {"a pair of one token", same_token, BF_SAME_TOKEN},
+    {"an opener twice", opener_twice, BF_TWICE},
+    {"a closer as an opener", closer_as_opener, BF_TWICE},
+    {"a bracket no rule emits", unproduced, BF_NOT_PRODUCED},
+};
+
+// Sound pairs are accepted at compile time, as every front end's are.
+constexpr BracketList sound_list = bracket_pairs(sound_pairs, bracket_sources);
+static_assert(sound_list.size() == 2 && sound_list[1].bp_close == ']');
+
+}  // namespace
+
+TEST(BracketFault, EachMistakeIsNamed) {
+    for (const BracketCase& c : bracket_cases)
+        EXPECT_EQ(bracket_fault(c.bc_pairs, bracket_sources), c.bc_fault) << c.bc_mistake;
 }

@@ -7,11 +7,9 @@ constexpr Token RETURN = 18;
 constexpr Token end_tokens[] = {'@', '{', '(', '[', 'A', 'c', 'C', 'E', 'F', 'i', 'l',
                                 'p', 'P', 'r', 'R', RETURN, 's', 'T', 'v', 'w', 'W'};
 constexpr Token start_tokens[] = {'}', ')', ']', ';'};
-constexpr Token openers[] = {'{', '(', '['};
-constexpr Token closers[] = {'}', ')', ']'};
+constexpr BracketPair pairs[] = {{'{', '}'}, {'(', ')'}, {'[', ']'}};
 }  // namespace
 
 const TokenString no_end_tokens{end_tokens};
 const TokenString no_start_tokens{start_tokens};
-const TokenString Openers{openers};
-const TokenString Closers{closers};
+const BracketList brackets{pairs};

@@ -11,25 +11,14 @@ those rules; the literal cases pin the helpers themselves.
 
 import re
 
+import display_table
+from display_table import TWO_CHAR, shown  # noqa: F401
 from tokalike_case import DIRECTORY, NAMED_PIPE, Case
 
 PROGRAMS = ["tokalike-text"]
 
 
-def word_token(word):
-    h = 0
-    for byte in word:
-        h = (2 * h + byte) % 253
-    return h + 1
-
-
-def shown(token):
-    low, high = token % 128, token >= 128
-    if 32 <= low <= 126:
-        return ("#" if high else " ") + chr(low)
-    if low < 32:
-        return ("$" if high else "^") + chr(low + 64)
-    return ("$" if high else "^") + "?"
+word_token = display_table.idf_hash
 
 
 def scan(data):
@@ -61,12 +50,15 @@ def display(name, data):
     return out + "\n"
 
 
-def show(name, data, args=None):
-    """A case showing one file through the helpers."""
+show = display_table.table("f.txt", TWO_CHAR)
+
+
+def words(name, data):
+    """A row of show() whose tokens are those the helpers give the words
+    of data."""
     if isinstance(data, str):
         data = data.encode()
-    return Case(name, args=["--"] + (args or ["f.txt"]), files={"f.txt": data},
-                stdout=display("f.txt", data))
+    return show(name, data, *["".join(shown(t) for t in tokens) for tokens, _ in scan(data)])
 
 
 HEAD = "File f.txt:nl_cnt, tk_cnt, fs_pos: tokens\n"
@@ -137,11 +129,11 @@ CASES = [
          stdout=HEAD + "1,0,0:^B^_   A ~^?$@$_# #a#}^A^B\n2,13,26:\n"),
 
     # Words: punctuation stays inside, blanks and tabs separate.
-    show("punctuation stays in its word", "Hello, world!\n"),
-    show("tabs and runs of blanks separate words", "\tone  two\t\tthree \t\n"),
-    show("control bytes are word bytes", b"a\x0cb c\x01\x08\x0b\x1bd\n"),
-    show("a lone carriage return is a word byte", b"a\rb \r x\r\n"),
-    show("a longer text", "The quick brown fox\njumps over\n\n  the lazy dog.\n"
+    words("punctuation stays in its word", "Hello, world!\n"),
+    words("tabs and runs of blanks separate words", "\tone  two\t\tthree \t\n"),
+    words("control bytes are word bytes", b"a\x0cb c\x01\x08\x0b\x1bd\n"),
+    words("a lone carriage return is a word byte", b"a\rb \r x\r\n"),
+    words("a longer text", "The quick brown fox\njumps over\n\n  the lazy dog.\n"
          "It's 10:30 -- (really) [sic] {ok} \"quoted\" ~tilde~\n"),
     Case("two words can share a token", args=["--", "f.txt"],
          files={"f.txt": "a ~b\n"}, stdout=HEAD + "1,0,0: b b\n2,2,5:\n"),
