@@ -44,12 +44,23 @@ static void passage_lines(FILE* f, std::string_view first_field, std::string_vie
                  b.cl_line, last_key.c_str(), b.cl_cell);
 }
 
+// The end of a passage's record, as a printf format: its sizes and marks.
+static std::string passage_rest_format() {
+    std::string format = key(field_named(PASSAGE_FIELDS, "tokens"));
+    format += "%u, ";
+    format += key(field_named(PASSAGE_FIELDS, "counted"));
+    format += "%u, ";
+    format += key(field_named(PASSAGE_FIELDS, "base"));
+    format += "%s, ";
+    format += key(field_named(PASSAGE_FIELDS, "shared"));
+    format += "%s}";
+    return format;
+}
+
 static void passage(FILE* f, const BatchReport& r, const PairReport& pair, const Passage& p) {
-    static const std::string rest_format =
-        key(field_named(PASSAGE_FIELDS, "tokens")) + "%u, " +
-        key(field_named(PASSAGE_FIELDS, "counted")) + "%u, " +
-        key(field_named(PASSAGE_FIELDS, "base")) + "%s, " +
-        key(field_named(PASSAGE_FIELDS, "shared")) + "%s}";
+    // Made once: a chain of temporaries in the static's own initialiser is
+    // reported as a use after scope by clang 14's AddressSanitizer.
+    static const std::string rest_format = passage_rest_format();
     std::fputc('{', f);
     passage_lines(f, field_named(PASSAGE_FIELDS, "aFirst"), field_named(PASSAGE_FIELDS, "aLast"),
                   r.br_files[pair.pr_file[0]], p.pg_first[0], p.pg_last[0]);
