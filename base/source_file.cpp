@@ -11,6 +11,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/fatal.h"
 #include "base/storage.h"
 
@@ -35,6 +39,32 @@ static void sum_read(SourceFile* sf, size_t got) {
         return;
     sf->sf_id.fi_sum = sum_bytes(sf->sf_id.fi_sum, sf->sf_data + sf->sf_end, got);
     sf->sf_id.fi_summed += static_cast<int64_t>(got);
+}
+
+size_t find_line_end(const unsigned char* bytes, size_t n, bool lone_cr) {
+    if (!lone_cr) {
+        const void* nl = std::memchr(bytes, '\n', n);
+        return nl != nullptr ? static_cast<size_t>(static_cast<const unsigned char*>(nl) - bytes)
+                             : n;
+    }
+    size_t at = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time for both bytes at once: lines are short, and
+    // two searches of memchr's cost a line more than its bytes.
+    const __m128i newline = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    for (; at + 16 <= n; at += 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + at));
+        unsigned hits = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(v, newline), _mm_cmpeq_epi8(v, cr))));
+        if (hits != 0)
+            return at + static_cast<size_t>(__builtin_ctz(hits));
+    }
+#endif
+    for (; at < n; ++at)
+        if (bytes[at] == '\n' || bytes[at] == '\r')
+            return at;
+    return n;
 }
 
 static void end_data(SourceFile* sf) {

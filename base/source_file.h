@@ -122,6 +122,16 @@ inline int source_peek(SourceFile* sf) {
 // CRLF line ends gives the tokens and the report lines of its LF twin.
 inline bool is_crlf(int c, int next) { return c == '\r' && next == '\n'; }
 
+// Where the next line end may begin in bytes[0 .. n): the first newline,
+// or with lone_cr the first carriage return if one comes before it; n
+// when there is neither.  A return found so ends a line by itself unless
+// a newline follows it, which joins it; the caller, which knows whether
+// more bytes follow, decides.  Nothing past the line end found is read
+// (but for the rest of its sixteen-byte block), so a line costs its own
+// length and never the rest of the buffer, even in a file whose lines all
+// end in returns alone.
+size_t find_line_end(const unsigned char* bytes, size_t n, bool lone_cr);
+
 // Test hook, null in the programs: when set and it answers true for a
 // read at the file offset given, that read fails like an I/O error.
 extern bool (*source_read_fails)(int64_t offset);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "bench/bench_source.h"
+#include "lang/front_end.h"
 #include "lang/scan_input.h"
 #include "tokens/token_array.h"
 
@@ -121,6 +122,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    // A file of ~32 MiB has far more lines than the programs of the newer
+    // languages take (they refuse a file past 65,534); the scanner counts
+    // them alike either way, and the scans measure only its throughput.
+    front_end_lines.fl_refuse_wrap = false;
     std::atexit(remove_inputs);
     bool ok = write_input(SHORT_LINE);
     for (size_t line_bytes : long_lines)

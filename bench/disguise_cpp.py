@@ -6,7 +6,8 @@ a student would make of one of them.
 
 The disguise works on the tokens of a small lexer of its own: every
 identifier that is no keyword is renamed consistently (the words after
-"#" and the text of include lines stay), numbers, strings and character
+the "#" of a directive and the text of include lines stay; a "#" after
+code on its line is an operator), numbers, strings and character
 literals get other contents of the same form, comments are rewritten,
 dropped or added, the indentation and the blanks between tokens change,
 opening braces move from the end of a line to a line of their own.  A
@@ -128,8 +129,20 @@ def disguise(source, rng):
     allman = rng.random() < 0.5       # braces on lines of their own
     line_start = True                 # nothing but blanks out on this line yet
     directive_line = False            # the line is a directive (or continues one)
-    for m in TOKEN.finditer(source):
+    code_on_line = False              # the logical line holds code already
+    pos = 0
+    while pos < len(source):
+        m = TOKEN.match(source, pos)
         kind, text = m.lastgroup, m.group()
+        if kind in ("include", "directive") and code_on_line:
+            # A "#" after code is an operator of a macro's body ("#x",
+            # "a ## b"): what follows it is read again.
+            kind, text = "other", text[:1]
+        pos += len(text)
+        if kind == "newline":
+            code_on_line = False
+        elif kind not in ("blank", "splice", "linecomment", "blockcomment"):
+            code_on_line = True
         if kind == "blank":
             if line_start:
                 width = len(text.expandtabs(8).replace(b"\r", b""))

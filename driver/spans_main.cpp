@@ -34,6 +34,7 @@
 // layout tokens (TOKEN_LAYOUT) between a match and the token it made.
 struct HeldMatch {
     int32_t hm_offset;  // -1: none
+    int32_t hm_length;  // of its text in the file
     std::string hm_text;
 };
 
@@ -46,12 +47,13 @@ static void show_spans(int index, const char* path) {
     std::printf("file %d\n", index);
     // Counted here, not from nl_cnt, which wraps at 65,536 lines.
     uint32_t line = 1, tokens = 0;
-    HeldMatch held{-1, {}};
+    HeldMatch held{-1, 0, {}};
     forget_match();
     while (read_token() == 1) {
         int32_t offset = match_offset();
         if (offset >= 0)
-            held = HeldMatch{offset, std::string(match_text, static_cast<size_t>(match_len))};
+            held = HeldMatch{offset, match_end_offset() - offset,
+                             std::string(match_text, static_cast<size_t>(match_len))};
         forget_match();
         if (current_token == EOL) {
             // A line end's match is its newline: no token's text.
@@ -68,8 +70,8 @@ static void show_spans(int index, const char* path) {
             std::printf("%u -1 0 %u -\n", unsigned(line), unsigned(current_token));
             continue;
         }
-        std::printf("%u %ld %zu %u %c\n", unsigned(line), long(held.hm_offset),
-                    held.hm_text.size(), unsigned(current_token), static_cast<char>(kind));
+        std::printf("%u %ld %ld %u %c\n", unsigned(line), long(held.hm_offset),
+                    long(held.hm_length), unsigned(current_token), static_cast<char>(kind));
         held.hm_offset = -1;
     }
     std::printf("end %d %u\n", index, unsigned(tokens));

@@ -39,8 +39,11 @@ int32_t input_offset();
 //
 // Invariants while a file is scanned, with sf the SourceFile:
 //   - sf_data[sf_pos .. si_line] is in memory, where si_line is the index
-//     of the next newline at or after sf_pos, or sf_end when the input
+//     of the next line end at or after sf_pos, or sf_end when the input
 //     ends first; sf_data[sf_end] is 0, a sentinel that ends every match.
+//   - with front_end_lines.fl_lone_cr (lang/front_end.h), a carriage return
+//     that ends a line, alone or before a newline, has been turned into a
+//     newline; si_crlf is set when a newline follows it.
 //   - the input holds no NUL byte before sf_end: reading stops at the
 //     first NUL, which ends the file's input like the end of the file.
 //   - a carriage return that forms a line end with the newline at si_line
@@ -67,6 +70,38 @@ inline const unsigned char* input_line() {
 }
 
 inline void input_advance(size_t bytes) { scan_in.si_src.sf_pos += bytes; }
+
+// The bytes left on the current line, from the current position up to
+// its line end (not included).
+inline size_t input_line_left() {
+    input_line();
+    return scan_in.si_line - scan_in.si_src.sf_pos;
+}
+
+// For a front end that must know what follows a line end before it
+// counts it (Python's blocks): the byte `ahead` bytes past the current
+// position, reading further into the file as needed, without taking it;
+// -1 past the end of the input.  Only right after the newline rule has
+// matched.  A read moves the buffer, so a match made before the call may
+// no longer lie in it (forget_match() in lang/scan_rules.h).
+int input_peek(size_t ahead);
+
+// For a front end whose language translates its text before reading it
+// (the Unicode escapes of Java): the rest of the current line becomes its
+// first n bytes, which the caller has rewritten in place, no more than
+// the line held and holding no newline and no NUL, and blanks after them
+// up to the line end.  The line end stays where it was, and with it every
+// line of the report.  Before it the caller names, for each place where
+// the text moved, its index from the current position in the rewritten
+// text and how many bytes the text from there on stands before its place
+// in the file (input_note_shift, in increasing order), so that
+// input_file_offset() gives the spans program the file's own offsets.
+void input_note_shift(size_t at, size_t bytes_before);
+void input_shorten_line(size_t n);
+
+// The offset in the file of the byte at `index` of the buffer: where it
+// stands, or in a line rewritten as above, where its text stood.
+int32_t input_file_offset(size_t index);
 
 // The one owner of the counters at a line end: called once the newline
 // rule has consumed the newline at si_line, and for the final line end.

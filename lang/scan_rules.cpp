@@ -119,7 +119,9 @@ void forget_match() {
     match_len = 0;
 }
 
-int32_t match_offset() {
+// The file offset of the match's first byte, or with `end` of the byte
+// after its last; -1 as match_offset() says.
+static int32_t match_place(bool end) {
     const SourceFile& sf = scan_in.si_src;
     // Compared as addresses: match_text may point anywhere but into the
     // buffer when there was no match since forget_match().
@@ -127,9 +129,13 @@ int32_t match_offset() {
     uintptr_t data = reinterpret_cast<uintptr_t>(sf.sf_data);
     if (match_text == no_match || sf.sf_data == nullptr || at < data || at > data + sf.sf_end)
         return -1;
-    // limit_input() (lang/scan_input.cpp) keeps every offset within 32 bits.
-    return static_cast<int32_t>(sf.sf_base + static_cast<int64_t>(at - data));
+    size_t index = static_cast<size_t>(at - data) + (end ? static_cast<size_t>(match_len) : 0);
+    return input_file_offset(index);
 }
+
+int32_t match_offset() { return match_place(false); }
+
+int32_t match_end_offset() { return match_place(true); }
 
 int scan_newline() {
     input_line_end();

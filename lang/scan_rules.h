@@ -461,8 +461,12 @@ extern int match_len;
 // began, or -1 while there was none (a token that a front end hands over
 // from a queue, with no match of its own) or when it no longer lies in
 // the input's buffer.  The matcher's own path is untouched.
+// match_end_offset() is the offset just past the match's text in the
+// file, which differs from match_offset() + match_len where the front end
+// translated the text (Java's Unicode escapes).
 void forget_match();
 int32_t match_offset();
+int32_t match_end_offset();
 
 // The end of the items of a PE_ITEMS element at p, or null when fewer
 // than pe_min items are there.
@@ -589,6 +593,16 @@ inline int scan_emit(Token token) {
     ++tk_cnt;
     current_token = token;
     return 1;
+}
+
+// Gives back the last `bytes` of the match just made, for an action that
+// finds it took more than it should (a directive word where no directive
+// may stand): they are read again as the start of the next match.  Only
+// bytes of the match itself, which lie before the line end, so the
+// current line stays in memory.
+inline void scan_give_back(int bytes) {
+    match_len -= bytes;
+    scan_in.si_src.sf_pos -= static_cast<size_t>(bytes);
 }
 
 // The guard for a rule number that has no action: a fault in a rule

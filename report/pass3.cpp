@@ -15,6 +15,7 @@
 #include "base/options.h"
 #include "base/source_file.h"
 #include "base/storage.h"
+#include "lang/front_end.h"
 #include "tokens/text_table.h"
 
 static int column_width;
@@ -274,26 +275,30 @@ static SourceFile* open_chunk(const Chunk* chunk, int side) {
 }
 
 // The next line of the file: its bytes from *line on, all in memory, up
-// to the newline (not included) or the end of the file; with stop_at_nul,
-// up to a NUL byte first.  Returns the length, less a carriage return
-// that forms the line end with the newline, and moves the reader past the
-// newline (or the NUL, so that what follows it reads as the next line).
+// to its line end (not included: a newline, with a carriage return before
+// it, or under front_end_lines.fl_lone_cr a return alone) or the end of the
+// file; with stop_at_nul, up to a NUL byte first.  Returns the length and
+// moves the reader past the line end (or the NUL, so that what follows it
+// reads as the next line).
 static size_t take_line(SourceFile* sf, const unsigned char** line,
                         bool stop_at_nul) {
-    size_t searched = 0;  // bytes from sf_pos on known to hold no newline
-    const unsigned char* nl;
+    bool lone_cr = front_end_lines.fl_lone_cr;
+    size_t searched = 0;  // bytes from sf_pos on known to hold no line end
+    size_t at;            // where the line end begins, from sf_pos
     for (;;) {
         const unsigned char* from = sf->sf_data + sf->sf_pos;
         size_t held = sf->sf_end - sf->sf_pos;
-        nl = static_cast<const unsigned char*>(
-            std::memchr(from + searched, '\n', held - searched));
-        if (nl != nullptr || sf->sf_eof)
+        at = searched + find_line_end(from + searched, held - searched, lone_cr);
+        // A return as the last byte held: the next block tells whether a
+        // newline joins it.
+        if ((at < held && (from[at] == '\n' || at + 1 < held)) || sf->sf_eof)
             break;
-        searched = held;
+        searched = at;
         source_read_block(sf);  // moves the unread bytes to the front
     }
     const unsigned char* from = sf->sf_data + sf->sf_pos;
-    size_t length = (nl != nullptr ? nl : sf->sf_data + sf->sf_end) - from;
+    size_t held = sf->sf_end - sf->sf_pos;
+    size_t length = at;
     *line = from;
     if (stop_at_nul) {
         const void* nul = std::memchr(from, 0, length);
@@ -303,12 +308,14 @@ static size_t take_line(SourceFile* sf, const unsigned char** line,
             return length;
         }
     }
-    if (nl != nullptr) {
+    if (at == held) {
+        sf->sf_pos += length;
+    } else if (from[at] == '\r') {
+        sf->sf_pos += length + (at + 1 < held && from[at + 1] == '\n' ? 2 : 1);
+    } else {
         sf->sf_pos += length + 1;
         if (length > 0 && is_crlf(from[length - 1], '\n'))
             --length;
-    } else {
-        sf->sf_pos += length;
     }
     return length;
 }

@@ -31,6 +31,30 @@ std::string cell_source(const nlohmann::json& source) {
     return text;
 }
 
+// The notebook's cells in their order: nbformat 4's list, or those of
+// every worksheet in turn in the older formats (nbformat 3), where a code
+// cell's text is its "input".  False when the JSON holds no list of cells.
+bool notebook_cells(const nlohmann::json& doc, std::vector<const nlohmann::json*>* cells) {
+    if (!doc.is_object())
+        return false;
+    if (doc.contains("cells") && doc["cells"].is_array()) {
+        for (const nlohmann::json& c : doc["cells"])
+            cells->push_back(&c);
+        return true;
+    }
+    if (!doc.contains("worksheets") || !doc["worksheets"].is_array())
+        return false;
+    bool found = false;
+    for (const nlohmann::json& sheet : doc["worksheets"]) {
+        if (!sheet.is_object() || !sheet.contains("cells") || !sheet["cells"].is_array())
+            continue;
+        found = true;
+        for (const nlohmann::json& c : sheet["cells"])
+            cells->push_back(&c);
+    }
+    return found;
+}
+
 // IPython's line magics and shell escapes, which are no Python; they may
 // stand indented inside a block.
 bool magic_line(const std::string& line) {
@@ -98,19 +122,23 @@ bool join_code_cells(const std::string& json_text, std::string* script,
         *error = "not a notebook: its JSON holds a number out of range";
         return false;
     }
-    if (!doc.is_object() || !doc.contains("cells") || !doc["cells"].is_array()) {
+    std::vector<const nlohmann::json*> cells;
+    if (!notebook_cells(doc, &cells)) {
         *error = "not a notebook: its JSON holds no list of cells";
         return false;
     }
     script->clear();
     lines->clear();
     uint32_t cell = 0;
-    for (const nlohmann::json& c : doc["cells"]) {
+    for (const nlohmann::json* cp : cells) {
+        const nlohmann::json& c = *cp;
         ++cell;
-        if (!c.is_object() || !c.contains("cell_type") || c["cell_type"] != "code" ||
-            !c.contains("source"))
+        if (!c.is_object() || !c.contains("cell_type") || c["cell_type"] != "code")
             continue;
-        std::string text = cell_source(c["source"]);
+        const char* key = c.contains("source") ? "source" : "input";
+        if (!c.contains(key))
+            continue;
+        std::string text = cell_source(c[key]);
         uint32_t line = 0;
         size_t at = 0;
         while (at < text.size()) {

@@ -19,7 +19,8 @@ bool is_notebook_name(const std::string& name);
 
 // The script text of a notebook's JSON text, with the place of each of
 // its lines; false with the reason in *error when the text is no valid
-// JSON or holds no list of cells.
+// JSON or holds no list of cells.  Notebooks of nbformat 4 and of the
+// older formats, whose cells stand in worksheets, are read alike.
 bool join_code_cells(const std::string& json_text, std::string* script,
                      std::vector<CellLine>* lines, std::string* error);
 

@@ -5,8 +5,12 @@
 // separators, suffixes and signed exponents) and names that are no
 // keyword become "@"; keywords keep their token; an include line gives
 // nothing, every other directive one token and the rest of its line is
-// code.  Relies on the shared matcher (lang/scan_rules.h), the word tables
-// of lang/cpp/cpp_words.h and the option counters for -f and -F.
+// code.  A directive begins only where its logical line holds no code
+// yet; elsewhere "#" is the operator of a macro's body and the name after
+// it is a name.  Digraphs give the tokens of what they stand for, and a
+// user-defined-literal suffix belongs to its string or character.  Relies
+// on the shared matcher (lang/scan_rules.h), the word tables of
+// lang/cpp/cpp_words.h and the option counters for -f and -F.
 //
 // A backslash right before a line end joins the lines: in code it
 // vanishes, and a "//" comment or a string that it ends goes on in the
@@ -57,12 +61,15 @@ constexpr CharClass string_plain = class_except("\"\\\n");
 constexpr CharClass comment_plain = class_except("*\n");
 constexpr CharClass raw_plain = class_except(")\n");
 // The delimiter of a raw string: printable characters other than blank,
-// the parentheses, the backslash and the double quote.
-constexpr CharClass raw_delimiter = class_of("!#-'*-[]-~");
+// the parentheses and the backslash; a double quote may stand in it
+// (R"x"(a)x"" is one string).
+constexpr CharClass raw_delimiter = class_of("!-'*-[]-~");
 // An include line's text, up to a comment that starts on it: a slash
 // belongs to it unless a star, a slash or the line end follows.
 constexpr CharClass include_plain = class_except("\n/");
 constexpr CharClass include_after_slash = class_except("\n*/");
+// The second character of the digraphs that begin with "%".
+constexpr CharClass after_percent = class_of(":>");
 
 // The rule numbers, and 0 for the end of the input: scan_token()'s switch
 // names every one (-Wswitch-enum).
@@ -86,6 +93,8 @@ enum CppRule : int {
     RULE_STRING_END,
     RULE_SPLICE,
     RULE_RAW_END,
+    RULE_DIGRAPH,
+    RULE_LINEMARKER,
 };
 
 // Code.
@@ -128,6 +137,27 @@ constexpr PatternElem include_pattern[] = {
 constexpr PatternElem directive_pattern[] = {
     pat_text("#"), pat_star(blank), pat_one(letters), pat_star(name_tail),
     pat_end()};
+// The same with "%:", the digraph of "#".
+constexpr PatternElem digraph_include_pattern[] = {
+    pat_text("%:"), pat_star(blank), pat_text("include"),
+    pat_items(include_plain, '/', include_after_slash, 0, false), pat_end()};
+constexpr PatternElem digraph_directive_pattern[] = {
+    pat_text("%:"), pat_star(blank), pat_one(letters), pat_star(name_tail),
+    pat_end()};
+// A linemarker, "# 1 "f.cc"", which preprocessed sources are full of: the
+// short form of "#line", and read as it is.  The number is code, as the
+// rest of every directive line is.
+constexpr PatternElem linemarker_pattern[] = {
+    pat_text("#"), pat_star(blank), pat_context(), pat_one(digits), pat_end()};
+constexpr PatternElem digraph_linemarker_pattern[] = {
+    pat_text("%:"), pat_star(blank), pat_context(), pat_one(digits), pat_end()};
+// Digraphs give the tokens of what they stand for, so that a copy spelled
+// in them is the original's: "%>" "}" and "%:" "#" here, "<:" "[", "<%"
+// "{" and ":>" "]" in the action of "other" (digraph_after()), which keeps
+// "<" and ":", frequent in C++, to the matcher's path that compares no
+// rules.
+constexpr PatternElem percent_digraph_pattern[] = {
+    pat_text("%"), pat_one(after_percent), pat_end()};
 // Numbers: a digit, or a dot and a digit, then digits, letters, dots and
 // quoted digits; an exponent may carry a sign: "1.5e-3", "0x1p-3".
 constexpr PatternElem number_pattern[] = {
@@ -176,10 +206,10 @@ constexpr PatternElem string_end_pattern[] = {pat_text("\""), pat_end()};
 constexpr PatternElem string_text_pattern[] = {
     pat_items(string_plain, '\\', not_newline, 1, false), pat_end()};
 
-// The text of a raw string: ")", a delimiter and a quote end it if the
-// delimiter is the opener's; no raw closer begins inside that match.
-constexpr PatternElem raw_end_pattern[] = {
-    pat_text(")"), pat_star(raw_delimiter), pat_text("\""), pat_end()};
+// The text of a raw string: a ")" ends it if the opener's delimiter and a
+// quote follow it, which the action tells (the delimiter may hold
+// quotes, so no pattern can).
+constexpr PatternElem raw_end_pattern[] = {pat_text(")"), pat_end()};
 constexpr PatternElem raw_text_pattern[] = {pat_plus(raw_plain), pat_end()};
 
 constexpr Rule code_rules[] = {
@@ -196,13 +226,19 @@ constexpr Rule code_rules[] = {
     {RULE_CHARACTER, u8_char_pattern},
     {RULE_INCLUDE, include_pattern},
     {RULE_DIRECTIVE, directive_pattern},
+    {RULE_INCLUDE, digraph_include_pattern},
+    {RULE_DIRECTIVE, digraph_directive_pattern},
+    {RULE_LINEMARKER, linemarker_pattern},
+    {RULE_LINEMARKER, digraph_linemarker_pattern},
+    {RULE_DIGRAPH, percent_digraph_pattern},
     {RULE_NUMBER, number_pattern},
     {RULE_NUMBER, exponent_pattern},
     {RULE_NUMBER, hex_exponent_pattern},
     {RULE_CALL, call_pattern},
     {RULE_IDENT, ident_pattern},
     {RULE_SEMICOLON, semicolon_pattern},
-    {SILENT_RULE, splice_pattern},
+    // Not silent: the logical line goes on past the line end.
+    {RULE_SPLICE, splice_pattern},
     {SILENT_RULE, blank_pattern},
     {RULE_NEWLINE, newline_pattern},
     {RULE_OTHER, other_pattern},
@@ -256,6 +292,14 @@ TextCopy raw_delimiter_text;
 // The second character of an alternative spelling ("and" gives "&&"),
 // produced by the next call; 0 when none waits.
 Token pending_token;
+// The logical line holds code before the current match: a "#" there is
+// an operator of a macro's body ("#x", "a ## b"), no directive.
+bool code_on_line;
+
+[[gnu::always_inline]] inline int emit_code(Token t) {
+    code_on_line = true;
+    return scan_emit(t);
+}
 
 [[gnu::always_inline]] inline Token keyword_token(const char* word, int len) {
     return find_keyword(cpp_keywords, word, len, IDENTIFIER);
@@ -285,9 +329,31 @@ Token spell_operator(Token t) {
     return t;
 }
 
+// The token of a digraph that begins with the "<" or ":" just matched,
+// whose second character is then taken; 0 when none begins there.
+// "<::" is "<" and "::" unless ":" or ">" follows (vector<::std::string>),
+// as the language says.  Nothing past the line end is read: each byte is
+// looked at only when the one before it is no newline.
+Token digraph_after(char first) {
+    const unsigned char* p = input_line();
+    Token t = 0;
+    if (first == ':' && p[0] == '>')
+        t = ']';
+    else if (first == '<' && p[0] == '%')
+        t = '{';
+    else if (first == '<' && p[0] == ':' && !(p[1] == ':' && p[2] != ':' && p[2] != '>'))
+        t = '[';
+    if (t != 0)
+        input_advance(1);
+    return t;
+}
+
+// The length of the "#" or "%:" that begins the match.
+int hash_length() { return match_text[0] == '#' ? 1 : 2; }
+
 // The directive word follows the "#" and its blanks.
 Token directive_token() {
-    int skip = 1;
+    int skip = hash_length();
     while (blank.cc_has[static_cast<unsigned char>(match_text[skip])])
         ++skip;
     return find_keyword(cpp_directives, match_text + skip, match_len - skip,
@@ -303,25 +369,55 @@ void open_raw_string() {
     state = &raw_state;
 }
 
-// The match is ")", a delimiter and '"'.
+// The match is ")": when the opener's delimiter and '"' follow, they are
+// taken and the string ends.  The delimiter holds no newline, so the
+// comparison ends on the current line.
 bool closes_raw_string() {
-    return static_cast<size_t>(match_len - 2) == raw_delimiter_text.tc_len &&
-           std::memcmp(raw_delimiter_text.tc_text, match_text + 1, raw_delimiter_text.tc_len) == 0;
+    const unsigned char* p = input_line();
+    size_t n = raw_delimiter_text.tc_len;
+    for (size_t k = 0; k < n; ++k)
+        if (p[k] != static_cast<unsigned char>(raw_delimiter_text.tc_text[k]))
+            return false;
+    if (p[n] != '"')
+        return false;
+    input_advance(n + 1);
+    return true;
+}
+
+// A user-defined-literal suffix right after a string or a character
+// literal ("abc"_a, "abc"s, "abc"sv) belongs to it, as a suffix belongs
+// to a number (12_km is one "@").  Only the suffixes a program may
+// define (from "_") and the library's string suffixes: a name right
+// after a C string ("%"PRId64) is a macro of its own and stays a name.
+void skip_literal_suffix() {
+    const unsigned char* p = input_line();
+    if (*p != '_' && *p != 's')
+        return;
+    size_t n = 1;
+    while (name_tail.cc_has[p[n]])
+        ++n;
+    if (*p == '_' || n == 1 || (n == 2 && p[1] == 'v'))
+        input_advance(n);
 }
 
 }  // namespace
+
+// A lone carriage return ends a line, as the compiler reads it, and a
+// file with more lines than the counters hold is refused.
+FrontEndLines front_end_lines = {true, true};
 
 void scan_start() {
     state = &code_state;
     spliced = false;
     pending_token = 0;
+    code_on_line = false;
 }
 
 int scan_token() {
     if (pending_token != 0) {
         Token t = pending_token;
         pending_token = 0;
-        return scan_emit(t);
+        return emit_code(t);
     }
     for (;;) {
         int rule = scan_match(state);
@@ -342,51 +438,76 @@ int scan_token() {
             state = &block_comment_state;
             break;
         case RULE_COMMENT_END:
+            state = &code_state;
+            break;
         case RULE_STRING_END:
             state = &code_state;
+            skip_literal_suffix();
             break;
         case RULE_STRING:
             state = &string_state;
-            return scan_emit(STRING);
+            return emit_code(STRING);
         case RULE_SPLICE:
             spliced = true;
             break;
         case RULE_RAW_STRING:
             open_raw_string();
-            return scan_emit(STRING);
+            return emit_code(STRING);
         case RULE_RAW_END:
-            if (closes_raw_string())
+            if (closes_raw_string()) {
                 state = &code_state;
+                skip_literal_suffix();
+            }
             break;
         case RULE_CHARACTER:
-            return scan_emit(CHARACTER);
+            if (match_len > 1 && match_text[match_len - 1] == '\'')
+                skip_literal_suffix();
+            return emit_code(CHARACTER);
+        case RULE_INCLUDE:
         case RULE_DIRECTIVE:
-            return scan_emit(directive_token());
+        case RULE_LINEMARKER:
+            // Only at the start of a logical line; elsewhere the "#" is
+            // an operator and what followed it is read again.
+            if (code_on_line) {
+                scan_give_back(match_len - hash_length());
+                return emit_code(DIRECTIVE_DEFAULT);
+            }
+            if (rule == RULE_INCLUDE)
+                break;
+            return emit_code(rule == RULE_LINEMARKER ? LINE : directive_token());
+        case RULE_DIGRAPH:
+            return emit_code(match_text[1] == '>' ? '}' : DIRECTIVE_DEFAULT);
         case RULE_NUMBER:
-            return scan_emit(IDENTIFIER);
+            return emit_code(IDENTIFIER);
         case RULE_CALL:
-            return scan_emit(classify_identifier(option_given('F')));
+            return emit_code(classify_identifier(option_given('F')));
         case RULE_IDENT:
-            return scan_emit(classify_identifier(false));
+            return emit_code(classify_identifier(false));
         case RULE_SEMICOLON:
+            code_on_line = true;
             if (option_given('f'))
                 return scan_emit(SEMICOLON);
             break;
         case RULE_NEWLINE:
-            // A line end that no backslash splices ends a "//" comment
-            // and a string left open; a block comment and a raw string
-            // go on.
-            if (!spliced && (state == &line_comment_state || state == &string_state))
+            // A line end that no backslash splices ends a "//" comment,
+            // a string left open and the logical line; a block comment
+            // and a raw string go on, and the line with them.
+            if (!spliced && state != &block_comment_state && state != &raw_state) {
                 state = &code_state;
+                code_on_line = false;
+            }
             spliced = false;
             return scan_newline();
         case RULE_OTHER:
             // Bytes 128 to 255 are taken by the name rules first; were
             // one to come here it would be dropped.
+            if (match_text[0] == '<' || match_text[0] == ':') {
+                Token t = digraph_after(match_text[0]);
+                if (t != 0)
+                    return emit_code(t);
+            }
             if (static_cast<unsigned char>(match_text[0]) < 128)
-                return scan_emit(static_cast<Token>(match_text[0]));
-            break;
-        case RULE_INCLUDE:
+                return emit_code(static_cast<Token>(match_text[0]));
             break;
         default:
             scan_no_action(rule);

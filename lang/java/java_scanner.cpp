@@ -6,14 +6,16 @@
 // Relies on the shared matcher (lang/scan_rules.h), the word table of
 // lang/java/java_words.h and the option counters for -f and -F.
 //
-// A Unicode escape outside strings and comments ("\u0041") is taken as
-// identifier bytes: outside them a backslash has no other use, so a name
-// written with escapes is one name, and an escape that stands for an
-// operator gives "@".  Inside a comment it is comment text: "\u000a"
-// does not end a "//" comment here, so that the lines of the report stay
-// the lines of the file.  Bytes 128 to 255 are identifier bytes, and
-// belong to the string or comment they stand in.
+// Unicode escapes ("\u0041", "\uuu002b") are translated before the rules
+// read a line, as the compiler translates them before anything else:
+// "\u0070ublic" is the keyword, "4 \u002b 5" an addition.  An escape of
+// a line end ("\u000a", "\u000d") ends a "//" comment, as it does for
+// the compiler, but no line: the lines of the report stay the lines an
+// editor shows.  Bytes 128 to 255 are identifier bytes, and belong to the
+// string or comment they stand in; an escape of a character beyond ASCII
+// gives its UTF-8 bytes.
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 
 #include "base/options.h"
@@ -26,6 +28,12 @@ namespace {
 
 // ---------------------------------------------------------------------
 // Rules.
+
+// What an escaped line end becomes: a byte that Java source holds nowhere
+// else outside strings and comments (it is no character of the language
+// there).  Code takes it as a blank, a "//" comment and a string or
+// character literal end at it, a block comment and a text block hold it.
+constexpr unsigned char ESCAPED_LINE_END = 0x1c;
 
 constexpr CharClass ident_start = class_of("A-Za-z_$\\\x80-\xff");
 constexpr CharClass ident_tail = class_of("A-Za-z0-9_$\\\x80-\xff");
@@ -42,7 +50,7 @@ constexpr CharClass sign = class_of("+-");
 constexpr CharClass hex_x = class_of("xX");
 // Java's white space: blank, tab, form feed, and a carriage return that
 // is no part of a line end.
-constexpr CharClass blank = class_of("\t\f\r ");
+constexpr CharClass blank = class_of("\t\f\r\x1c ");
 constexpr CharClass newline = class_of("\n");
 constexpr CharClass not_newline = class_except("\n");
 constexpr CharClass open_paren = class_of("(");
@@ -57,8 +65,9 @@ constexpr CharClass yielded = class_of("A-Za-z0-9_$\\\x80-\xff\"'(!~");
 constexpr CharClass yielded_close = class_of("\"'!~");
 // Inside a string or a character literal: anything but its quote, the
 // escape and a newline; bytes 128 to 255 belong to it.
-constexpr CharClass string_plain = class_except("\"\\\n");
-constexpr CharClass char_plain = class_except("'\\\n");
+constexpr CharClass string_plain = class_except("\"\\\n\x1c");
+constexpr CharClass char_plain = class_except("'\\\n\x1c");
+constexpr CharClass line_comment_plain = class_except("\n\x1c");
 constexpr CharClass text_block_plain = class_except("\"\\\n");
 constexpr CharClass comment_plain = class_except("*\n");
 constexpr CharClass annotation_name = class_of("A-Za-z0-9_$.\\\x80-\xff");
@@ -88,7 +97,7 @@ enum JavaRule : int {
 
 constexpr PatternElem comment_open_pattern[] = {pat_text("/*"), pat_end()};
 constexpr PatternElem line_comment_pattern[] = {
-    pat_text("//"), pat_star(not_newline), pat_end()};
+    pat_text("//"), pat_star(line_comment_plain), pat_end()};
 constexpr PatternElem text_block_pattern[] = {pat_text("\"\"\""), pat_end()};
 constexpr PatternElem string_pattern[] = {
     pat_text("\""), pat_items(string_plain, '\\', not_newline, 0, false),
@@ -237,6 +246,86 @@ constexpr ScanState comment_state = scan_state(comment_rules);
 constexpr ScanState text_block_state = scan_state(text_block_rules);
 
 const ScanState* state = &code_state;
+static_assert(ESCAPED_LINE_END == '\x1c', "the classes above name the byte");
+
+// A line begins that has not been translated yet: after the start of
+// the file and after every line end.
+bool line_begins;
+
+int hex_digit(unsigned char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Writes the character of an escape at out; returns the bytes written,
+// never more than 3, fewer than the 6 of the escape.
+size_t put_escaped(unsigned char* out, unsigned code) {
+    if (code == '\n' || code == '\r') {
+        out[0] = ESCAPED_LINE_END;
+        return 1;
+    }
+    if (code < 0x80) {
+        out[0] = static_cast<unsigned char>(code);
+        return 1;
+    }
+    if (code < 0x800) {
+        out[0] = static_cast<unsigned char>(0xc0 | code >> 6);
+        out[1] = static_cast<unsigned char>(0x80 | (code & 0x3f));
+        return 2;
+    }
+    out[0] = static_cast<unsigned char>(0xe0 | code >> 12);
+    out[1] = static_cast<unsigned char>(0x80 | (code >> 6 & 0x3f));
+    out[2] = static_cast<unsigned char>(0x80 | (code & 0x3f));
+    return 3;
+}
+
+// Translates the Unicode escapes of the line that begins, in place; the
+// bytes the translation saves become blanks at the end of the line.  A backslash begins an escape only after an even
+// number of backslashes (in "\\u0041" the first escapes the second), and
+// a backslash that an escape gave begins none; an escape needs its four
+// hexadecimal digits, and "\u0000", which would end the input, stays as
+// it is written.
+void translate_line() {
+    size_t n = input_line_left();
+    unsigned char* text = scan_in.si_src.sf_data + scan_in.si_src.sf_pos;
+    if (std::memchr(text, '\\', n) == nullptr)
+        return;
+    size_t in = 0, out = 0, backslashes = 0;
+    bool translated = false;
+    while (in < n) {
+        unsigned char c = text[in];
+        if (c == '\\' && backslashes % 2 == 0 && in + 1 < n && text[in + 1] == 'u') {
+            size_t at = in + 1;
+            while (at < n && text[at] == 'u')
+                ++at;
+            unsigned code = 0;
+            bool hex = at + 4 <= n;
+            for (size_t k = at; hex && k < at + 4; ++k) {
+                int d = hex_digit(text[k]);
+                hex = d >= 0;
+                code = code * 16 + static_cast<unsigned>(d);
+            }
+            if (hex && code != 0) {
+                out += put_escaped(text + out, code);
+                in = at + 4;
+                backslashes = 0;
+                translated = true;
+                input_note_shift(out, in - out);
+                continue;
+            }
+        }
+        backslashes = c == '\\' ? backslashes + 1 : 0;
+        text[out++] = c;
+        ++in;
+    }
+    if (translated)
+        input_shorten_line(out);
+}
 
 // The token of the name just matched: its keyword token, else its hash
 // when hashing (letter case kept, as Java keeps it), else "@".
@@ -267,10 +356,21 @@ Token annotation_token() {
 
 }  // namespace
 
-void scan_start() { state = &code_state; }
+// A lone carriage return ends a line, as the compiler reads it, and a
+// file with more lines than the counters hold is refused.
+FrontEndLines front_end_lines = {true, true};
+
+void scan_start() {
+    state = &code_state;
+    line_begins = true;
+}
 
 int scan_token() {
     for (;;) {
+        if (line_begins) {
+            line_begins = false;
+            translate_line();
+        }
         int rule = scan_match(state);
         switch (static_cast<JavaRule>(rule)) {
         case RULE_END:
@@ -311,6 +411,7 @@ int scan_token() {
                 return scan_emit(SEMICOLON);
             break;
         case RULE_NEWLINE:
+            line_begins = true;
             return scan_newline();
         case RULE_OTHER:
             // Bytes 128 to 255 are taken by the identifier rules first;

@@ -93,6 +93,9 @@ Token atom_token() {
 }  // namespace
 
 // One scanner state, and nothing kept from one token to the next.
+// Only a newline ends a line, and line numbers wrap in 16 bits.
+FrontEndLines front_end_lines = {false, false};
+
 void scan_start() {}
 
 int scan_token() {

@@ -128,6 +128,9 @@ int single_byte() {
 
 }  // namespace
 
+// Only a newline ends a line, and line numbers wrap in 16 bits.
+FrontEndLines front_end_lines = {false, false};
+
 void scan_start() {
     state = &code_state;
     comment_depth = 0;

@@ -153,6 +153,9 @@ Token directive_token() {
 
 }  // namespace
 
+// Only a newline ends a line, and line numbers wrap in 16 bits.
+FrontEndLines front_end_lines = {false, false};
+
 void scan_start() { in_comment = false; }
 
 int scan_token() {

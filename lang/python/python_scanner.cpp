@@ -3,7 +3,9 @@
 // no keyword and numbers become "@"; keywords keep their token.  The block
 // structure becomes tokens as Python's own tokenizer counts it: INDENT
 // where a logical line is indented deeper than the block it stands in,
-// one DEDENT per block it closes, and the end of a logical line.
+// one DEDENT per block it closes, and the end of a logical line.  Under
+// -f the DEDENTs close a block on its own last line, read ahead of its
+// line end, and the blocks open at the end of the file close there.
 // Relies on the shared matcher (lang/scan_rules.h), the keyword table of
 // lang/python/python_words.h and the option counters for -f and -F.
 //
@@ -505,6 +507,57 @@ int pending_out() {
     return 0;
 }
 
+// Under -f, the indentation of the next line that holds code, read ahead
+// of the line end just matched (blank lines and comments hold none); -1
+// when nothing but them follows up to the end of the input.  It is
+// counted as measure_indent() counts it.
+int64_t next_code_indent() {
+    const unsigned char* data = scan_in.si_src.sf_data;
+    int64_t base = scan_in.si_src.sf_base;
+    size_t k = scan_in.si_crlf ? 1 : 0;  // past the newline of a CR LF
+    uint32_t indent = 0;
+    int64_t next = -1;
+    for (;; ++k) {
+        int c = input_peek(k);
+        if (c < 0)
+            break;
+        if (c == ' ') {
+            ++indent;
+        } else if (c == '\t') {
+            indent = (indent / 8 + 1) * 8;
+        } else if (c == '\f' || c == '\n' || c == '\r') {
+            indent = 0;
+        } else if (c == '#') {
+            while ((c = input_peek(k + 1)) >= 0 && c != '\n' && c != '\r')
+                ++k;
+            if (c < 0)
+                break;
+        } else {
+            next = indent;
+            break;
+        }
+    }
+    // Reading ahead may have moved the input: the newline just matched is
+    // no text the spans program could show any more.
+    if (data != scan_in.si_src.sf_data || base != scan_in.si_src.sf_base)
+        forget_match();
+    return next;
+}
+
+// Under -f, a block ends with its last logical line: the DEDENTs of the
+// blocks the next line of code closes, and of every block still open when
+// no code follows, come before this line end, not on the next line.  A
+// run that balances a block then ends on the block's own lines, in a file
+// that ends there and in one that goes on alike.
+void close_blocks_ahead() {
+    int64_t next = next_code_indent();
+    uint32_t level = next < 0 ? 0 : static_cast<uint32_t>(next);
+    while (n_indents > 1 && indents[n_indents - 1] > level) {
+        --n_indents;
+        ++pending_dedents;
+    }
+}
+
 // A newline outside strings and fields: the end of the logical line
 // unless a bracket is open or a backslash stands before it.  A line that
 // holds no token (blank, or only a comment) ends nothing.
@@ -527,6 +580,8 @@ int code_newline() {
         line_block = false;
         pending_dedents = 1;
         pending_eol = true;
+        if (separators())
+            close_blocks_ahead();
         if (docstring_held) {
             docstring_held = false;
             return pending_out();
@@ -535,32 +590,42 @@ int code_newline() {
     }
     if (docstring_held) {
         docstring_held = false;  // the docstring vanishes, its line end too
-        return scan_newline();
+        if (separators())
+            close_blocks_ahead();
+        if (pending_dedents == 0)
+            return scan_newline();
+        pending_eol = true;
+        return pending_out();
     }
     if (separators()) {
+        close_blocks_ahead();
         pending_eol = true;
         return scan_emit(NEWLINE);
     }
     return scan_newline();
 }
 
-// The end of the input closes the last logical line.  It closes no
-// block: a DEDENT there would stand on a line after the last one, which
-// blank lines at the end of the file would move, so a run ending on it
-// would be reported on other lines when the file merely gained an empty
-// line.  Under -f a block still open at the end of the file therefore
-// never balances.
+// The end of the input closes the last logical line.  Without -f it
+// closes no block: a DEDENT there would stand on a line after the last
+// one, which blank lines at the end of the file would move.  Under -f a
+// last line without a line end closes every block still open, on that
+// line (after a line end, close_blocks_ahead() has closed them).
 int end_input() {
     input_ended = true;
     n_frames = 0;
     bool line_open = !at_line_start;
     at_line_start = true;
+    bool line_body = line_block;
     block_colon = line_block = false;
+    if (separators() && line_open) {
+        pending_dedents += (line_body ? 1 : 0) + (n_indents - 1);
+        n_indents = 1;
+    }
     if (docstring_held) {
         docstring_held = false;
-        return 0;
+        return pending_out();
     }
-    return line_open && separators() ? scan_emit(NEWLINE) : 0;
+    return line_open && separators() ? scan_emit(NEWLINE) : pending_out();
 }
 
 // A string opener: a frame for the string, and the string token when it
@@ -659,6 +724,10 @@ int other_out() {
 }
 
 }  // namespace
+
+// A lone carriage return ends a line, as the compiler reads it, and a
+// file with more lines than the counters hold is refused.
+FrontEndLines front_end_lines = {true, true};
 
 void scan_start() {
     n_frames = 0;

@@ -33,6 +33,9 @@ constexpr ScanState code_state = scan_state(code_rules);
 
 }  // namespace
 
+// Only a newline ends a line, and line numbers wrap in 16 bits.
+FrontEndLines front_end_lines = {false, false};
+
 void scan_start() {}
 
 int scan_token() {

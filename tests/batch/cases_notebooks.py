@@ -38,6 +38,22 @@ TOTALS = notebook(
     ("code", ["%time\n", "import math\n", "  !pip install nothing\n"]),
     ("code", ["def total(xs):\n", "    s = 0\n", "    for x in xs:\n", "        s += x\n",
               "    return s"]))
+# The same cells in nbformat 3: in two worksheets, a code cell's text in
+# "input", a heading cell of that format; the cells are counted through
+# both worksheets, so the function is cell 3 still.
+TOTALS_3 = json.dumps({
+    "metadata": {"name": "totals"}, "nbformat": 3, "nbformat_minor": 0,
+    "worksheets": [
+        {"metadata": {}, "cells": [
+            {"cell_type": "heading", "level": 1, "metadata": {}, "source": ["Totals"]},
+            {"cell_type": "code", "collapsed": False, "input": ["%time\n", "import math\n",
+                                                                 "  !pip install nothing\n"],
+             "language": "python", "metadata": {}, "outputs": []}]},
+        {"metadata": {}, "cells": [
+            {"cell_type": "code", "collapsed": False, "language": "python", "metadata": {},
+             "outputs": [], "prompt_number": 2,
+             "input": "def total(xs):\n    s = 0\n    for x in xs:\n        s += x\n"
+                      "    return s"}]}]}, indent=1)
 SCRIPT = "def add_up(values):\n  acc = 0\n  for v in values:\n    acc += v\n  return acc\n"
 FILES = {"a.ipynb": TOTALS, "b.py": SCRIPT}
 ROW = row((25, 23), (22, 22), 1, 22, (5, 5), ("a.ipynb", "b.py"))
@@ -110,6 +126,21 @@ CASES = [
     Case(name="a notebook in a batch of another language is read as it is",
          args=["text", "--", "-r", "4", "a.ipynb"], files=FILES,
          stdout=HEADER, stderr=summary(1, None, 0, 0)),
+    Case(name="a notebook of nbformat 3 is read as its cells are in nbformat 4",
+         args=["python", "--", "-r", "4", "a.ipynb", "b.py"],
+         files={"a.ipynb": TOTALS_3, "b.py": SCRIPT}, stdout=HEADER + ROW, stderr=SUMMARY),
+    Case(name="nbformat 3: the cells are counted through every worksheet",
+         args=["python", "--json", "-", "--", "-r", "4", "a.ipynb", "b.py"],
+         files={"a.ipynb": TOTALS_3, "b.py": SCRIPT},
+         stdout=json_report([("a.ipynb", 25, 9, False), ("b.py", 23, 6, False)], JSON_PAIR),
+         stderr=SUMMARY),
+    Case(name="worksheets without a list of cells are no notebook",
+         args=["python", "--", "-r", "4", "a.ipynb", "b.py", "c.ipynb"],
+         files=dict(FILES, **{"c.ipynb": '{"nbformat": 3, "worksheets": [{"cells": 1}]}'}),
+         stdout=HEADER + ROW,
+         stderr="tokalike-batch: c.ipynb: not a notebook: its JSON holds no list of cells\n"
+                + summary(2, None, 1, 1, (44 / 48, "a.ipynb", "b.py")),
+         status=1),
     Case(name="JSON that holds no list of cells is no notebook",
          args=["python", "--", "-r", "4", "a.ipynb", "b.py", "c.ipynb"],
          files=dict(FILES, **{"c.ipynb": '{"nbformat": 4}'}),

@@ -101,10 +101,12 @@ def chunk(name, first, last):
     return f"{name}: line {first}-{last}"
 
 
-def compare(name, options, args, report, counts=COUNTS):
+def compare(name, options, args, report, counts=COUNTS, ends=None):
+    """ends: the line end each named file is written with instead of LF."""
     entries = [a if a == "/" else (a, counts[a]) for a in args]
+    ends = ends or {}
     return Case(name, args=options + args,
-                files={a: FILES[a] for a in args if a != "/"},
+                files={a: FILES[a].replace("\n", ends.get(a, "\n")) for a in args if a != "/"},
                 stdout=pass1(*entries) + report)
 
 
@@ -187,4 +189,27 @@ CASES = [
     compare("-S: old files are not compared with each other", ["-S", "-d", "-n"],
             ["grades.c", "/", "marks.cpp", "mean.c"],
             diff_headings((GRADES_RUN, MARKS_RUN))),
+
+    # Line ends: the lines of a file ended by lone returns are the lines
+    # of its LF twin, in the headings and in the lines shown.
+    compare("a copy whose lines end in lone returns, side by side", [], TWO,
+            side_by_side(GRADES_RUN, MARKS_RUN, 64, ROWS), ends={"marks.cpp": "\r"}),
+    compare("a copy whose lines end in lone returns, in the diff layout", ["-d"], TWO,
+            diff(GRADES_RUN, MARKS_RUN), ends={"marks.cpp": "\r"}),
+    compare("lone returns against CR LF", ["-d"], TWO, diff(GRADES_RUN, MARKS_RUN),
+            ends={"grades.c": "\r\n", "marks.cpp": "\r"}),
+    compare("lone returns under -f", ["-f", "-n"], TWO,
+            headings((GRADES_RUN, MARKS_RUN, 70)), counts=COUNTS_F,
+            ends={"grades.c": "\r", "marks.cpp": "\r"}),
+] + [
+    # A file too large for the report to hold is read a block at a time
+    # from the chunk's first line: a return that ends a block is a line
+    # end by itself, or with the newline that begins the next block.
+    Case("a return at the end of a block of the report's reading, " + what,
+         args=["-d", "-r", "10", "big.c", "small.c"],
+         files={"big.c": " " * 1100000 + "\r" + "x = (y)" + " " * 4088 + end + "z = (w)\r",
+                "small.c": "x = (y)\nz = (w)\n"},
+         stdout=pass1(("big.c", 10), ("small.c", 10)) + "big.c: line 2-3\nsmall.c: line 1-2\n"
+         "<x = (y)" + " " * 4088 + "\n<z = (w)\n---\n>x = (y)\n>z = (w)\n\n")
+    for what, end in (("alone", "\r"), ("before a newline", "\r\n"))
 ]

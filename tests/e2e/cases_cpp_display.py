@@ -16,7 +16,7 @@ from tokalike_case import Case
 
 PROGRAMS = ["tokalike-cpp"]
 
-show = display_table.table("f.cpp", TWO_CHAR)
+show = display_table.table("f.cpp", TWO_CHAR, lone_cr=True)
 
 
 
@@ -102,8 +102,30 @@ CASES = [
     show("brackets and braces", "{ x[1] = (y); }\n", tk("{@[@]=(@)}"), ""),
     show("a backslash before a line end joins the lines", "a \\\nb\n", tk("@"), tk("@"), ""),
     show("a backslash elsewhere is a token", "a \\ b\n", tk("@\\@"), ""),
-    show("form feed, vertical tab and a lone carriage return are blanks",
-         "a\fb\vc\rd\n", tk("@@@@"), ""),
+    show("form feed and vertical tab are blanks", "a\fb\vc d\n", tk("@@@@"), ""),
+
+    # Line ends: a newline, CR LF and a lone CR each end a line.
+    show("a lone carriage return ends a line", "a\rb c\rd", tk("@"), tk("@@"), tk("@")),
+    show("the three line ends in one file", "a\rb\nc\r\nd\r", tk("@"), tk("@"), tk("@"),
+         tk("@"), ""),
+    show("a return before CR LF is a line end of its own", "a\r\r\nb\n", tk("@"), "",
+         tk("@"), ""),
+    show("a line comment ends at a lone return", "a // x\rb\r", tk("@"), tk("@"), ""),
+    show("a backslash before a lone return joins the lines", "a \\\rb\r", tk("@"),
+         tk("@"), ""),
+    show("a backslash before a lone return continues a line comment",
+         "// a \\\rb\rc\r", "", "", tk("@"), ""),
+    show("a string left open ends at a lone return", 'x "ab\rcd\r', tk('@"'), tk("@"), ""),
+    show("a block comment keeps lone returns as line ends", "a /* x\ry */ b\r",
+         tk("@"), tk("@"), ""),
+    show("a raw string over lines ended by returns", 'R"(x\r)" y\r', tk('"'), tk("@"), ""),
+    show("a directive ends at a lone return", "#define A\rB\r", tk(("$D",), "@"),
+         tk("@"), ""),
+    show("an include line ends at a lone return", '#include "a.h"\rb\r', "", tk("@"), ""),
+    show("a return that ends the first block, before its newline",
+         "a" + " " * 65534 + "\r\nb\n", tk("@"), tk("@"), ""),
+    show("a return that ends the first block, alone",
+         "a" + " " * 65534 + "\rb\n", tk("@"), tk("@"), ""),
     show("a backquote is a token", "a`b\n", tk("@`@"), ""),
     show("a NUL byte ends the input", b"a b\0c d\n", tk("@@")),
 
@@ -158,6 +180,19 @@ CASES = [
          tk('""""'), ""),
     show("R and a string without ( is a name and a string", 'R"x" y\n', tk('@"@'), ""),
     show("a raw string open at the end of the file", 'x R"(a\nb', tk('@"'), ""),
+    show("a raw string whose delimiter holds a quote", 'R"x"(a)x"" y\n', tk('"@'), ""),
+    show("a closer with part of a quoted delimiter is raw text", 'R"x"(a)x" )x"" y\n',
+         tk('"@'), ""),
+    show("a quoted delimiter over lines", 'R""(a\n)"" y\n', tk('"'), tk("@"), ""),
+
+    # User-defined-literal suffixes belong to their literal, as the suffix
+    # of a number does.
+    show("a suffix on a string adds no token", '"abc"_a 12_km "a"_b_2 u8"x"_y\n',
+         tk('"@""'), ""),
+    show("the library's string suffixes", '"abc"s "abc"sv\n', tk('""'), ""),
+    show("a name right after a string that is no suffix stays a name",
+         '"%"PRId64 "a"size "b"S\n', tk('"@"@"@'), ""),
+    show("a suffix on a raw string and on a character", "R\"(a)\"_r 'c'_x\n", tk("\"'"), ""),
 
     # Character literals.
     show("character literals", "'a' '\\n' '\\'' '\"'\n", tk("''''"), ""),
@@ -182,7 +217,33 @@ CASES = [
          tk(("$I",), "@(@)&&@>@"), ""),
     show("a directive continued by a backslash", "#define M(a) \\\n  ((a) + 1)\n",
          tk(("$D",), "@(@)"), tk("((@)+@)"), ""),
-    show("a number sign alone", "#\n# 1\n", tk("#"), tk("#@"), ""),
-    show("a name after # in a macro body goes with it", "#define S(x) #x a ## b\n",
-         tk(("$D",), "@(@)#@##"), ""),
+    show("a number sign alone", "#\n#\t\n", tk("#"), tk("#"), ""),
+    show("a linemarker is the short form of #line", '# 1 "f.cc"\n#  42 "g.h" 2\n',
+         tk(("$K",), '@"'), tk(("$K",), '@"@'), ""),
+    show("the operators # and ## keep the name after them",
+         "#define S(x) #x a ## b\n#define CAT(a, b) a ## b\n#define STR(x) #x\n",
+         tk(("$D",), "@(@)#@@##@"), tk(("$D",), "@(@,@)@##@"), tk(("$D",), "@(@)#@"), ""),
+    show("a directive word after code is a name", "x #define y # if\n", tk("@#@@#i"), ""),
+    show("an include after code is code", "x #include <a.h>\n", tk("@#@<@.@>"), ""),
+    show("a directive after a comment at the start of its line",
+         "/* c */ #define A\n", tk(("$D",), "@"), ""),
+    show("a # on a line continued by a backslash is an operator",
+         "#define S(x) \\\n  #x\n", tk(("$D",), "@(@)"), tk("#@"), ""),
+    show("a directive after a block comment over lines is no directive",
+         "x /* a\nb */ #define\n", tk("@"), tk("#@"), ""),
+    show("a directive after a raw string over lines is no directive",
+         'R"(a\n)" #if\n', tk('"'), tk("#i"), ""),
+
+    # Digraphs give the tokens of what they stand for.
+    show("digraphs of brackets and braces", "int a<:2:> = <% 1, 2 %>;\nint a[2] = {1, 2};\n",
+         tk("I@[@]={@,@}"), tk("I@[@]={@,@}"), ""),
+    show("a digraph directive", "%:define X\n%:  if A\n%:include <a.h>\n%:endif\n",
+         tk(("$D",), "@"), tk(("$I",), "@"), "", tk(("$Z",)), ""),
+    show("the digraphs of # and ## in a macro body",
+         "%:define S(x) %:x a %:%: b\n", tk(("$D",), "@(@)#@@##@"), ""),
+    show("a digraph linemarker", '%: 7 "f.c"\n', tk(("$K",), '@"'), ""),
+    show("<:: before neither : nor > is < and ::", "std::vector<::std::string> v;\n",
+         tk("@::@<::@::@>@"), ""),
+    show("<:: before : or > is a digraph", "a<::> b<:::x:>\n", tk("@[]@[::@]"), ""),
+    show("a percent sign and a colon alone", "a % b ? c : d\n", tk("@%@?@:@"), ""),
 ]

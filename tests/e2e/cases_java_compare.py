@@ -170,9 +170,11 @@ def headings_dn(*runs):
                    for left, right in runs)
 
 
-def compare(name, options, args, report, counts=COUNTS):
+def compare(name, options, args, report, counts=COUNTS, ends=None):
+    """ends: the line end each named file is written with instead of LF."""
+    ends = ends or {}
     return Case(name, args=options + args,
-                files={a: FILES[a] for a in args if a != "/"},
+                files={a: FILES[a].replace("\n", ends.get(a, "\n")) for a in args if a != "/"},
                 stdout=pass1(args, counts) + report)
 
 
@@ -225,4 +227,16 @@ CASES = [
     compare("-S: a new file against the old ones, the earlier partner first",
             ["-S", "-d", "-n"], ["Mean.java", "/", "Grades.java", "Scores.java"],
             headings_dn((OF_RUN, MEAN_RUN))),
+
+    # Line ends: the lines of a file ended by lone returns are the lines
+    # of its LF twin, in the headings and in the lines shown.
+    compare("a copy whose lines end in lone returns, side by side", [], TWO,
+            side_by_side(MEAN_RUN, AVERAGE_RUN, 56)
+            + side_by_side(BEST_RUN, HIGHEST_RUN, 32), ends={"Scores.java": "\r"}),
+    compare("a copy whose lines end in lone returns, in the diff layout", ["-d"], TWO,
+            diff(MEAN_RUN, AVERAGE_RUN) + diff(BEST_RUN, HIGHEST_RUN),
+            ends={"Scores.java": "\r"}),
+    compare("lone returns against CR LF, under -f", ["-f", "-d"], TWO,
+            diff(MEAN_RUN, AVERAGE_RUN) + diff(BEST_RUN, HIGHEST_RUN), counts=COUNTS_F,
+            ends={"Grades.java": "\r\n", "Scores.java": "\r"}),
 ]

@@ -14,7 +14,7 @@ from tokalike_case import Case
 
 PROGRAMS = ["tokalike-java"]
 
-show = display_table.table("f.java", TWO_CHAR)
+show = display_table.table("f.java", TWO_CHAR, lone_cr=True)
 
 
 
@@ -147,8 +147,12 @@ CASES = [
          [" @ * /"]),
     show("a comment opener inside a string is string",
          '"/*" x "//" y\n', [' " @ " @']),
-    show("\\u000a in a comment does not end it",
-         "x // \\u000a y = 1;\nz\n", [" @", " @"]),
+    show("\\u000a ends a line comment but no line: the code after it counts",
+         "x // \\u000a y = 1;\nz\n", [" @ @ = @", " @"]),
+    show("\\u000d ends a line comment too", "x // c \\u000d return;\n", [" @ r"]),
+    show("\\u000a in a block comment is comment text", "a /* \\u000a b */ c\n",
+         [" @ @"]),
+    show("\\u000a ends a string left open", 'x = "ab\\u000a y;\n', [' @ = " @']),
     show("a block comment left open at the end of the input",
          "a /* b\nc", [" @", ""]),
     show("a comment between a name and its parenthesis with -F",
@@ -195,9 +199,28 @@ CASES = [
     show("characters Java has no use for are tokens", "# ` \\\n",
          [" # ` @"]),
 
-    # Unicode escapes and bytes 128 to 255 outside strings: name bytes.
-    show("unicode escapes are name bytes", "ab\\u0063d \\u0041 x\\u003by\n",
-         [" @ @ @"]),
+    # Unicode escapes are read as the characters they stand for, before
+    # anything else; bytes 128 to 255 outside strings are name bytes.
+    show("an escaped keyword and operator give the plain form's tokens",
+         "\\u0070ublic int y = 4 \\u002b 5;\npublic int y = 4 + 5;\n",
+         [" u n @ = @ + @", " u n @ = @ + @"]),
+    show("escapes inside names and between them", "ab\\u0063d \\u0041 x\\u003by\n",
+         [" @ @ @ @"]),
+    show("any number of u", "\\uuuu0069f (a) \\uu007Bx\\u007d\n", [" i ( @ ) { @ }"]),
+    show("an escape after an odd number of backslashes is no escape",
+         '"\\\\u0022" x\n', [' " @']),
+    show("an escaped quote opens and closes a string", "\\u0022a b\\u0022 x\n",
+         [' " @']),
+    show("a backslash an escape gives begins no escape", "\\u005cu0041 x\n", [" @ @"]),
+    show("an escape without four hexadecimal digits stays as written",
+         "\\u12 \\u00g1 x\n", [" @ @ @"]),
+    show("\\u0000 stays as written", "a\\u0000b c\n", [" @ @"]),
+    show("an escaped character beyond ASCII is a name byte", "x\\u00e9y = \\u03c0;\n",
+         [" @ = @"]),
+    show("a string of escapes is one string", '"\\u0041\\u0042" + \\u0027\\u0043\\u0027\n',
+         [" \" + '"]),
+    show("escaped comment openers open comments", "a \\u002f\\u002f b\nc \\u002F* d */ e\n",
+         [" @", " @ @"]),
     show("bytes 128 to 255 are name bytes", "café naïve = π * 2;\n",
          [" @ @ = @ * @"]),
     show("bytes 128 to 255 belong to strings, characters and comments",
@@ -208,7 +231,15 @@ CASES = [
          [" @ @"]),
     show("CR LF is a line end", b"a\r\n// c\r\nb /* x\r\ny */\r\n",
          [" @", "", " @", ""]),
-    show("a lone carriage return is a blank", b"a\rb \r\n", [" @ @"]),
+    show("a lone carriage return ends a line", b"a\rb \r\n", [" @", " @"]),
+    show("the three line ends in one file", b"a\rb\nc\r\nd\r", [" @", " @", " @", " @"]),
+    show("a return before CR LF is a line end of its own", b"a\r\r\nb\n",
+         [" @", "", " @"]),
+    show("a line comment ends at a lone return", b"a // c\rb\r", [" @", " @"]),
+    show("a block comment keeps lone returns as line ends", b"a /* x\ry */ b\r",
+         [" @", " @"]),
+    show("a text block over lines ended by returns", b'x = """\r  a\r  """; y\r',
+         [' @ = "', "", " @"]),
     show("control characters are tokens", b"a\x01b\x7f\n", [" @^A @^?"]),
     show("a last line without a newline", "a\nb c", [" @", " @ @"]),
     show("empty lines", "\n\nx\n\n", ["", "", " @", ""]),

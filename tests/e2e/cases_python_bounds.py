@@ -75,8 +75,21 @@ CASES = ([ending(word, True) for word in MAY_NOT_END]
              blocks("-f: a run may begin on a comma", "+ , a = (b)\n", "- , a = (b)\n",
                     ["-f"], 8, 6, ("1-1", "1-1")),
              # Under -f a stretch through a whole block balances on its
-             # DEDENT, which stands on the next line.
+             # DEDENT, which ends the block's last line.
              blocks("-f: a block balances on its DEDENT",
                     "x = 1\nif c:\n    d()\ne\n", "y = (1)\nif c:\n    d()\ne\n", ["-f"],
-                    (16, 18), 10, ("2-4", "2-4")),
+                    (16, 18), 10, ("2-3", "2-3")),
+             # The blocks still open at the end of the file close there,
+             # on its last line, as the same blocks close in a file that
+             # goes on.
+             blocks("-f: a block open at the end of the file balances",
+                    "x = 1\nif c:\n    d()\n", "y = (1)\nif c:\n    d()\ne\n", ["-f"],
+                    (14, 18), 10, ("2-3", "2-3")),
+             blocks("-f: nested blocks open at the end of the file balance",
+                    "x = 1\nif c:\n    while d:\n        e()\n\n# end\n",
+                    "y = (1)\nif c:\n    while d:\n        e()\nf\n", ["-f"],
+                    (20, 24), 16, ("2-4", "2-4")),
+             blocks("-f: a last line without a line end closes its blocks",
+                    "x = 1\nif c:\n    d()", "y = (1)\nif c:\n    d()\ne\n", ["-f"],
+                    (14, 18), 10, ("2-3", "2-3")),
          ])

@@ -16,7 +16,7 @@ from tokalike_case import Case
 PROGRAMS = ["tokalike-python"]
 
 SHOWN = {">": "#>", "<": "#<", "$": "#@"}
-show = display_table.table("f.py", SHOWN)
+show = display_table.table("f.py", SHOWN, lone_cr=True)
 
 
 KEYWORDS = ("False None True and as assert async await break class continue def "
@@ -106,16 +106,45 @@ CASES = [
 
     # Line ends and the end of the input.
     show("CR LF line ends", "if a:\r\n    b\r\n\r\nc\r\n", "i@:", ">@", "", "<@", ""),
-    show("a lone CR is a blank", b"a\rb\n", "@@", ""),
+    show("a lone CR ends a line", b"a\rb\n", "@", "@", ""),
+    show("blocks in lines ended by lone CRs", b"if a:\r    b\r\rc\r", "i@:", ">@", "",
+         "<@", ""),
+    show("the three line ends in one file", b"if a:\r    b\n    c\r\nd\r", "i@:", ">@",
+         "@", "<@", ""),
+    show("a comment ends at a lone CR", b"a # x\rb\r", "@", "@", ""),
+    show("a backslash before a lone CR joins the lines", b"a = \\\r  b\r", "@=", "@",
+         ""),
+    show("a triple-quoted string over lines ended by lone CRs", b'x = """a\rb"""\ry\r',
+         '@="', "", "@", ""),
     show("a NUL byte ends the input", b"x = (a\x00b)\n", "@=(@"),
     show("an empty file", "", ""),
 
     # -f: logical line ends and ";" are tokens.
     show("-f: a token at each logical line end and at each semicolon",
          "a; b\nc = (d,\n e)\n\nif f:\n    g\n",
-         "@;@;", "@=(@,", "@);", "", "i@:;", ">@;", "", args=["-f"]),
+         "@;@;", "@=(@,", "@);", "", "i@:;", ">@;<", "", args=["-f"]),
     show("-f: a docstring leaves no line end", 'def f():\n    "doc"\n    x\n',
-         "d@():;", ">", "@;", "", args=["-f"]),
+         "d@():;", ">", "@;<", "", args=["-f"]),
+    show("-f: a block's DEDENT ends its last line", "if a:\n    b\n\n# c\nd\n",
+         "i@:;", ">@;<", "", "", "@;", "", args=["-f"]),
+    show("-f: the blocks a line closes end the line before it",
+         "if a:\n    if b:\n        c\n    d\ne\n",
+         "i@:;", ">i@:;", ">@;<", "@;<", "@;", "", args=["-f"]),
+    show("-f: the blocks still open at the end of the file end its last line",
+         "if a:\n    if b:\n        c\n\n  # x\n", "i@:;", ">i@:;", ">@;<<", "", "", "",
+         args=["-f"]),
+    show("-f: a last line without a line end closes its blocks", "if a:\n    b",
+         "i@:;", ">@;<", args=["-f"]),
+    show("-f: a body on its header's line at the end of the file", "if a:\n    for x in y: z",
+         "i@:;", ">f@n@:;>@;<<", args=["-f"]),
+    show("-f: a docstring alone at the end of the file", 'def f():\n    "doc"\n',
+         "d@():;", "><", "", args=["-f"]),
+    show("without -f the end of the file closes no block", "if a:\n    b\n", "i@:", ">@", ""),
+    show("-f: reading ahead past a comment longer than a read block",
+         "if a:\r\n    b\r\n#" + "x" * 70000 + "\r\nc\r\n", "i@:;", ">@;<", "", "@;", "",
+         args=["-f"]),
+    show("-f: reading ahead to the end of the file past a long comment",
+         "if a:\n    b\n\t# " + "x" * 70000 + "\r", "i@:;", ">@;<", "", "", args=["-f"]),
     show("-f: the last line without a newline ends its logical line", "a", "@;",
          args=["-f"]),
     # -F: a name directly before "(" is the hash of its spelling.

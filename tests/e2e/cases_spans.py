@@ -52,6 +52,16 @@ CASES = [
                 "1 21 1 123 -\n1 23 6 114 -\n1 30 5 64 n\n1 36 1 43 -\n1 38 5 64 l\n"
                 "1 45 1 125 -\nend 1 11\n",
          programs=["tokalike-java-spans"]),
+    # A Unicode escape is read as its character, but each token's place
+    # is that of its text in the file, escapes included.
+    Case("java: the places of tokens written with Unicode escapes",
+         ["E.java"],
+         files={"E.java": 'int \\u0061b\\u0063 = "\\u00e9" + x;\nString s = "caf\\u00e9"; y\n'},
+         stdout="file 1\n"
+                "1 0 3 110 -\n1 4 13 64 n\n1 18 1 61 -\n1 20 8 34 l\n1 29 1 43 -\n1 31 1 64 n\n"
+                "2 34 6 64 n\n2 41 1 64 n\n2 43 1 61 -\n2 45 11 34 l\n2 58 1 64 n\n"
+                "end 1 11\n",
+         programs=["tokalike-java-spans"]),
     # "and" gives two tokens of one match: the second has no span.
     # Under -F the call's name is hashed and still a name.
     Case("cpp: a call, a keyword, numbers, a character, a spelled operator, under -F",

@@ -18,7 +18,10 @@ must give:
             the line table (blanks only, so it holds no token and lies
             in no run), which makes pass 2 scan the files again instead
             of replaying the table;
-  crlf      the same report for the same files with CRLF line ends.
+  crlf      the same report for the same files with CRLF line ends;
+  lone cr   for a language whose lone carriage returns end lines
+            (LONE_CR_ENDS_LINES in its generator), the same report with
+            lone CR line ends.
 
 Every run must end with status 0 and write nothing to standard error.
 The inputs come from a fixed seed, so a failure is reproducible.
@@ -197,6 +200,10 @@ def main():
                 ("re-scan", long_files, argv, base),
                 ("crlf", crlf_files, argv, base),
             ]
+            if getattr(language, "LONE_CR_ENDS_LINES", False):
+                cr_files = {name: content.replace(b"\n", b"\r")
+                            for name, content in files.items()}
+                checks.append(("lone cr", cr_files, argv, base))
             for tag, variant_files, variant_argv, expected in checks:
                 actual, trouble = attempt(tag, variant_files, variant_argv)
                 if not trouble and actual != expected:

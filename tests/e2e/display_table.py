@@ -10,6 +10,9 @@ tokens, once:
 
     show = display_table.table("f.lisp", ONE_CHAR)
 
+(lone_cr=True for the front ends that end a line at a lone CR as well
+as at LF and CR LF, whose rows' lines are split the same way).
+
 and its rows read show(name, source, *lines, args=()):
   - source: str (UTF-8) or bytes;
   - lines: the tokens of each line of the source (split at each newline
@@ -25,7 +28,7 @@ How a line's tokens are written (the notation):
     display (Python's INDENT ">" as "#>").
 """
 
-from tokalike_case import Case
+from tokalike_case import Case, editor_lines
 
 TWO_CHAR = "two"
 ONE_CHAR = {}
@@ -72,12 +75,18 @@ def tk(*parts):
     return out
 
 
-def display(name, data, lines):
+def split_lines(data, lone_cr):
+    """data up to its first NUL, split at its line ends; each piece but
+    the last is followed by a line end of one byte more than it holds."""
+    data = data.split(b"\0", 1)[0]
+    return editor_lines(data) if lone_cr else data.split(b"\n")
+
+
+def display(name, data, lines, lone_cr=False):
     """The display of one file named name holding data, whose lines give
     the displays in lines (TWO_CHAR), one for each line up to the first
     NUL."""
-    data = data.split(b"\0", 1)[0]
-    pieces = data.split(b"\n")
+    pieces = split_lines(data, lone_cr)
     assert len(pieces) == len(lines), (name, pieces, lines)
     out = "File " + name + ":nl_cnt, tk_cnt, fs_pos: tokens\n1,0,0:"
     nl, tk_count, pos = 1, 0, 0
@@ -92,7 +101,7 @@ def display(name, data, lines):
     return out + "\n"
 
 
-def show(file, notation, name, source, *lines, args=()):
+def show(file, notation, name, source, *lines, args=(), lone_cr=False):
     """The Case of one row; see the module's text.  Tables call it
     through table()."""
     data = source.encode() if isinstance(source, str) else source
@@ -102,16 +111,16 @@ def show(file, notation, name, source, *lines, args=()):
         lines = ["".join(notation.get(c, " " + c) for c in line) for line in lines]
     else:
         lines = list(lines)
-    if data.split(b"\0", 1)[0].split(b"\n")[-1] == b"" and \
-            len(lines) == data.split(b"\0", 1)[0].count(b"\n"):
+    pieces = split_lines(data, lone_cr)
+    if pieces[-1] == b"" and len(lines) == len(pieces) - 1:
         lines.append("")
     return Case(name, args=list(args) + ["--", file], files={file: data},
-                stdout=display(file, data, lines))
+                stdout=display(file, data, lines, lone_cr))
 
 
-def table(file, notation):
+def table(file, notation, lone_cr=False):
     """show() for a table whose source file is named file and whose rows
     write tokens in notation."""
     def bound(name, source, *lines, args=()):
-        return show(file, notation, name, source, *lines, args=args)
+        return show(file, notation, name, source, *lines, args=args, lone_cr=lone_cr)
     return bound

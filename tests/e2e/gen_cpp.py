@@ -18,3 +18,5 @@ VOCABULARY = [
 ]
 FIRST_LINE = ""
 EXTENSION = "cpp"
+# A carriage return alone ends a line, as a newline does.
+LONE_CR_ENDS_LINES = True

@@ -12,3 +12,5 @@ VOCABULARY = ["x", "y1", "count", "$v", "12", "0x1F", "1.5e-3f", "'a'", "'\\n'",
               "record P(", "yield", "var", '"open', "null"]
 FIRST_LINE = "import java.util.List;"
 EXTENSION = "java"
+# A carriage return alone ends a line, as a newline does.
+LONE_CR_ENDS_LINES = True

@@ -13,3 +13,5 @@ VOCABULARY = [
 ]
 FIRST_LINE = ""
 EXTENSION = "py"
+# A carriage return alone ends a line, as a newline does.
+LONE_CR_ENDS_LINES = True

@@ -6,7 +6,16 @@ Expected texts are str (encoded as UTF-8) or bytes; "{prog}" in them
 stands for the invocation name, which is the program's own name.
 """
 
+import re
 from dataclasses import dataclass, field
+
+
+def editor_lines(data):
+    """data (bytes) split at its line ends as tokalike-cpp, -java and
+    -python end lines: a newline, a CR LF pair or a CR alone.  Each piece
+    but the last keeps its line end less the last byte, so that the
+    line's length with its line end is len(piece) + 1."""
+    return re.split(rb"\r(?!\n)|\n", data)
 
 
 class Directory:

@@ -6,8 +6,10 @@
 // Checked after every token and line end:
 //   - tk_cnt counts the tokens produced so far, and no token is EOL's 255;
 //   - at each line end nl_cnt is one more than the line ends so far, and
-//     fs_pos is the start of a line: just past a newline, with exactly one
-//     newline (the one just taken) since the previous line start;
+//     fs_pos is the start of a line: just past a line end, with exactly
+//     one (the one just taken) since the previous line start; a line end
+//     is a newline, with a carriage return before it, and for a front end
+//     whose lone returns end lines (front_end_lines) a return alone too;
 //   - the final line end of a last line without newline lies at the end
 //     of the input (the end of the data, or its first NUL byte);
 //   - a second scan gives the same tokens and line ends, as pass 2 needs
@@ -26,6 +28,7 @@
 
 #include "base/options.h"
 #include "base/token.h"
+#include "lang/front_end.h"
 #include "lang/scan_input.h"
 
 namespace {
@@ -43,6 +46,27 @@ void write_input(const uint8_t* data, size_t size) {
     if (ftruncate(memory_file, 0) != 0 ||
         pwrite(memory_file, data, size, 0) != static_cast<ssize_t>(size))
         std::abort();
+}
+
+// The first byte of text[from, end) that begins a line end, or end.
+size_t next_line_end(const uint8_t* text, size_t from, size_t end) {
+    for (size_t k = from; k < end; ++k)
+        if (text[k] == '\n' || (text[k] == '\r' && (front_end_lines.fl_lone_cr ||
+                                                   (k + 1 < end && text[k + 1] == '\n'))))
+            return k;
+    return end;
+}
+
+// Where the line end that ends just before `at` begins, or `at` when
+// none ends there.
+size_t line_end_start(const uint8_t* text, size_t line_start, size_t at, size_t end) {
+    if (at <= line_start)
+        return at;
+    if (text[at - 1] == '\n')
+        return at - 2 >= line_start && at >= 2 && text[at - 2] == '\r' ? at - 2 : at - 1;
+    if (text[at - 1] == '\r' && front_end_lines.fl_lone_cr && (at == end || text[at] != '\n'))
+        return at - 1;
+    return at;
 }
 
 [[noreturn]] void broken(const char* what) {
@@ -83,14 +107,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (nl_cnt != lines)
             broken("nl_cnt is not the number of line ends plus one");
         size_t at = static_cast<size_t>(fs_pos);
-        if (fs_pos <= 0 || at > input_end || at <= line_start || text[at - 1] != '\n')
-            broken("fs_pos is not just past a newline");
-        if (std::memchr(text + line_start, '\n', at - 1 - line_start) != nullptr)
-            broken("a newline passed without a line end");
+        if (fs_pos <= 0 || at > input_end || at <= line_start)
+            broken("fs_pos is not past the line start");
+        size_t ends_at = line_end_start(text, line_start, at, input_end);
+        if (ends_at == at)
+            broken("fs_pos is not just past a line end");
+        if (next_line_end(text, line_start, ends_at) != ends_at)
+            broken("a line end passed without a line end");
         line_start = at;
     }
-    if (std::memchr(text + line_start, '\n', input_end - line_start) != nullptr)
-        broken("a newline after the last line end");
+    if (next_line_end(text, line_start, input_end) != input_end)
+        broken("a line end after the last line end");
     if (read_final_line_end() == 1 &&
         (static_cast<size_t>(fs_pos) != input_end || tk_cnt == 0))
         broken("the final line end is not at the end of the input");

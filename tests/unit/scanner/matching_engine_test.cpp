@@ -138,6 +138,9 @@ int emit(char token) {
 
 }  // namespace
 
+// Only a newline ends a line unless a test says otherwise.
+FrontEndLines front_end_lines = {false, false};
+
 void scan_start() {
     in_comment = false;
     comment_depth = 0;
@@ -381,6 +384,62 @@ INSTANTIATE_TEST_SUITE_P(
         TokenCase{"NulInsideComment", "(* \0 *)x"s, ""},
         TokenCase{"NulAfterCr", "x\r\0\n"s, "I\r"}),
     case_name<TokenCase>);
+
+// ---------------------------------------------------------------------
+// With lone returns as line ends (front_end_lines.fl_lone_cr): a newline,
+// CR LF and a return alone each end a line, at every place in the read
+// blocks, and the counters move past the whole line end.
+// ---------------------------------------------------------------------
+
+struct LoneCrCase {
+    const char* name;
+    std::string input;
+    std::string tokens;
+    std::vector<LineEnd> ends;
+};
+
+void PrintTo(const LoneCrCase& c, std::ostream* out) { *out << c.name; }
+
+class LoneCrLineEnds : public testing::TestWithParam<LoneCrCase> {};
+
+TEST_P(LoneCrLineEnds, TokensAndCounters) {
+    front_end_lines.fl_lone_cr = true;
+    Scanned scanned = scan_bytes(GetParam().input);
+    front_end_lines.fl_lone_cr = false;
+    EXPECT_EQ(scanned.tokens, GetParam().tokens);
+    EXPECT_EQ(scanned.ends, GetParam().ends);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scanner, LoneCrLineEnds,
+    testing::Values(
+        LoneCrCase{"LoneCr", "x\ry", "I\nI", {{2, 1, 2}}},
+        LoneCrCase{"CrlfIsOneLineEnd", "x\r\ny", "I\nI", {{2, 1, 3}}},
+        LoneCrCase{"CrBeforeCrlf", "x\r\r\n", "I\n\n", {{2, 1, 2}, {3, 1, 4}}},
+        LoneCrCase{"CrAtEnd", "x\r", "I\n", {{2, 1, 2}}},
+        LoneCrCase{"LfCr", "x\n\ry", "I\n\nI", {{2, 1, 2}, {3, 1, 3}}},
+        LoneCrCase{"LineCommentEndsAtCr", ";c\rx", "\nI", {{2, 0, 3}}},
+        LoneCrCase{"StringCutByCr", "\"x\ry\"", "\"I\nI\"", {{2, 2, 3}}},
+        LoneCrCase{"CrInComment", "(*\r*)x", "\nI", {{2, 0, 3}}},
+        LoneCrCase{"NulAfterCr", "x\r\0\n"s, "I\n", {{2, 1, 2}}},
+        LoneCrCase{"CrEndsFirstBlock", std::string(65535, 'q') + "\rx\r", "I\nI\n",
+                   {{2, 1, 65536}, {3, 2, 65538}}},
+        LoneCrCase{"CrlfAcrossFirstBlock", std::string(65535, 'q') + "\r\nx\r", "I\nI\n",
+                   {{2, 1, 65537}, {3, 2, 65539}}},
+        LoneCrCase{"CrEndsLaterBlock", "x\r" + std::string(65533, 'q') + "\r\ry\r",
+                   "I\nI\n\nI\n",
+                   {{2, 1, 2}, {3, 2, 65536}, {4, 2, 65537}, {5, 3, 65539}}},
+        LoneCrCase{"CrEndsTheFile", std::string(65535, 'q') + "\r", "I\n",
+                   {{2, 1, 65536}}},
+        LoneCrCase{"CrLinesOnly", std::string(100000, '\r'), std::string(100000, '\n'),
+                   [] {
+                       std::vector<LineEnd> ends;
+                       for (unsigned k = 1; k <= 100000; ++k)
+                           ends.push_back({static_cast<unsigned>((k + 1) % 65536), 0,
+                                           static_cast<long>(k)});
+                       return ends;
+                   }()}),
+    case_name<LoneCrCase>);
 
 // ---------------------------------------------------------------------
 // The matched text: trailing context and given-back bytes are not in it.
