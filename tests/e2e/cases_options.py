@@ -46,6 +46,12 @@ FIXTURES = {
                             two_shown=" @ @", one="gamma\n"),
     "tokalike-java": Fixture(ten="{ x = -y * (z) }\n", two="alpha beta\n",
                              two_shown=" @ @", one="gamma\n"),
+    "tokalike-csharp": Fixture(ten="{ x = -y * (z) }\n", two="alpha beta\n",
+                               two_shown=" @ @", one="gamma\n"),
+    "tokalike-kotlin": Fixture(ten="{ x = -y * (z) }\n", two="alpha beta\n",
+                               two_shown=" @ @", one="gamma\n"),
+    "tokalike-php": Fixture(ten="<?php { $x = -y * (z) }\n", two="<?php alpha $beta\n",
+                            two_shown=" @ @", one="<?php gamma\n"),
 }
 
 # Option -x does without the hash tables and says so after pass 1.

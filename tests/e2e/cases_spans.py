@@ -11,7 +11,8 @@ from tokalike_case import Case
 
 PROGRAMS = ["tokalike-pascal-spans", "tokalike-m2-spans", "tokalike-cpp-spans",
             "tokalike-java-spans", "tokalike-lisp-spans", "tokalike-python-spans",
-            "tokalike-text-spans"]
+            "tokalike-text-spans", "tokalike-csharp-spans",
+            "tokalike-kotlin-spans", "tokalike-php-spans"]
 
 CASES = [
     # A CR before the LF is part of line 1's bytes: line 2 begins at 18.
@@ -62,6 +63,37 @@ CASES = [
                 "2 34 6 64 n\n2 41 1 64 n\n2 43 1 61 -\n2 45 11 34 l\n2 58 1 64 n\n"
                 "end 1 11\n",
          programs=["tokalike-java-spans"]),
+    # An interpolated string's token is its opener; the hole's name is a
+    # name although it is spelt like a keyword.
+    Case("csharp: an interpolated string, a keyword after @, a decimal number",
+         ["s.cs"],
+         files={"s.cs": 'var s = $"{@if}" + 1.5m;\n'},
+         stdout="file 1\n"
+                "1 0 3 64 n\n1 4 1 64 n\n1 6 1 61 -\n1 8 2 34 l\n1 11 3 64 n\n"
+                "1 17 1 43 -\n1 19 4 64 l\nend 1 7\n",
+         programs=["tokalike-csharp-spans"]),
+    # A modifier before a declaration is no name, a template's name is;
+    # the string's token is its opening quote, the template's braces give
+    # nothing.
+    Case("kotlin: a modifier, a string template with a name and a call",
+         ["k.kt"],
+         files={"k.kt": 'data class P(val x: Int)\nval s = "$n ${f(x)}"\n'},
+         stdout="file 1\n"
+                "1 0 4 100 -\n1 5 5 107 -\n1 11 1 64 n\n1 12 1 40 -\n1 13 3 86 -\n"
+                "1 17 1 64 n\n1 18 1 58 -\n1 20 3 64 n\n1 23 1 41 -\n"
+                "2 25 3 86 -\n2 29 1 64 n\n2 31 1 61 -\n2 33 1 34 l\n2 34 2 64 n\n"
+                "2 39 1 64 n\n2 40 1 40 -\n2 41 1 64 n\n2 42 1 41 -\nend 1 18\n",
+         programs=["tokalike-kotlin-spans"]),
+    # The page's string token lies at its first match, "<?=" is echo; a
+    # variable is a name, a keyword in capitals no name.
+    Case("php: the page, an echo tag, a variable, a {$...} part, a keyword in capitals",
+         ["p.php"],
+         files={"p.php": '<p><?= $n ?></p>\n<?php ECHO "x{$a}" . 0x1F;\n'},
+         stdout="file 1\n"
+                "1 0 1 34 l\n1 3 3 69 -\n1 7 2 64 n\n1 12 1 34 l\n"
+                "2 23 4 69 -\n2 28 1 34 l\n2 31 2 64 n\n2 36 1 46 -\n2 38 4 64 l\n"
+                "end 1 9\n",
+         programs=["tokalike-php-spans"]),
     # "and" gives two tokens of one match: the second has no span.
     # Under -F the call's name is hashed and still a name.
     Case("cpp: a call, a keyword, numbers, a character, a spelled operator, under -F",

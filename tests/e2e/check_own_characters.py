@@ -23,6 +23,9 @@ import languages  # noqa: E402
 
 LANG_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "lang")
 LEFT_OUT = set(";\"'@")
+# What a file must begin with for its lines to be code: PHP's are the
+# page around the code until its opening tag.
+OPENING = {"php": "<?php\n"}
 CHARACTERS = [chr(c) for c in range(33, 127) if not chr(c).isalnum() and chr(c) not in LEFT_OUT]
 
 
@@ -36,13 +39,14 @@ def own_string(name):
     return set(m.group(1).encode().decode("unicode_escape"))
 
 
-def given_as_themselves(program, work):
-    """The characters the program shows as their own tokens."""
+def given_as_themselves(program, work, opening=""):
+    """The characters the program shows as their own tokens, in a file
+    that begins with opening (a line of no token)."""
     path = os.path.join(work, "chars")
     with open(path, "wb") as f:
-        f.write("".join("x %s y\n" % c for c in CHARACTERS).encode())
+        f.write((opening + "".join("x %s y\n" % c for c in CHARACTERS)).encode())
     out = subprocess.run([program, "--", path], capture_output=True, check=True).stdout
-    lines = out.decode("latin-1").split("\n")[1:]
+    lines = out.decode("latin-1").split("\n")[1 + opening.count("\n"):]
     given = set()
     for c, line in zip(CHARACTERS, lines):
         shown = line.split(":", 1)[1]
@@ -66,7 +70,8 @@ def main():
             if own is None:
                 continue
             checked += 1
-            given = given_as_themselves(os.path.join(args.bin_dir, lang.program), work)
+            given = given_as_themselves(os.path.join(args.bin_dir, lang.program), work,
+                                        OPENING.get(lang.name, ""))
             own -= LEFT_OUT
             if given != own:
                 failures.append("%s: given as themselves but not named: %r; named but not "
