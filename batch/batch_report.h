@@ -139,6 +139,10 @@ struct BatchReport {
     uint32_t br_skipped;                      // files in directories that are no sources
     std::string br_layout = {};               // the layout seen or given; "": plain, not shown
     uint32_t br_empty_submissions = 0;        // students without any file of the language
+    uint32_t br_set_aside = 0;                // earlier uploads of a file, not compared
+    // Students the class names but nothing of whom was compared, as shown
+    // (pseudonyms too), each with the reason.
+    std::vector<std::pair<std::string, std::string>> br_not_compared = {};
 };
 
 // A limit on one of the two scores (--min, --fail-above): similarity

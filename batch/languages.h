@@ -24,3 +24,11 @@ std::string language_names();
 
 // The extensions of a language, with the dot.
 std::vector<std::string> language_extensions(const BatchLanguage& language);
+
+// The language whose list holds the extension (with the dot, in either
+// case), or null.
+const BatchLanguage* language_of_extension(const std::string& extension);
+
+// The language a mistyped name most likely means ("Python", "python3",
+// "py", ".java"), or null when nothing is close.
+const BatchLanguage* likely_language(const std::string& word);

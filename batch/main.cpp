@@ -87,9 +87,10 @@ int main(int argc, char** argv) {
         return 1;
     // The printed jobs run later, maybe elsewhere: the members they read
     // stay beside them.
-    if (!args.ba_print_jobs.empty()) {
-        mkdir(args.ba_print_jobs.c_str(), 0777);
-        keep_members_in(args.ba_print_jobs + "/members");
+    std::string claim_error;
+    if (!args.ba_print_jobs.empty() && !claim_jobs_dir(args.ba_print_jobs, &claim_error)) {
+        report_error(claim_error);
+        return 1;
     }
     ingest_class(args, &plan.bp_report);
     plan.bp_tokens =

@@ -13,6 +13,12 @@
 // Gives message and keeps it, or holds it back while messages are held.
 void report_error(const std::string& message);
 
+// The messages ("NAME: reason") with repeats summed up: of those that give
+// one reason, the first `shown` stay, followed by one line for the rest
+// ("and 65,533 more of the same: REASON"), so that an archive of 65,536
+// archives too deep does not flood standard error.
+std::vector<std::string> summed_up(const std::vector<std::string>& messages, size_t shown);
+
 // The messages given so far, in order (held ones are not among them).
 const std::vector<std::string>& reported_errors();
 

@@ -19,5 +19,6 @@ bool pair_compared_in(int a, int b, const void* report);
 
 // The pairs the report answers for: every pair of readable class files
 // that the batch compares (those the window index leaves out share no
-// run, so they are compared too).
+// run, so they are compared too); by submissions, the pairs of
+// submissions they make, the unit the table ranks.
 uint64_t class_pairs_compared(const BatchReport& report);

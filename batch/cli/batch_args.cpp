@@ -17,6 +17,7 @@
 
 #include "batch/languages.h"
 #include "batch/cli/output_paths.h"
+#include "batch/output_file.h"
 #include "batch/text_escape.h"
 
 #ifndef TOKALIKE_VERSION
@@ -48,8 +49,10 @@ static const char usage_text[] =
     "  --fail-above [coverage=]SCORE   exit with status 2 when a pair's score is above SCORE\n"
     "  --json FILE        write every pair and run as JSON (\"-\": to standard output, no table)\n"
     "  --html FILE        write a side-by-side view as one HTML file\n"
+    "  --csv FILE         write the table as CSV (\"-\": to standard output, no table)\n"
     "  --ext LIST         extensions searched for in directories, comma-separated\n"
-    "  --exclude GLOB     leave out files and folders whose name matches (repeatable)\n"
+    "  --exclude GLOB     leave out files and folders whose whole name as shown matches GLOB\n"
+    "                     (\"*\" also across \"/\": '*/tests'; repeatable)\n"
     "  --layout NAME      how students are laid out: %s\n"
     "                     (default: seen from the names)\n"
     "  --labels FILE      a CSV of submission names and labels, shown beside them\n"
@@ -57,6 +60,7 @@ static const char usage_text[] =
     "  --anonymize-key FILE   also write which pseudonym is whom into FILE (a CSV)\n"
     "  --max-member-size SIZE   the most bytes one archive member may unpack to (default 256M)\n"
     "  --max-archive-size SIZE  the most bytes an archive may unpack to in all (default 2G)\n"
+    "  --max-class-size SIZE    the most bytes all archives of the class may write out (default 8G)\n"
     "  --max-nesting N    the deepest archives may lie inside archives (default 4)\n"
     "  -j N               runs at a time (default: the number of processors)\n"
     "  --print-jobs DIR   write the runs as shell command lines into DIR instead of running them\n"
@@ -96,7 +100,8 @@ const LongOption long_options[] = {
     {"exclude", true, true},     {"layout", true, true},       {"labels", true, true},
     {"anonymize", false, true},  {"anonymize-key", true, true},
     {"max-member-size", true, true}, {"max-archive-size", true, true},
-    {"max-nesting", true, true},
+    {"max-class-size", true, true},
+    {"max-nesting", true, true}, {"csv", true, false},
 };
 
 // The long option a word names ("--json" or "--json=x.json"), or nullptr.
@@ -244,6 +249,8 @@ struct Parser {
             a->ba_fail_above = parse_limit(name, v);
         } else if (n == "json") {
             a->ba_json = v;
+        } else if (n == "csv") {
+            a->ba_csv = v;
         } else if (n == "html") {
             if (std::strcmp(v, "-") == 0)
                 usage_error("option --html needs a file name: the page is not written to "
@@ -284,6 +291,8 @@ struct Parser {
             a->ba_limits.al_member_bytes = parse_size(name, v);
         } else if (n == "max-archive-size") {
             a->ba_limits.al_total_bytes = parse_size(name, v);
+        } else if (n == "max-class-size") {
+            a->ba_limits.al_class_bytes = parse_size(name, v);
         } else if (n == "max-nesting") {
             long depth = parse_count(name, v);
             if (depth > 64)
@@ -371,13 +380,37 @@ BatchArgs parse_batch_args(int argc, char** argv) {
         usage_error("no language given: tokalike-batch LANG FILE|DIR..., LANG one of " +
                     language_names());
     const BatchLanguage* language = find_language(p.positional[0]);
-    if (language == nullptr)
+    if (language == nullptr) {
+        const BatchLanguage* meant = likely_language(p.positional[0]);
         usage_error(std::string("unknown language ") + p.positional[0] + " (" + language_names() +
-                    "): the language comes first, as in tokalike-batch pascal class");
+                    (meant != nullptr
+                         ? std::string("): did you mean ") + meant->bl_name + "?"
+                         : std::string("): the language comes first, as in tokalike-batch "
+                                       "pascal class")));
+    }
     // An alias stands for the language itself from here on.
     a.ba_language = language->bl_name;
-    if (a.ba_extensions.empty())
+    if (a.ba_extensions.empty()) {
         a.ba_extensions = language_extensions(*language);
+    } else {
+        // Another language's files run through this language's scanner
+        // give scores that mean nothing: asked for, but said.
+        for (const std::string& e : a.ba_extensions) {
+            const BatchLanguage* theirs = language_of_extension(e);
+            if (theirs != nullptr && theirs != language) {
+                bool ours = false;
+                for (const std::string& own : language_extensions(*language))
+                    ours = ours || own == e;
+                if (!ours)
+                    std::fprintf(stderr, "tokalike-batch: %s\n",
+                                 shown_name("--ext " + e + ": files ending in " + e + " are " +
+                                            theirs->bl_name + "'s (tokalike-batch " +
+                                            theirs->bl_name + " reads them); they are read as " +
+                                            language->bl_name + ", as asked")
+                                     .c_str());
+            }
+        }
+    }
 
     // Files after the last "/" are old files.
     size_t last_slash = 0;
@@ -402,10 +435,19 @@ BatchArgs parse_batch_args(int argc, char** argv) {
     if (a.ba_merge.empty() && a.ba_program.po_new_old_only && a.ba_old_args.empty())
         usage_error("-S compares new files with old files only, and no old files are given: "
                     "name them after a /");
-    if (a.ba_merge.empty() && a.ba_new_args.empty())
-        usage_error(a.ba_old_args.empty()
-                        ? "no files given"
-                        : "no new files given (old files are compared with new ones only)");
+    if (a.ba_merge.empty() && a.ba_new_args.empty()) {
+        std::string slip;
+        for (const auto& [option, path] : {std::pair<const char*, const std::string*>{
+                                               "--json", &a.ba_json},
+                                           {"--html", &a.ba_html},
+                                           {"--csv", &a.ba_csv}})
+            if (slip.empty())
+                slip = taken_input(option, *path);
+        usage_error((a.ba_old_args.empty()
+                         ? std::string("no files given")
+                         : "no new files given (old files are compared with new ones only)") +
+                    (slip.empty() ? "" : ": " + slip));
+    }
     // Checked before anything runs: a report written over a source is
     // a copy lost.
     OutputGuard guard{a.ba_new_args, a.ba_labels, a.ba_extensions};
@@ -414,10 +456,23 @@ BatchArgs parse_batch_args(int argc, char** argv) {
     for (const auto& [option, path] : {std::pair<const char*, const std::string*>{
                                            "--json", &a.ba_json},
                                        {"--html", &a.ba_html},
+                                       {"--csv", &a.ba_csv},
                                        {"--anonymize-key", &a.ba_anonymize_key}}) {
         std::string refusal = path->empty() ? "" : output_refusal(guard, option, *path);
         if (!refusal.empty())
             usage_error(refusal);
+    }
+    // A report that cannot be written is known before the class is
+    // compared, not after.
+    if (a.ba_json == "-" && a.ba_csv == "-")
+        usage_error("--json - and --csv - both write to standard output: give one a file name");
+    for (const std::string* path : {&a.ba_json, &a.ba_html, &a.ba_csv, &a.ba_anonymize_key}) {
+        std::string why = path->empty() ? "" : output_unwritable(*path);
+        if (!why.empty()) {
+            std::fprintf(stderr, "tokalike-batch: %s\n",
+                         shown_name("cannot write " + *path + ": " + why).c_str());
+            std::exit(1);
+        }
     }
     if (a.ba_jobs == 0) {
         unsigned n = std::thread::hardware_concurrency();

@@ -36,6 +36,7 @@ struct BatchArgs {
     bool ba_all;                             // --all: the table lists every pair
     ScoreLimit ba_fail_above;                // --fail-above
     std::string ba_json, ba_html, ba_print_jobs, ba_merge, ba_program_path;
+    std::string ba_csv;                      // --csv FILE, "-": standard output
     bool ba_all_pairs;                       // run every pair: no window index
     bool ba_stats;
     long ba_run_tokens;                      // --run-tokens, -1: not given

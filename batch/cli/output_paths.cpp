@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+#include "batch/cli/class_options.h"
+
 namespace {
 
 // The path with links, "." and ".." resolved; for a file that does not
@@ -78,5 +80,23 @@ std::string output_refusal(const OutputGuard& guard, const std::string& option,
     if (!ext.empty())
         return option + " " + path + " ends in " + ext +
                ", as the files compared do: is its file name missing?";
+    // A report is never an archive, and a class comes as one: the
+    // report's name was forgotten and the class's taken for it.
+    if (is_archive_name(path))
+        return option + " " + path + " is named as an archive, as the classes compared are: "
+               "is its file name missing?";
     return "";
+}
+
+std::string taken_input(const std::string& option, const std::string& path) {
+    if (path.empty() || path == "-")
+        return "";
+    struct stat st;
+    bool exists = stat(path.c_str(), &st) == 0;
+    if (!exists && !is_archive_name(path))
+        return "";
+    return option + " took " + path + " as the file to write; the report's own name goes "
+           "right after " + option + " (" + option + " report" +
+           (option == "--html" ? ".html" : option == "--csv" ? ".csv" : ".json") + " " + path +
+           ")";
 }

@@ -3,7 +3,7 @@
 // source its value: the report would replace it, and the run would still
 // end cleanly.  So an output is refused when it is one of the files or
 // folders compared, lies inside a folder compared, or is named as a file
-// of the language.  Relies on realpath(3) to see through "..", "." and
+// of the language or as an archive.  Relies on realpath(3) to see through "..", "." and
 // links, for outputs that do not exist yet too (their folder is resolved).
 #pragma once
 
@@ -24,3 +24,7 @@ struct OutputGuard {
 // it may.  "-" (standard output) always may.
 std::string output_refusal(const OutputGuard& guard, const std::string& option,
                            const std::string& path);
+// When no file is given: the likely slip, if option's path is a class
+// (it exists, or is named as an archive) that the option took for the
+// file to write; "" otherwise.
+std::string taken_input(const std::string& option, const std::string& path);

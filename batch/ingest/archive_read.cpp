@@ -21,28 +21,10 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "batch/ingest/member_dir.h"
-
-static bool ends_with(const std::string& name, const char* tail) {
-    size_t n = std::strlen(tail);
-    if (name.size() <= n)
-        return false;
-    for (size_t k = 0; k < n; ++k)
-        if (std::tolower(static_cast<unsigned char>(name[name.size() - n + k])) != tail[k])
-            return false;
-    return true;
-}
-
-bool is_archive_name(const std::string& name) {
-    static const char* const tails[] = {".zip",     ".tar",  ".tar.gz",  ".tgz", ".tar.xz",
-                                        ".txz",     ".tar.bz2", ".tbz2", ".tbz"};
-    for (const char* t : tails)
-        if (ends_with(name, t))
-            return true;
-    return false;
-}
 
 std::string size_text(uint64_t bytes) {
     static const char* const units[] = {"bytes", "KiB", "MiB", "GiB", "TiB"};
@@ -108,12 +90,41 @@ archive* new_reader() {
     return a;
 }
 
+// libarchive's words, without the line end some of them carry.
 std::string reason_of(archive* a) {
     const char* e = archive_error_string(a);
-    return e != nullptr && *e != 0 ? e : "no reason given";
+    std::string reason = e != nullptr ? e : "";
+    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' ||
+                               reason.back() == ' '))
+        reason.pop_back();
+    return reason.empty() ? "no reason given" : reason;
 }
 
-enum CopyResult { COPY_OK, COPY_MEMBER_LIMIT, COPY_TOTAL_LIMIT, COPY_DAMAGED, COPY_WRITE };
+// Whether a zip file ends in its end record, where its central directory
+// is found: a zip cut short lost it, and with it the list of members.
+bool zip_whole(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr)
+        return true;   // said elsewhere
+    // The end record is 22 bytes and a comment of up to 65,535.
+    std::string tail(22 + 65535, '\0');
+    std::fseek(f, 0, SEEK_END);
+    long size = std::ftell(f);
+    long from = size > long(tail.size()) ? size - long(tail.size()) : 0;
+    std::fseek(f, from, SEEK_SET);
+    tail.resize(std::fread(tail.data(), 1, tail.size(), f));
+    std::fclose(f);
+    return tail.rfind(std::string("PK\x05\x06", 4)) != std::string::npos;
+}
+
+enum CopyResult { COPY_OK, COPY_MEMBER_LIMIT, COPY_TOTAL_LIMIT, COPY_CLASS_LIMIT, COPY_DAMAGED,
+                  COPY_WRITE };
+
+// The bytes every archive of the class has written out as members, and
+// whether that passed --max-class-size: each archive has its own limit,
+// and ten of them at the limit would fill the disk together.
+uint64_t class_written = 0;
+bool class_stopped = false;
 
 // One archive named or found in a folder, with every archive inside it.
 struct Reader {
@@ -125,8 +136,28 @@ struct Reader {
     uint64_t total = 0;              // uncompressed bytes so far
     bool stopped = false;            // the total limit is reached
     std::map<std::string, size_t> folders;   // folder entries made, by name: their index
+    std::vector<std::string>* notes = nullptr;
+    // File entries made, by name: their index.  A name met again (a tar
+    // appended to with tar -r) replaces the entry, as extraction would.
+    std::map<std::string, size_t> files;
+    std::vector<size_t> replaced;
 
     void error(const std::string& message) { errors->push_back(message); }
+
+    void add_file(ArchiveEntry entry) {
+        auto [at, made] = files.emplace(entry.ae_name, out->size());
+        if (!made) {
+            ArchiveEntry& old = (*out)[at->second];
+            if (!old.ae_path.empty() && old.ae_link.empty())
+                unlink(old.ae_path.c_str());
+            if (notes != nullptr)
+                notes->push_back(entry.ae_name + ": held twice in the archive; the last one is "
+                                 "read, as extraction takes it");
+            replaced.push_back(at->second);
+            at->second = out->size();
+        }
+        out->push_back(std::move(entry));
+    }
 
     void total_reached() {
         if (!stopped)
@@ -167,6 +198,9 @@ struct Reader {
             if (buffer) {
                 buffer->append(chunk, static_cast<size_t>(n));
             } else {
+                class_written += static_cast<uint64_t>(n);
+                if (class_written > limits.al_class_bytes)
+                    return COPY_CLASS_LIMIT;
                 for (la_ssize_t done = 0; done < n;) {
                     ssize_t w = write(fd, chunk + done, static_cast<size_t>(n - done));
                     if (w <= 0) {
@@ -191,6 +225,12 @@ struct Reader {
         case COPY_TOTAL_LIMIT:
             total_reached();
             return false;
+        case COPY_CLASS_LIMIT:
+            error(name + ": the class's archives write out more than " +
+                  size_text(limits.al_class_bytes) +
+                  " in all (--max-class-size); it and the rest of the archives are skipped");
+            class_stopped = stopped = true;
+            return false;
         case COPY_DAMAGED:
             error(name + ": damaged member (" + why + "); skipped");
             return false;
@@ -213,6 +253,19 @@ struct Reader {
             error(name + ": cannot be copied out (" + why + "); skipped");
             return;
         }
+        // Room for it where the members go, before a byte is written: a
+        // full disk fails every other program too.
+        struct statvfs room;
+        if (archive_entry_size_is_set(e) && fstatvfs(fd, &room) == 0 &&
+            static_cast<uint64_t>(archive_entry_size(e)) >
+                uint64_t{room.f_bavail} * room.f_frsize) {
+            close(fd);
+            unlink(path.c_str());
+            error(name + ": no room for its " + size_text(uint64_t(archive_entry_size(e))) +
+                  " where the members go (" +
+                  size_text(uint64_t{room.f_bavail} * room.f_frsize) + " free); skipped");
+            return;
+        }
         CopyResult r = copy_data(a, fd, nullptr, &why);
         if (close(fd) != 0 && r == COPY_OK) {
             why = std::strerror(errno);
@@ -222,7 +275,7 @@ struct Reader {
             unlink(path.c_str());
             return;
         }
-        out->push_back(ArchiveEntry{name, path, false, false, ""});
+        add_file(ArchiveEntry{name, path, false, false, ""});
     }
 
     void read_inner_archive(archive* a, archive_entry* e, const std::string& name, int depth) {
@@ -266,7 +319,8 @@ struct Reader {
     // The parts of a clean name: false when it is hidden (a part begins
     // with ".", or is __MACOSX), or excluded (it or a folder above it); folders above it
     // are entered, and one holding .git is marked a repository.
-    bool visible(const std::string& prefix, const std::string& clean, bool is_folder) {
+    bool visible(const std::string& prefix, const std::string& clean, bool is_folder,
+                 bool is_file = false) {
         size_t from = 0;
         for (;;) {
             size_t slash = clean.find('/', from);
@@ -282,8 +336,11 @@ struct Reader {
                     add_folder(prefix, true);
                 return false;
             }
-            if (want.aw_excluded(upto, want.aw_context))
+            if (want.aw_excluded(upto, want.aw_context)) {
+                if (is_file && want.aw_set_aside != nullptr)
+                    want.aw_set_aside(prefix + "/" + clean, want.aw_context);
                 return false;
+            }
             if (slash == std::string::npos)
                 break;
             add_folder(upto, false);
@@ -294,15 +351,17 @@ struct Reader {
         return true;
     }
 
-    // A link: true when it stays inside the archive.
-    bool link_inside(const std::string& clean, const char* target, bool hard) {
+    // A link: true when it stays inside the archive, with *resolved the
+    // member it names.  A hard link's target is named from the archive's
+    // root, a symbolic link's from the link's folder.
+    bool link_inside(const std::string& clean, const char* target, bool hard,
+                     std::string* resolved) {
         if (target == nullptr || *target == 0 || target[0] == '/')
             return false;
         std::string base;
         if (!hard && clean.rfind('/') != std::string::npos)
             base = clean.substr(0, clean.rfind('/')) + "/";
-        std::string resolved;
-        return inside_name(base + target, &resolved);
+        return inside_name(base + target, resolved) && !resolved->empty();
     }
 
     void read_level(archive* a, const std::string& prefix, int depth) {
@@ -338,13 +397,16 @@ struct Reader {
             last = name;
             const char* hard = archive_entry_hardlink(e);
             mode_t type = archive_entry_filetype(e);
-            if (!visible(prefix, clean, type == AE_IFDIR))
+            if (!visible(prefix, clean, type == AE_IFDIR, type == AE_IFREG))
                 continue;
             if (hard != nullptr || type == AE_IFLNK) {
                 const char* target = hard != nullptr ? hard : archive_entry_symlink(e);
-                if (!link_inside(clean, target, hard != nullptr))
+                std::string resolved;
+                if (!link_inside(clean, target, hard != nullptr, &resolved))
                     error(name + ": a link to " + (target ? target : "nothing") +
                           ", outside the archive; not followed");
+                else if (!is_archive_name(clean) && want.aw_wanted(name, want.aw_context))
+                    add_file(ArchiveEntry{name, "", false, false, "", prefix + "/" + resolved});
                 continue;
             }
             if (type != AE_IFREG)
@@ -352,7 +414,7 @@ struct Reader {
             bool inner = is_archive_name(clean);
             bool wanted = !inner && want.aw_wanted(name, want.aw_context);
             if (!inner && !wanted) {
-                out->push_back(ArchiveEntry{name, "", false, false, ""});
+                add_file(ArchiveEntry{name, "", false, false, ""});
                 skip_member(a, e);
                 continue;
             }
@@ -371,18 +433,65 @@ struct Reader {
 
 }  // namespace
 
+// Each link to a file of the archive given that file's member (through
+// links to links, a few deep); a link to anything else (a folder, a
+// member not read) is left without one, as a file the batch does not read.
+static void resolve_links(std::vector<ArchiveEntry>* out, size_t from) {
+    std::map<std::string, size_t> by_name;
+    for (size_t k = from; k < out->size(); ++k)
+        if (!(*out)[k].ae_folder)
+            by_name[(*out)[k].ae_name] = k;
+    for (size_t k = from; k < out->size(); ++k) {
+        ArchiveEntry& link = (*out)[k];
+        if (link.ae_link.empty())
+            continue;
+        std::string target = link.ae_link;
+        for (int hop = 0; hop < 8; ++hop) {
+            auto at = by_name.find(target);
+            if (at == by_name.end())
+                break;
+            const ArchiveEntry& to = (*out)[at->second];
+            if (to.ae_link.empty()) {
+                link.ae_path = to.ae_path;
+                link.ae_link = to.ae_path.empty() ? "" : target;
+                break;
+            }
+            target = to.ae_link;
+        }
+        if (link.ae_path.empty())
+            link.ae_link.clear();
+    }
+}
+
 bool read_archive(const std::string& path, const std::string& name, const ArchiveLimits& limits,
                   const ArchiveWant& want, std::vector<ArchiveEntry>* out,
-                  std::vector<std::string>* errors) {
-    Reader reader{limits, want, out, errors, name, 0, false, {}};
+                  std::vector<std::string>* errors, std::vector<std::string>* notes) {
+    // Past --max-class-size no archive is read.
+    if (class_stopped) {
+        errors->push_back(name + ": skipped, the class's archives wrote out more than " +
+                          size_text(limits.al_class_bytes) + " before it (--max-class-size)");
+        return false;
+    }
+    Reader reader{limits, want, out, errors, name, 0, false, {}, notes, {}, {}};
     archive* a = new_reader();
     size_t before = out->size();
     bool opened = archive_read_open_filename(a, path.c_str(), 1 << 16) == ARCHIVE_OK;
-    if (!opened)
-        errors->push_back(name + ": cannot be read as an archive (" + reason_of(a) + ")");
-    else
+    if (opened) {
         reader.read_level(a, name, 0);
+        if ((archive_format(a) & ARCHIVE_FORMAT_BASE_MASK) == ARCHIVE_FORMAT_ZIP &&
+            !zip_whole(path))
+            errors->push_back(name + ": cut short: its list of members (the central "
+                              "directory) is missing; the members found before the cut are "
+                              "read");
+    } else {
+        errors->push_back(name + ": cannot be read as an archive (" + reason_of(a) + ")");
+    }
     archive_read_free(a);
+    // What a later member of the same name replaced is gone.
+    std::sort(reader.replaced.begin(), reader.replaced.end());
+    for (size_t k = reader.replaced.size(); k-- > 0;)
+        out->erase(out->begin() + static_cast<long>(reader.replaced[k]));
     std::sort(out->begin() + static_cast<long>(before), out->end(), walk_order);
+    resolve_links(out, before);
     return opened;
 }

@@ -13,6 +13,9 @@
 #include "batch/messages.h"
 #include "batch/text_escape.h"
 
+// Messages of one reason given in full before the rest are counted.
+constexpr size_t MESSAGES_OF_A_KIND = 10;
+
 // Whether the language reads notebooks: it lists their extension.
 static bool reads_notebooks(const std::string& language) {
     const BatchLanguage* found = find_language(language);
@@ -60,7 +63,8 @@ void ingest_class(const BatchArgs& args, BatchReport* report) {
     record_sizes(&r);
     if (reads_notebooks(r.br_language))
         prepare_notebooks(&r.br_files, args.ba_print_jobs, &missing);
-    for (const std::string& m : missing)
+    // A handful of each kind is enough to act on; the rest are counted.
+    for (const std::string& m : summed_up(missing, MESSAGES_OF_A_KIND))
         report_error(m);
     warn_files(r);
     size_t class_count = 0;

@@ -6,6 +6,7 @@
 // Each decides which student a name belongs to.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,18 +16,20 @@
 const char* layout_text(ClassLayout layout);   // "per-student folders", for the summary
 
 // The layout of the entries below root (their names begin with root/).
-// A root holding one folder and nothing else is looked through when the
-// folder's entries have a course platform's layout (an export zip holds
-// the assignment's folder); *student_root is where the students are.
-// A layout given is taken as it is, at root.
+// A root holding one folder and nothing else is looked through, as far
+// as single folders go (a zip of the class's folder, an export's
+// assignment folder); *student_root is where the students are.  A layout
+// given is taken as it is, there.
 ClassLayout find_layout(const std::vector<ArchiveEntry>& entries, const std::string& root,
                         ClassLayout given, std::string* student_root);
 
 // A student as the names show it.
 struct StudentName {
-    std::string sn_key;       // what all its names share: a folder's name, a prefix
+    std::string sn_key;       // its name: a folder's name, a prefix
+    std::string sn_group;     // what all its names share: a folder's name, "NAME_ID"
     std::string sn_person;    // the person's name when the layout shows it, else ""
     std::string sn_id;        // the platform's number for the student, else ""
+    uint64_t sn_upload;       // the upload's number where the prefix has one, else 0
     size_t sn_length;         // the bytes of the first part that name the student
 };
 

@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <system_error>
 
 #include <dirent.h>
@@ -30,6 +31,7 @@
 #include "batch/ingest/labels.h"
 #include "batch/ingest/member_dir.h"
 #include "batch/ingest/nul_blanks.h"
+#include "batch/languages.h"
 #include "batch/text_escape.h"
 
 namespace fs = std::filesystem;
@@ -65,19 +67,70 @@ struct WalkRules {
     const std::vector<std::string>* wr_extensions;
     const std::vector<std::string>* wr_excludes;
     ArchiveLimits wr_limits;
+    std::vector<std::string>* wr_notes;   // what archives tell beside errors
+    // Per --exclude pattern: the files of the language it set aside, and
+    // whether it matched any name at all; the pattern that matched last.
+    std::vector<uint64_t>* wr_set_aside;
+    std::vector<char>* wr_matched;
+    size_t* wr_last;
 };
 
 static bool excluded(const std::string& name, const void* context) {
     const WalkRules* rules = static_cast<const WalkRules*>(context);
-    for (const std::string& glob : *rules->wr_excludes)
-        if (fnmatch(glob.c_str(), name.c_str(), 0) == 0)
+    for (size_t k = 0; k < rules->wr_excludes->size(); ++k)
+        if (fnmatch((*rules->wr_excludes)[k].c_str(), name.c_str(), 0) == 0) {
+            if (rules->wr_matched != nullptr) {
+                (*rules->wr_matched)[k] = 1;
+                *rules->wr_last = k;
+            }
             return true;
+        }
     return false;
 }
 
 static bool wanted(const std::string& name, const void* context) {
     const WalkRules* rules = static_cast<const WalkRules*>(context);
     return has_extension(name, *rules->wr_extensions);
+}
+
+// A file hidden by the pattern excluded() matched last: counted when it is
+// one of the language.
+static void set_aside(const std::string& name, const void* context) {
+    const WalkRules* rules = static_cast<const WalkRules*>(context);
+    if (rules->wr_set_aside != nullptr && has_extension(name, *rules->wr_extensions))
+        ++(*rules->wr_set_aside)[*rules->wr_last];
+}
+
+// The files of the language below the open folder dir_fd, for a folder
+// that --exclude sets aside whole; names beginning with "." are not
+// counted, as the walk would not take them.
+static uint64_t wanted_below(int dir_fd, const WalkRules& rules, int depth) {
+    int list_fd = openat(dir_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* listing = list_fd < 0 ? nullptr : fdopendir(list_fd);
+    if (listing == nullptr) {
+        if (list_fd >= 0)
+            close(list_fd);
+        return 0;
+    }
+    uint64_t count = 0;
+    while (dirent* entry = readdir(listing)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        struct stat st;
+        if (fstatat(dir_fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode) && depth < 64) {
+            int sub = openat(dir_fd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (sub >= 0) {
+                count += wanted_below(sub, rules, depth + 1);
+                close(sub);
+            }
+        } else if (has_extension(entry->d_name, *rules.wr_extensions)) {
+            ++count;
+        }
+    }
+    closedir(listing);
+    return count;
 }
 
 // What makes two names one file: the path with links, "." and ".."
@@ -107,11 +160,14 @@ static void read_archive_entries(const std::string& path, const std::string& nam
                                  std::vector<std::string>* errors) {
     size_t first = out->size();
     out->push_back(ArchiveEntry{name, "", true, false, identity(path)});
-    ArchiveWant want{wanted, excluded, &rules};
-    read_archive(path, name, rules.wr_limits, want, out, errors);
+    ArchiveWant want{wanted, excluded, &rules, set_aside};
+    read_archive(path, name, rules.wr_limits, want, out, errors, rules.wr_notes);
     std::string id = identity(path);
+    // A link reads its target's member: it is that file, as on disk.
     for (size_t k = first + 1; k < out->size(); ++k)
-        (*out)[k].ae_identity = id + (*out)[k].ae_name.substr(name.size());
+        (*out)[k].ae_identity =
+            id + ((*out)[k].ae_link.empty() ? (*out)[k].ae_name : (*out)[k].ae_link)
+                     .substr(name.size());
 }
 
 // Every entry under the open folder dir_fd (shown as dir) in walk order:
@@ -156,8 +212,20 @@ static void walk_at(int dir_fd, const std::string& dir, const WalkRules& rules,
         }
         // __MACOSX: what a Mac adds to a zip, left behind when it was
         // unpacked; skipped as in an archive.
-        if (name == "__MACOSX" || excluded(path, &rules))
+        if (name == "__MACOSX")
             continue;
+        if (excluded(path, &rules)) {
+            if (S_ISDIR(link.st_mode)) {
+                int sub = openat(dir_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                if (sub >= 0 && rules.wr_set_aside != nullptr)
+                    (*rules.wr_set_aside)[*rules.wr_last] += wanted_below(sub, rules, 0);
+                if (sub >= 0)
+                    close(sub);
+            } else {
+                set_aside(path, &rules);
+            }
+            continue;
+        }
         struct stat target;
         bool resolves = fstatat(dir_fd, name.c_str(), &target, 0) == 0;
         if (S_ISDIR(link.st_mode)) {
@@ -291,6 +359,11 @@ struct Collector {
         uint64_t pb_nuls;      // count_nul_bytes()
     };
     std::map<std::string, Probe> probes;
+    std::set<std::string> archive_links = {};     // archive members that are links to files
+    std::vector<uint64_t> set_aside_counts = {};  // per --exclude pattern
+    std::vector<char> pattern_matched = {};
+    size_t last_pattern = 0;
+    std::vector<std::string> notes = {};          // told, not errors
 
     void probe_entries(const std::vector<ArchiveEntry>& entries) {
         std::vector<const std::string*> paths;
@@ -362,6 +435,9 @@ struct Collector {
             walk(arg, rules, &w.wk_entries, &w.wk_errors, SIZE_MAX);
         else
             read_archive_entries(arg, arg, rules, &w.wk_entries, &w.wk_errors);
+        for (const ArchiveEntry& e : w.wk_entries)
+            if (!e.ae_link.empty())
+                archive_links.insert(e.ae_name);
         probe_entries(w.wk_entries);
         return w;
     }
@@ -428,7 +504,8 @@ struct Collector {
         int f = first->second;
         const BatchFile original = report->br_files[f];
         if (file_student[f] < 0 || file_student[f] == student || original.bf_unreadable ||
-            (!is_link(name) && !is_link(original.bf_name)))
+            (!is_link(name) && !is_link(original.bf_name) && !archive_links.count(name) &&
+             !archive_links.count(original.bf_name)))
             return;
         students[student].st_source = true;
         if (submission == OWN_SUBMISSION)
@@ -525,9 +602,11 @@ struct Collector {
         // named: in a plain folder, a folder of notes is no student.
         bool counts_empty = split || layout != LAYOUT_PLAIN;
         std::string prefix = join(student_root, "");
+        std::set<const ArchiveEntry*> earlier = earlier_uploads(entries, prefix, layout);
+        report->br_set_aside += static_cast<uint32_t>(earlier.size());
         std::map<std::string, int> by_key;
         for (const ArchiveEntry& e : entries) {
-            if (e.ae_name.compare(0, prefix.size(), prefix) != 0)
+            if (e.ae_name.compare(0, prefix.size(), prefix) != 0 || earlier.count(&e))
                 continue;
             std::string rest = e.ae_name.substr(prefix.size());
             size_t slash = rest.find('/');
@@ -536,17 +615,19 @@ struct Collector {
             StudentName sn;
             int student = -1;
             if (student_of(layout, first, slash != std::string::npos || e.ae_folder, &sn)) {
-                auto found = by_key.find(sn.sn_key);
+                auto found = by_key.find(sn.sn_group);
                 if (found == by_key.end()) {
                     std::string shown = prefix + pseudonym();
                     student = add_student(prefix + sn.sn_key, shown, &sn, counts_empty);
-                    by_key[sn.sn_key] = student;
+                    by_key[sn.sn_group] = student;
                 } else {
                     student = found->second;
                 }
                 // The prefix layout names each upload with a number of
-                // its own: every first part gets its own rename.
-                if (args.ba_anonymize && first != sn.sn_key)
+                // its own, and a student's second platform folder (online
+                // text beside the files) is named apart: every first part
+                // gets its own rename.
+                if (args.ba_anonymize && first != students[student].st_key)
                     renames.emplace_back(prefix + first, students[student].st_shown +
                                                              first.substr(sn.sn_length));
                 if (!source)
@@ -564,6 +645,56 @@ struct Collector {
                          own_student(e.ae_name, prefix));
             }
         }
+    }
+
+    // Uploads that a later one of the same name replaces, in a layout by
+    // prefixes: a platform numbers each upload ("ada_12_7001_main.py",
+    // then "ada_12_7002_main-1.py" for the same file handed in again).
+    // The highest upload number wins, then the highest "-N".
+    static std::set<const ArchiveEntry*> earlier_uploads(const std::vector<ArchiveEntry>& entries,
+                                                         const std::string& prefix,
+                                                         ClassLayout layout) {
+        std::set<const ArchiveEntry*> earlier;
+        if (layout != LAYOUT_PREFIXES)
+            return earlier;
+        struct Latest {
+            const ArchiveEntry* lt_entry;
+            uint64_t lt_upload, lt_again;
+        };
+        std::map<std::pair<std::string, std::string>, Latest> latest;
+        for (const ArchiveEntry& e : entries) {
+            if (e.ae_folder || e.ae_path.empty() ||
+                e.ae_name.compare(0, prefix.size(), prefix) != 0)
+                continue;
+            std::string first = e.ae_name.substr(prefix.size());
+            StudentName sn;
+            if (first.find('/') != std::string::npos || !student_of(layout, first, false, &sn) ||
+                sn.sn_upload == 0)
+                continue;
+            std::string own = first.substr(sn.sn_length + 1);
+            uint64_t again = 0;
+            size_t dot = own.rfind('.');
+            size_t end = dot == std::string::npos || dot == 0 ? own.size() : dot;
+            size_t digits = end;
+            while (digits > 0 && end - digits < 9 && std::isdigit(static_cast<unsigned char>(
+                                                         own[digits - 1])))
+                --digits;
+            if (digits < end && digits >= 2 && own[digits - 1] == '-') {
+                again = std::stoull(own.substr(digits, end - digits));
+                own = own.substr(0, digits - 1) + own.substr(end);
+            }
+            Latest now{&e, sn.sn_upload, again};
+            auto [at, made] = latest.emplace(std::make_pair(sn.sn_group, own), now);
+            if (made)
+                continue;
+            Latest& kept = at->second;
+            bool newer = now.lt_upload != kept.lt_upload ? now.lt_upload > kept.lt_upload
+                                                         : now.lt_again > kept.lt_again;
+            earlier.insert(newer ? kept.lt_entry : now.lt_entry);
+            if (newer)
+                kept = now;
+        }
+        return earlier;
     }
 
     // With --anonymize, the name as shown: the longest rename that
@@ -588,20 +719,35 @@ struct Collector {
     // Labels by the names a teacher's list may use: the submission's
     // whole name, its last part, and the person's name and number where
     // the layout shows them.
-    void apply_labels(std::vector<LabelRow>* rows) {
+    // Each student takes the first row that names it; the rows are
+    // looked up by name, so that a school's list against a large class is
+    // no product of the two.  Returns, per row, the line of the first row
+    // of the same name when it repeats one (0 otherwise): that row names
+    // no submission because the first took it.
+    std::vector<unsigned> apply_labels(std::vector<LabelRow>* rows) {
+        std::unordered_map<std::string, size_t> first_row;
+        std::vector<unsigned> repeats(rows->size(), 0);
+        for (size_t k = 0; k < rows->size(); ++k) {
+            const LabelRow& row = (*rows)[k];
+            if (row.lr_name.empty())
+                continue;
+            auto [at, made] = first_row.emplace(row.lr_name, k);
+            if (!made)
+                repeats[k] = (*rows)[at->second].lr_line;
+        }
         for (Student& st : students) {
             std::string last = st.st_name.substr(st.st_name.rfind('/') + 1);
-            for (LabelRow& row : *rows) {
-                if (row.lr_name.empty())
-                    continue;
-                if (row.lr_name == st.st_name || row.lr_name == last ||
-                    row.lr_name == st.st_key || row.lr_name == st.st_person ||
-                    row.lr_name == st.st_id) {
-                    st.st_label = row.lr_label;
-                    row.lr_used = true;
-                    break;
-                }
+            size_t best = rows->size();
+            for (const std::string* name : {&st.st_name, &last, &st.st_key, &st.st_person,
+                                            &st.st_id}) {
+                auto found = name->empty() ? first_row.end() : first_row.find(*name);
+                if (found != first_row.end())
+                    best = std::min(best, found->second);
             }
+            if (best == rows->size())
+                continue;
+            st.st_label = (*rows)[best].lr_label;
+            (*rows)[best].lr_used = true;
         }
         for (size_t f = 0; f < report->br_files.size(); ++f)
             if (file_student[f] >= 0)
@@ -609,6 +755,7 @@ struct Collector {
         for (size_t s = 0; s < report->br_submissions.size(); ++s)
             if (submission_student[s] >= 0)
                 report->br_submissions[s].sb_label = students[submission_student[s]].st_label;
+        return repeats;
     }
 
     void finish() {
@@ -617,6 +764,8 @@ struct Collector {
             if (!st.st_source && st.st_counts_empty) {
                 errors->push_back(st.st_name + ": a submission without any file ending in " +
                                   listed(*rules.wr_extensions));
+                report->br_not_compared.emplace_back(
+                    st.st_shown, "no file ending in " + listed(*rules.wr_extensions));
                 ++report->br_empty_submissions;
             }
         if (!args.ba_anonymize)
@@ -636,37 +785,139 @@ struct Collector {
                     anonymized(report->br_submissions[s].sb_name);
         for (std::string& e : *errors)
             e = anonymized(e);
+        for (std::string& n : notes)
+            n = anonymized(n);
     }
 };
 
 }  // namespace
 
+// Rows of a labels file that name no submission named one by one, before
+// the rest are counted.
+constexpr size_t UNUSED_LABELS_NAMED = 10;
+
 bool collect_files(const BatchArgs& args, BatchReport* report,
                    std::vector<std::string>* errors, std::string* fatal) {
-    Collector c{args, report, errors, {&args.ba_extensions, &args.ba_excludes, args.ba_limits},
+    Collector c{args, report, errors,
+                {&args.ba_extensions, &args.ba_excludes, args.ba_limits, nullptr, nullptr,
+                 nullptr, nullptr},
                 {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+    c.rules.wr_notes = &c.notes;
+    c.set_aside_counts.assign(args.ba_excludes.size(), 0);
+    c.pattern_matched.assign(args.ba_excludes.size(), 0);
+    c.rules.wr_set_aside = &c.set_aside_counts;
+    c.rules.wr_matched = &c.pattern_matched;
+    c.rules.wr_last = &c.last_pattern;
     c.note_base_files(args.ba_base_args);
     c.add_side(args.ba_new_args, ROLE_NEW, args.ba_submissions);
     c.add_side(args.ba_old_args, ROLE_OLD, args.ba_submissions);
     c.add_side(args.ba_base_args, ROLE_BASE, false);
     report->br_by_submission = args.ba_submissions;
+    // A class that makes one submission compares nothing, and a run that
+    // compared nothing must not pass for a clean one.
+    size_t made = report->br_submissions.size();
+    if (args.ba_submissions && made == 1)
+        errors->push_back("the files given make only one submission (" +
+                          report->br_submissions[0].sb_name +
+                          "): there is nothing to compare it with");
+    else if (args.ba_submissions && made == 0 && errors->empty())
+        errors->push_back("the files given make no submission: there is nothing to compare");
     if (!args.ba_labels.empty()) {
         std::vector<LabelRow> rows;
         if (!read_labels(args.ba_labels, &rows, fatal))
             return false;
-        c.apply_labels(&rows);
-        for (const LabelRow& row : rows)
-            if (!row.lr_used)
-                // Under --anonymize the list's names are not shown either.
-                std::fprintf(stderr, "tokalike-batch: %s\n",
-                             shown_name(args.ba_labels + ":" + std::to_string(row.lr_line) +
-                                        (args.ba_anonymize
-                                             ? std::string(": names no submission")
-                                             : ": no submission is named " + row.lr_name) +
-                                        "; its label is not shown")
-                                 .c_str());
+        if (rows.empty())
+            std::fprintf(stderr, "tokalike-batch: %s\n",
+                         shown_name(args.ba_labels + ": no row of a name and a label, so no "
+                                                     "label is shown").c_str());
+        std::vector<unsigned> repeats = c.apply_labels(&rows);
+        // A handful named, the rest counted: a list of a whole school
+        // against one class names thousands.
+        size_t unused = 0;
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const LabelRow& row = rows[k];
+            if (row.lr_used || ++unused > UNUSED_LABELS_NAMED)
+                continue;
+            // Under --anonymize the list's names are not shown either.
+            std::string why =
+                repeats[k] != 0
+                    ? ": the same name as line " + std::to_string(repeats[k]) +
+                          (args.ba_anonymize ? std::string() : " (" + row.lr_name + ")")
+                : args.ba_anonymize ? std::string(": names no submission")
+                                    : ": no submission is named " + row.lr_name;
+            std::fprintf(stderr, "tokalike-batch: %s\n",
+                         shown_name(args.ba_labels + ":" + std::to_string(row.lr_line) + why +
+                                    "; its label is not shown")
+                             .c_str());
+        }
+        if (unused > UNUSED_LABELS_NAMED)
+            std::fprintf(stderr, "tokalike-batch: %s\n",
+                         shown_name(args.ba_labels + ": and " +
+                                    std::to_string(unused - UNUSED_LABELS_NAMED) +
+                                    " more rows that name no submission; their labels are not "
+                                    "shown").c_str());
+    }
+    // A class of another language gives an empty table and a message per
+    // student: say what it does hold, and which program reads it.
+    {
+        size_t ours = 0;
+        for (const BatchFile& f : report->br_files)
+            ours += f.bf_role != ROLE_BASE;
+        std::map<const BatchLanguage*, std::pair<size_t, std::set<std::string>>> theirs;
+        for (const auto& [arg, w] : c.walks)
+            for (const ArchiveEntry& e : w.wk_entries) {
+                if (e.ae_folder || !e.ae_path.empty())
+                    continue;
+                size_t slash = e.ae_name.rfind('/');
+                size_t dot = e.ae_name.rfind('.');
+                if (dot == std::string::npos || (slash != std::string::npos && dot < slash + 2))
+                    continue;
+                std::string ext = e.ae_name.substr(dot);
+                const BatchLanguage* l = language_of_extension(ext);
+                if (l == nullptr || l->bl_name == args.ba_language)
+                    continue;
+                ++theirs[l].first;
+                for (char& ch : ext)
+                    ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+                theirs[l].second.insert(ext);
+            }
+        const BatchLanguage* most = nullptr;
+        size_t count = 0;
+        for (const auto& [l, seen] : theirs)
+            if (seen.first > count) {
+                most = l;
+                count = seen.first;
+            }
+        if (most != nullptr && count > ours) {
+            std::string exts;
+            for (const std::string& x : theirs[most].second)
+                exts += (exts.empty() ? "" : ", ") + x;
+            c.notes.push_back("the files given hold " + std::to_string(count) + " " +
+                              most->bl_name + " file" + (count == 1 ? "" : "s") + " (" + exts +
+                              ") and " + std::to_string(ours) + " of " + args.ba_language +
+                              ": tokalike-batch " + most->bl_name + " reads them");
+        }
+    }
+    // What each --exclude set aside: a pattern that matches nothing is
+    // most often one written for a part of a name, not the whole.
+    for (size_t k = 0; k < args.ba_excludes.size(); ++k) {
+        const std::string& glob = args.ba_excludes[k];
+        uint64_t n = c.set_aside_counts[k];
+        std::string told = "--exclude " + glob + ": ";
+        if (!c.pattern_matched[k]) {
+            told += "matches no name (names are matched whole, as shown";
+            if (glob.find('/') == std::string::npos && glob[0] != '*')
+                told += ": '*/" + glob + "' matches it in any folder";
+            told += ")";
+        } else {
+            told += std::to_string(n) + (n == 1 ? " file" : " files") + " of the language set "
+                    "aside";
+        }
+        c.notes.push_back(told);
     }
     c.finish();
+    for (const std::string& n : c.notes)
+        std::fprintf(stderr, "tokalike-batch: %s\n", shown_name(n).c_str());
     if (!args.ba_anonymize_key.empty()) {
         std::vector<std::pair<std::string, std::string>> key;
         for (const Student& st : c.students)

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "batch/output_file.h"
+
 namespace {
 
 std::string trimmed(const std::string& s) {
@@ -52,7 +54,8 @@ std::vector<std::pair<unsigned, std::vector<std::string>>> csv_rows(const std::s
             } else if (c == '"') {
                 quoted = false;
             } else {
-                line += c == '\n';
+                // CR alone ends a line too ("CSV (Macintosh)").
+                line += c == '\n' || (c == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'));
                 field += c;
             }
         } else if (c == '"') {
@@ -62,8 +65,9 @@ std::vector<std::pair<unsigned, std::vector<std::string>>> csv_rows(const std::s
             fields.push_back(field);
             field.clear();
             any = true;
-        } else if (c == '\n' || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) {
-            if (c == '\r')
+        } else if (c == '\n' || c == '\r') {
+            // LF, CRLF, or CR alone as an old Mac spreadsheet writes.
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
                 ++i;
             end_row();
             row_line = ++line;
@@ -95,7 +99,7 @@ bool read_labels(const std::string& path, std::vector<LabelRow>* rows, std::stri
     std::string text((std::istreambuf_iterator<char>(in)), {});
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
         text.erase(0, 3);
-    std::string first_line = text.substr(0, text.find('\n'));
+    std::string first_line = text.substr(0, text.find_first_of("\r\n"));
     char sep = ',';
     if (first_line.find(',') == std::string::npos)
         sep = first_line.find(';') != std::string::npos ? ';'
@@ -125,17 +129,12 @@ bool read_labels(const std::string& path, std::vector<LabelRow>* rows, std::stri
 bool write_key(const std::string& path,
                const std::vector<std::pair<std::string, std::string>>& pairs,
                std::string* error) {
-    FILE* f = std::fopen(path.c_str(), "w");
-    if (f == nullptr) {
-        *error = "cannot write " + path + ": " + std::strerror(errno);
+    OutputFile output;
+    if (!open_output(path, &output, error))
         return false;
-    }
+    FILE* f = output.of_file;
     std::fputs("pseudonym,name\n", f);
     for (const auto& [pseudonym, name] : pairs)
         std::fprintf(f, "%s,%s\n", csv_field(pseudonym).c_str(), csv_field(name).c_str());
-    if (std::fclose(f) != 0) {
-        *error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return close_output(&output, error);
 }

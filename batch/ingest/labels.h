@@ -3,7 +3,8 @@
 // key of --anonymize-key, pseudonym and name per line.  CSV as
 // spreadsheets write it: fields in double quotes may hold commas, quotes
 // (doubled) and line ends; "," or, when a line holds none, ";" or a tab
-// between fields; a byte-order mark and CR before LF are dropped.
+// between fields; lines end in LF, CRLF or CR alone; a byte-order mark is
+// dropped.
 #pragma once
 
 #include <string>

@@ -6,10 +6,14 @@
 #include "batch/ingest/member_dir.h"
 
 #include <atomic>
+#include <exception>
+#include <new>
+#include <system_error>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -93,12 +97,20 @@ bool make_dir(std::string* error) {
 
 }  // namespace
 
-void keep_members_in(const std::string& dir) {
-    if (dir.size() >= sizeof dir_name)
-        return;
-    mkdir(dir.c_str(), 0700);
+bool keep_members_in(const std::string& dir, std::string* error) {
+    if (dir.size() >= sizeof dir_name) {
+        *error = dir + ": the name is too long";
+        return false;
+    }
+    // Made here or refused: the one that makes it owns it.
+    if (mkdir(dir.c_str(), 0700) != 0) {
+        *error = errno == EEXIST ? dir + " exists: the members of other printed jobs"
+                                 : "cannot make directory " + dir + ": " + std::strerror(errno);
+        return false;
+    }
     std::memcpy(dir_name, dir.c_str(), dir.size() + 1);
     kept = true;
+    return true;
 }
 
 int create_member(std::string* path, std::string* error) {
@@ -109,13 +121,36 @@ int create_member(std::string* path, std::string* error) {
     member_name(n, name, sizeof name);
     // Counted before it exists, so that a signal in between removes it.
     made.store(n);
-    int fd = open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Never over another's member: made new, or refused.
+    int fd = open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
         *error = std::string("cannot write ") + name + ": " + std::strerror(errno);
         return -1;
     }
     *path = name;
     return fd;
+}
+
+bool write_member(const std::string& text, std::string* path, std::string* error) {
+    int fd = create_member(path, error);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    for (size_t done = 0; ok && done < text.size();) {
+        ssize_t w = write(fd, text.data() + done, text.size() - done);
+        if (w < 0 && errno == EINTR)
+            continue;
+        ok = w > 0;
+        if (ok)
+            done += static_cast<size_t>(w);
+        else
+            *error = "cannot write " + *path + ": " + std::strerror(errno);
+    }
+    if (close(fd) != 0 && ok) {
+        *error = "cannot write " + *path + ": " + std::strerror(errno);
+        ok = false;
+    }
+    return ok;
 }
 
 bool copy_member_at(int dir_fd, const std::string& name, std::string* path, std::string* error) {
@@ -159,3 +194,50 @@ bool copy_member_at(int dir_fd, const std::string& name, std::string* path, std:
 void remove_members() {
     remove_all();
 }
+
+// What ends the batch when memory runs out: a failed allocation anywhere,
+// on any thread, reaches std::terminate as an exception.  Instead of
+// "terminate called after throwing ..." and an abort that leaves this
+// directory behind, the batch names what ran out, removes its members and
+// exits with status 1, as for anything it could not compare.  Set here,
+// before main runs, because every batch links this file.
+namespace {
+
+void say(const char* text) {
+    ssize_t written = write(2, text, std::strlen(text));
+    (void)written;
+}
+
+[[noreturn]] void on_terminate() {
+    // Nothing allocated from here on: memory may be what ran out.
+    const char* what = "stopped by an error it cannot go on from";
+    const char* detail = nullptr;
+    if (std::exception_ptr e = std::current_exception()) {
+        try {
+            std::rethrow_exception(e);
+        } catch (const std::bad_alloc&) {
+            what = "out of memory";
+        } catch (const std::system_error& s) {
+            what = "out of resources";
+            detail = s.what();
+        } catch (const std::exception& x) {
+            detail = x.what();
+        } catch (...) {
+        }
+    }
+    say("tokalike-batch: ");
+    say(what);
+    if (detail != nullptr) {
+        say(" (");
+        say(detail);
+        say(")");
+    }
+    say(": nothing is reported; give the batch more memory, or run fewer runs at a time (-j)\n");
+    remove_members();
+    _exit(1);
+}
+
+// Set before main runs, for every thread.
+const std::terminate_handler previous = std::set_terminate(on_terminate);
+
+}  // namespace

@@ -11,13 +11,18 @@
 
 #include <string>
 
-// Members go into dir (made if missing) and are kept; call before the
-// first member is made.
-void keep_members_in(const std::string& dir);
+// Members go into dir and are kept; call before the first member is
+// made.  dir is made here and must not exist: two batches printing jobs
+// into one directory would write each other's members.  False with
+// *error set when it exists or cannot be made.
+bool keep_members_in(const std::string& dir, std::string* error);
 
 // A new empty member file opened for writing: *path is its name, the
 // return value its descriptor, or -1 with *error set.
 int create_member(std::string* path, std::string* error);
+
+// A new member holding text: *path is its name; false with *error set.
+bool write_member(const std::string& text, std::string* path, std::string* error);
 
 // Copies the file `name` of the open folder dir_fd into a new member:
 // how a file whose path is too long to be opened by name reaches the

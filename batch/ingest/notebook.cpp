@@ -2,6 +2,7 @@
 // the code cells written one after the other, and the place of every
 // script line remembered for the reports.
 #include "batch/ingest/notebook.h"
+#include "batch/ingest/member_dir.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,29 +17,6 @@
 
 namespace {
 
-std::string own_dir;                  // made here, removed at exit
-std::vector<std::string> own_scripts;   // the scripts written into it
-
-void remove_own_dir() {
-    for (const std::string& script : own_scripts)
-        std::remove(script.c_str());
-    rmdir(own_dir.c_str());
-}
-
-// A directory of its own for the scripts, under TMPDIR.
-std::string make_own_dir() {
-    if (!own_dir.empty())
-        return own_dir;
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/tokalike-notebooks.XXXXXX";
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    if (mkdtemp(name.data()) == nullptr)
-        return "";
-    own_dir = name.data();
-    std::atexit(remove_own_dir);
-    return own_dir;
-}
 
 // The text of a cell's source: one string, or a list of strings that the
 // notebook format joins without separators.
@@ -123,9 +101,18 @@ bool is_notebook_name(const std::string& name) {
 
 bool join_code_cells(const std::string& json_text, std::string* script,
                      std::vector<CellLine>* lines, std::string* error) {
+    // What cells carry besides their source (outputs, attachments,
+    // metadata) is read past, not held: a notebook of numbers run once
+    // holds many times its code in outputs, and the parsed values take
+    // twenty times their text.
+    nlohmann::json::parser_callback_t only_code = [](int, nlohmann::json::parse_event_t event,
+                                                     nlohmann::json& parsed) {
+        return event != nlohmann::json::parse_event_t::key ||
+               (parsed != "outputs" && parsed != "attachments" && parsed != "metadata");
+    };
     nlohmann::json doc;
     try {
-        doc = nlohmann::json::parse(json_text);
+        doc = nlohmann::json::parse(json_text, only_code);
     } catch (const nlohmann::json::parse_error& e) {
         *error = "not a notebook: invalid JSON at byte " + std::to_string(e.byte);
         return false;
@@ -175,9 +162,7 @@ void prepare_notebooks(std::vector<BatchFile>* files, const std::string& jobs_di
         BatchFile& file = (*files)[f];
         if (file.bf_unreadable || !is_notebook_name(file.bf_name))
             continue;
-        if (where.empty() && jobs_dir.empty()) {
-            where = make_own_dir();
-        } else if (where.empty()) {
+        if (where.empty() && !jobs_dir.empty()) {
             mkdir(jobs_dir.c_str(), 0777);
             where = jobs_dir + "/notebooks";
             mkdir(where.c_str(), 0777);
@@ -191,15 +176,18 @@ void prepare_notebooks(std::vector<BatchFile>* files, const std::string& jobs_di
             file.bf_unreadable = true;
             continue;
         }
-        if (where.empty() || !write_file(script_path, script)) {
+        // Without printed jobs the script is a member (member_dir.h): the
+        // students' code goes where every signal that ends the batch
+        // removes it.
+        bool written = where.empty() ? write_member(script, &script_path, &error)
+                                     : write_file(script_path, script);
+        if (!written) {
             errors->push_back(file.bf_name + ": cannot write its code cells to " +
                               (where.empty() ? std::string("a temporary directory")
                                              : script_path));
             file.bf_unreadable = true;
             continue;
         }
-        if (where == own_dir)
-            own_scripts.push_back(script_path);
         file.bf_script = script_path;
         file.bf_cells = std::move(cells);
     }

@@ -27,7 +27,8 @@ bool join_code_cells(const std::string& json_text, std::string* script,
 // Writes the script of every notebook among the readable files and
 // records it in the file (bf_script, bf_cells): into jobs_dir/notebooks
 // when the batch prints its jobs or merges their reports (made when
-// missing), else into a directory of its own, removed at exit.  A notebook that cannot be read or joined is marked
+// missing), else as a member of the member directory (member_dir.h),
+// removed at exit and on the signals that end the batch.  A notebook that cannot be read or joined is marked
 // unreadable and its message ("NAME: ...") goes into errors.
 void prepare_notebooks(std::vector<BatchFile>* files, const std::string& jobs_dir,
                        std::vector<std::string>* errors);

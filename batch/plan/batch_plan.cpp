@@ -84,6 +84,10 @@ bool write_plan(const BatchPlan& plan, const std::string& path, std::string* err
     if (!r.br_layout.empty())
         out << "layout " << escaped(r.br_layout) << "\n";
     out << "empty-submissions " << r.br_empty_submissions << "\n";
+    if (r.br_set_aside != 0)
+        out << "set-aside " << r.br_set_aside << "\n";
+    for (const auto& [name, reason] : r.br_not_compared)
+        out << "not-compared " << escaped(name) << "\t" << escaped(reason) << "\n";
     // "path", "label", "nul-bytes" and "same-as" records belong to the submission or file before them.
     for (const Submission& s : r.br_submissions) {
         out << "submission " << escaped(s.sb_name) << "\n";
@@ -200,6 +204,15 @@ static bool read_plan_record(const std::string& key, const std::string& rest, Ba
     } else if (key == "layout") {
         if (!unescaped(rest, &r.br_layout))
             return false;
+    } else if (key == "not-compared") {
+        size_t tab = rest.find('\t');
+        std::string reason;
+        if (tab == std::string::npos || !unescaped(rest.substr(0, tab), &text) ||
+            !unescaped(rest.substr(tab + 1), &reason))
+            return false;
+        r.br_not_compared.emplace_back(text, reason);
+    } else if (key == "set-aside") {
+        r.br_set_aside = static_cast<uint32_t>(std::strtoul(rest.c_str(), nullptr, 10));
     } else if (key == "empty-submissions") {
         r.br_empty_submissions =
             static_cast<uint32_t>(std::strtoul(rest.c_str(), nullptr, 10));

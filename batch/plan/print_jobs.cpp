@@ -8,6 +8,7 @@
 // Before the rename the job seals the report with an end line
 // (job_seal.h), so that one cut or altered later is not merged either.
 #include "batch/plan/print_jobs.h"
+#include "batch/ingest/member_dir.h"
 #include "batch/plan/job_seal.h"
 
 #include <algorithm>
@@ -121,6 +122,29 @@ static bool write_slurm(const BatchPlan& plan, const std::string& dir,
         }
     }
     return true;
+}
+
+bool claim_jobs_dir(const std::string& dir, std::string* error) {
+    if (mkdir(dir.c_str(), 0777) != 0 && errno != EEXIST) {
+        *error = "cannot make directory " + dir + ": " + std::strerror(errno);
+        return false;
+    }
+    auto holds = [&](const char* what) {
+        *error = dir + " holds the jobs of another --print-jobs (" + what +
+                 "): remove them or print the jobs into another directory";
+        return false;
+    };
+    struct stat st;
+    if (stat((dir + "/plan").c_str(), &st) == 0)
+        return holds("plan");
+    // Made by one batch alone, even two started at once.
+    std::string why;
+    if (keep_members_in(dir + "/members", &why))
+        return true;
+    if (stat((dir + "/members").c_str(), &st) == 0)
+        return holds("members");
+    *error = why;
+    return false;
 }
 
 bool print_jobs(const BatchPlan& plan, const std::string& dir_arg, std::string* error) {

@@ -13,5 +13,11 @@
 // cannot stand on one command line (it holds a control character).
 bool print_jobs(const BatchPlan& plan, const std::string& dir, std::string* error);
 
+// Takes DIR for the jobs about to be printed, before any member is made:
+// DIR is made if missing, and refused when it holds the plan or the
+// members of jobs printed before (or being printed by another batch at
+// once), which the new plan's would be mixed with.  False with *error.
+bool claim_jobs_dir(const std::string& dir, std::string* error);
+
 // The report file of job k in DIR, and where it is written first.
 std::string job_output_path(const std::string& dir, size_t k);

@@ -5,10 +5,16 @@
 #include <cstdio>
 #include <cstring>
 
+// The whole path, not a prefix of another ("members/1" is no part of
+// "members/12").
 std::string shown_as_named(const BatchReport& r, const std::string& message) {
-    for (const BatchFile& f : r.br_files)
-        if (!f.bf_path.empty() && message.compare(0, f.bf_path.size(), f.bf_path) == 0)
-            return f.bf_name + message.substr(f.bf_path.size());
+    for (const BatchFile& f : r.br_files) {
+        const std::string& p = f.bf_path;
+        if (!p.empty() && message.compare(0, p.size(), p) == 0 &&
+            (message.size() == p.size() || message[p.size()] == ':' ||
+             message[p.size()] == ' '))
+            return f.bf_name + message.substr(p.size());
+    }
     return message;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "batch/output_file.h"
 #include "batch/report/report_fields.h"
 #include "batch/text_escape.h"
 
@@ -120,12 +121,10 @@ static std::string record_format(std::span<const KeyedField> fields) {
 
 bool write_json_report(const BatchReport& r, const std::string& path, const ScoreLimit& min,
                        std::string* error) {
-    bool to_stdout = path == "-";
-    FILE* f = to_stdout ? stdout : std::fopen(path.c_str(), "w");
-    if (f == nullptr) {
-        *error = "cannot write " + path + ": " + std::strerror(errno);
+    OutputFile output;
+    if (!open_output(path, &output, error))
         return false;
-    }
+    FILE* f = output.of_file;
     std::fprintf(f, "{\n\"language\": %s,\n\"program_options\": [",
                  json_string(r.br_language).c_str());
     std::vector<std::string> options = program_option_words(r.br_options);
@@ -197,6 +196,15 @@ bool write_json_report(const BatchReport& r, const std::string& path, const Scor
             std::fprintf(f, "%s%d", k ? ", " : "", s.sp_pairs[k]);
         std::fputs("]}", f);
     }
+    // Only when there are any: the report of a class wholly compared
+    // stays as it was.
+    if (!r.br_not_compared.empty()) {
+        std::fputs("\n],\n\"not_compared\": [", f);
+        for (size_t i = 0; i < r.br_not_compared.size(); ++i)
+            std::fprintf(f, "%s\n  {\"name\": %s, \"reason\": %s}", i ? "," : "",
+                         json_string(r.br_not_compared[i].first).c_str(),
+                         json_string(r.br_not_compared[i].second).c_str());
+    }
     std::fputs("\n],\n\"base_runs\": [", f);
     for (size_t i = 0; i < r.br_base_runs.size(); ++i) {
         const BaseRun& b = r.br_base_runs[i];
@@ -207,10 +215,5 @@ bool write_json_report(const BatchReport& r, const std::string& path, const Scor
                      b.bs_base_first, b.bs_base_last, b.bs_tokens);
     }
     std::fputs("\n]\n}\n", f);
-    bool ok = std::ferror(f) == 0;
-    if (to_stdout ? std::fflush(f) != 0 : std::fclose(f) != 0)
-        ok = false;
-    if (!ok)
-        *error = "cannot write " + path;
-    return ok;
+    return close_output(&output, error);
 }

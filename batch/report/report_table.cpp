@@ -39,29 +39,52 @@ static void print_pair(const BatchReport& r, const PairReport& p, FILE* out,
               r.br_files[p.pr_file[1]].bf_name, r.br_files[p.pr_file[1]].bf_label);
 }
 
-long print_table(const BatchReport& r, const ScoreLimit& min, long top, bool all, FILE* out) {
-    std::fputs(header, out);
-    long shown = 0, left_out = 0;
+std::vector<size_t> table_rows(const BatchReport& r, const ScoreLimit& min, long top, bool all,
+                               long* left_out) {
+    std::vector<size_t> rows;
+    long shown = 0;
+    *left_out = 0;
     bool cut = !all && !min.sl_given && top < 0;
     // Rows come most similar first, so the cut keeps a prefix.
     auto below = [&](double similarity, double coverage) {
         if (cut && shown >= TABLE_AT_LEAST && similarity < TABLE_SUSPICIOUS) {
-            ++left_out;
+            ++*left_out;
             return true;
         }
         return min.sl_given && limited_score(min, similarity, coverage) < min.sl_value;
     };
+    auto take = [&](size_t i, unsigned runs, double similarity, double coverage) {
+        if (runs == 0 || below(similarity, coverage) || (top >= 0 && shown >= top))
+            return;
+        ++shown;
+        rows.push_back(i);
+    };
+    if (r.br_by_submission) {
+        for (size_t i = 0; i < r.br_submission_pairs.size(); ++i) {
+            const SubmissionPair& s = r.br_submission_pairs[i];
+            take(i, s.sp_runs, s.sp_similarity, s.sp_coverage);
+        }
+    } else {
+        for (size_t i = 0; i < r.br_pairs.size(); ++i) {
+            const PairReport& p = r.br_pairs[i];
+            take(i, p.pr_runs, p.pr_similarity, p.pr_coverage);
+        }
+    }
+    return rows;
+}
+
+long print_table(const BatchReport& r, const ScoreLimit& min, long top, bool all, FILE* out) {
+    std::fputs(header, out);
+    long left_out = 0;
+    std::vector<size_t> rows = table_rows(r, min, top, all, &left_out);
     auto note = [&] {
         if (left_out != 0)
             std::fprintf(out, "... and %ld more pair%s of similarity below %.1f: --all lists "
                          "every pair\n", left_out, left_out == 1 ? "" : "s", TABLE_SUSPICIOUS);
     };
     if (r.br_by_submission) {
-        for (const SubmissionPair& s : r.br_submission_pairs) {
-            if (s.sp_runs == 0 || below(s.sp_similarity, s.sp_coverage) ||
-                (top >= 0 && shown >= top))
-                continue;
-            ++shown;
+        for (size_t row : rows) {
+            const SubmissionPair& s = r.br_submission_pairs[row];
             print_row(out, "", s.sp_similarity, s.sp_coverage, s.sp_tokens[0], s.sp_tokens[1],
                       s.sp_covered[0], s.sp_covered[1], s.sp_runs, s.sp_longest,
                       s.sp_lines[0], s.sp_lines[1], r.br_submissions[s.sp_submission[0]].sb_name,
@@ -73,15 +96,10 @@ long print_table(const BatchReport& r, const ScoreLimit& min, long top, bool all
                     print_pair(r, r.br_pairs[i], out, "  ");
         }
         note();
-        return shown;
+        return static_cast<long>(rows.size());
     }
-    for (const PairReport& p : r.br_pairs) {
-        if (p.pr_runs == 0 || below(p.pr_similarity, p.pr_coverage) ||
-            (top >= 0 && shown >= top))
-            continue;
-        ++shown;
-        print_pair(r, p, out, "");
-    }
+    for (size_t row : rows)
+        print_pair(r, r.br_pairs[row], out, "");
     note();
-    return shown;
+    return static_cast<long>(rows.size());
 }

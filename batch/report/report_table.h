@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <vector>
 
 #include "batch/batch_report.h"
 
@@ -16,6 +17,12 @@ inline constexpr long TABLE_AT_LEAST = 50;
 // left out and how to list them.  Returns the rows listed.
 long print_table(const BatchReport& report, const ScoreLimit& min, long top, bool all,
                  FILE* out);
+
+// The rows the table lists, by the same rules: indices into
+// br_submission_pairs (with br_by_submission) or br_pairs, in the table's
+// order; *left_out counts those the default cut leaves out.
+std::vector<size_t> table_rows(const BatchReport& report, const ScoreLimit& min, long top,
+                               bool all, long* left_out);
 
 // Whether a pair's coverage is so far above its similarity that most of
 // one file lies in the other: a small file copied whole into a large one.

@@ -78,26 +78,50 @@ size_t report_fail_above(const BatchReport& report, const ScoreLimit& fail_above
 
 void print_summary(const BatchReport& r, uint64_t compared, long listed,
                    const ScoreLimit& fail_above, size_t above) {
+    // Files and submissions that were read: one that could not be is
+    // named already, and counts as nothing compared.
     size_t class_files = 0, base_files = 0;
-    for (const BatchFile& b : r.br_files)
+    std::vector<char> read(r.br_submissions.size(), 0);
+    for (const BatchFile& b : r.br_files) {
+        if (b.bf_unreadable)
+            continue;
         (b.bf_role == ROLE_BASE ? base_files : class_files) += 1;
+        if (b.bf_role != ROLE_BASE && b.bf_submission >= 0 &&
+            size_t(b.bf_submission) < read.size())
+            read[b.bf_submission] = 1;
+    }
+    size_t submissions = 0;
+    for (char k : read)
+        submissions += k;
     std::string line = counted(class_files, "file", "files");
     if (base_files != 0)
         line += " and " + counted(base_files, "base file", "base files");
     if (r.br_skipped != 0)
         line += " (" + counted(r.br_skipped, "file", "files") + " in directories skipped: no source)";
+    if (r.br_set_aside != 0)
+        line += " (" + counted(r.br_set_aside, "earlier upload", "earlier uploads") +
+                " of a file set aside: the latest is compared)";
     size_t with_nuls = 0;
     for (const BatchFile& b : r.br_files)
         with_nuls += b.bf_nul_bytes != 0;
     if (with_nuls != 0)
         line += " (" + counted(with_nuls, "file", "files") + " with NUL bytes read as blanks)";
-    line += ", " + counted(r.br_submissions.size(), "submission", "submissions");
-    if (r.br_empty_submissions != 0)
-        line += " (" + std::to_string(r.br_empty_submissions) + " more without any source file)";
+    // One unit: by submissions, the pairs of submissions the table ranks;
+    // otherwise files, each its own.
+    if (r.br_by_submission) {
+        line += ", " + counted(submissions, "submission", "submissions");
+        if (r.br_empty_submissions != 0)
+            line += " (" + std::to_string(r.br_empty_submissions) +
+                    " more without any source file)";
+    } else if (r.br_empty_submissions != 0) {
+        line += ", " + counted(r.br_empty_submissions, "student", "students") +
+                " without any source file";
+    }
     if (!r.br_layout.empty())
         line += ", layout: " + r.br_layout;
-    line += ", " + counted(compared, "pair", "pairs") + " compared, " +
-            std::to_string(listed) + " listed";
+    line += ", " + counted(compared, r.br_by_submission ? "pair of submissions" : "pair",
+                           r.br_by_submission ? "pairs of submissions" : "pairs") +
+            " compared, " + std::to_string(listed) + " listed";
     if (fail_above.sl_given)
         line += ", " + std::to_string(above) + " above " + limit_text(fail_above);
     ScoreLimit similarity{};

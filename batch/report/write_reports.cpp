@@ -10,6 +10,7 @@
 #include "batch/programs/display_runs.h"
 #include "batch/report/html/html_data.h"
 #include "batch/report/html/html_report.h"
+#include "batch/report/report_csv.h"
 #include "batch/report/report_json.h"
 #include "batch/report/report_table.h"
 #include "batch/report/run_summary.h"
@@ -18,8 +19,11 @@ int write_reports(const BatchArgs& args, const BatchReport& report) {
     // The files first: a reader of the table that stops early (| head)
     // must not cost them.
     std::string error;
-    bool json_to_stdout = args.ba_json == "-";
+    bool json_to_stdout = args.ba_json == "-" || args.ba_csv == "-";
     if (!args.ba_json.empty() && !write_json_report(report, args.ba_json, args.ba_min, &error))
+        report_error(error);
+    if (!args.ba_csv.empty() &&
+        !write_csv_report(report, args.ba_csv, args.ba_min, args.ba_top, args.ba_all, &error))
         report_error(error);
     if (!args.ba_html.empty()) {
         // A page without a source it should show is no complete report.
@@ -34,8 +38,8 @@ int write_reports(const BatchArgs& args, const BatchReport& report) {
         for (const std::string& u : unreadable)
             report_error(u + " (the HTML view shows a note in its place)");
     }
-    // With the JSON on standard output the table is left out: one
-    // document there, which a reader can parse.
+    // With the JSON (or the CSV) on standard output the table is left
+    // out: one document there, which a reader can parse.
     long listed = 0;
     if (!json_to_stdout) {
         listed = print_table(report, args.ba_min, args.ba_top, args.ba_all, stdout);

@@ -16,6 +16,22 @@
 #include "batch/programs/spawn.h"
 #include "batch/score/pair_merge.h"
 
+// The runs to make again, each without the files that changed in it
+// (merge_run): a changed file's pairs go, the run's other pairs do not.
+static std::vector<Job> again_jobs;
+
+static Job without_files(const Job& job, const std::vector<int>& changed) {
+    Job out = job;
+    for (std::vector<int>* side : {&out.jb_new, &out.jb_old})
+        side->erase(std::remove_if(side->begin(), side->end(),
+                                   [&](int f) {
+                                       return std::find(changed.begin(), changed.end(), f) !=
+                                              changed.end();
+                                   }),
+                    side->end());
+    return out;
+}
+
 // Job k's headings into the report.  parsed is job k's report, read, or
 // failure says why there is none.
 static void merge_run(BatchPlan* plan, size_t k, ParsedRun& parsed, const std::string& failure) {
@@ -45,8 +61,9 @@ static void merge_run(BatchPlan* plan, size_t k, ParsedRun& parsed, const std::s
     }
     // The runs are located in the tokens read when the plan was made:
     // a file emptied or replaced since then would lose its pairs (or
-    // be given wrong ones) without a word.  Its run counts nothing.
-    bool changed = false;
+    // be given wrong ones) without a word.  Its run counts nothing; its
+    // other pairs are run again without it.
+    std::vector<int> changed;
     for (size_t i = 0; i < args.size() && i < run.pr_pass_tokens.size(); ++i) {
         if (files[i] < 0 || run.pr_pass_tokens[i] < 0)
             continue;
@@ -56,11 +73,16 @@ static void merge_run(BatchPlan* plan, size_t k, ParsedRun& parsed, const std::s
         report_error(f.bf_name + ": changed since its tokens were read (" +
                      std::to_string(f.bf_tokens) + " tokens then, " +
                      std::to_string(run.pr_pass_tokens[i]) + " in run " +
-                     std::to_string(k + 1) + "): the run is not merged");
-        changed = true;
+                     std::to_string(k + 1) + "): its pairs are left out, and the run's "
+                     "others compared again without it");
+        changed.push_back(files[i]);
     }
-    if (changed)
+    if (!changed.empty()) {
+        Job again = without_files(plan->bp_jobs[k], changed);
+        if (again.jb_new.size() + again.jb_old.size() >= 2)
+            again_jobs.push_back(std::move(again));
         return;
+    }
     add_run_headings(&plan->bp_report, files, run, static_cast<int>(k));
 }
 
@@ -103,6 +125,19 @@ static ParsedRun parse_job_output(const BatchPlan& plan, size_t k, const std::st
     return parse_headings(out, args);
 }
 
+// The runs merge_run set aside, made again without their changed files
+// (each round drops the files that changed in it, so the rounds end).
+static void run_again(BatchPlan* plan, int parallel) {
+    while (!again_jobs.empty()) {
+        std::vector<Job> again;
+        again.swap(again_jobs);
+        std::vector<Job> kept = std::move(plan->bp_jobs);
+        plan->bp_jobs = std::move(again);
+        run_jobs(plan, parallel);
+        plan->bp_jobs = std::move(kept);
+    }
+}
+
 void run_jobs(BatchPlan* plan, int parallel) {
     std::vector<std::vector<std::string>> commands;
     for (const Job& job : plan->bp_jobs)
@@ -121,6 +156,7 @@ void run_jobs(BatchPlan* plan, int parallel) {
         std::string().swap(r.cr_err);
         merger.done(k);
     });
+    run_again(plan, parallel);
 }
 
 void read_merged_runs(BatchPlan* plan, const std::string& dir, int jobs) {
@@ -147,6 +183,8 @@ void read_merged_runs(BatchPlan* plan, const std::string& dir, int jobs) {
             merger.rm_parsed[k] = parse_job_output(*plan, k, out);
         merger.done(k);
     });
+    // A run with a changed file: its other pairs are run here.
+    run_again(plan, jobs);
 }
 
 void finish_plan(BatchPlan* plan, int jobs) {

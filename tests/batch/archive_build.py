@@ -14,6 +14,13 @@ class Link:
         self.target = target
 
 
+class HardLink:
+    """A tar's hard link member to target, named from the archive's root."""
+
+    def __init__(self, target):
+        self.target = target
+
+
 class Zip:
     """A zip archive inside another, of these members."""
 
@@ -54,12 +61,18 @@ def zip_bytes(members, compression=zipfile.ZIP_DEFLATED):
 
 
 def tar_bytes(members, mode="w:gz"):
+    """members: a dict, or a list of (name, value) where a name may come
+    twice, as in a tar appended to with tar -r."""
     out = io.BytesIO()
     with tarfile.open(fileobj=out, mode=mode) as t:
-        for name, value in members.items():
+        for name, value in (members.items() if isinstance(members, dict) else members):
             info = tarfile.TarInfo(name)
             info.mtime = 0
-            if isinstance(value, Link):
+            if isinstance(value, HardLink):
+                info.type = tarfile.LNKTYPE
+                info.linkname = value.target
+                t.addfile(info)
+            elif isinstance(value, Link):
                 info.type = tarfile.SYMTYPE
                 info.linkname = value.target
                 t.addfile(info)

@@ -17,11 +17,15 @@ def row(tokens, covered, runs, longest, lines, names, indent=""):
 
 
 def summary(files, submissions, compared, listed, highest=None, above=None, extra=""):
-    """The last line on standard error; highest is (score, a, b); above is
-    (count, "similarity 0.5")."""
-    line = f"tokalike-batch: {files} file{'s' if files != 1 else ''}{extra}, {submissions} "
-    line += f"submission{'s' if submissions != 1 else ''}, {compared} "
-    line += f"pair{'s' if compared != 1 else ''} compared, {listed} listed"
+    """The last line on standard error; submissions is None without
+    --submissions, where each file is its own and pairs are pairs of
+    files; highest is (score, a, b); above is (count, "similarity 0.5")."""
+    line = f"tokalike-batch: {files} file{'s' if files != 1 else ''}{extra}, "
+    if submissions is not None:
+        line += f"{submissions} submission{'s' if submissions != 1 else ''}, "
+    unit = "pair" if submissions is None else "pair of submissions"
+    plural = "pairs" if submissions is None else "pairs of submissions"
+    line += f"{compared} {unit if compared == 1 else plural} compared, {listed} listed"
     if above is not None:
         line += f", {above[0]} above {above[1]}"
     if highest is None:

@@ -24,7 +24,7 @@ def pair_with(base_files, run=RUN):
 def based(counted, bases=1):
     return dict(stdout=HEADER + row((17, 17), (counted, counted), 1, counted, (1, 1),
                                     ("A.txt", "B.txt")),
-                stderr=summary(2, 2, 1, 1, (2 * counted / 34, "A.txt", "B.txt"),
+                stderr=summary(2, None, 1, 1, (2 * counted / 34, "A.txt", "B.txt"),
                                extra=f" and {bases} base file{'s' if bases > 1 else ''}"))
 
 
@@ -98,14 +98,14 @@ CASES = [
     Case(name="--max-shared: holders seen from the second file of a pair count",
          args=["text", "-r", "4", "-S", "--max-shared", "2", "B.txt", "N.txt", "/", "A.txt"],
          files={"B.txt": "a b c d e\n", "N.txt": "a b c d e\n", "A.txt": "a b c d e\n"},
-         stdout=HEADER, stderr=summary(3, 3, 2, 0)),
+         stdout=HEADER, stderr=summary(3, None, 2, 0)),
     Case(name="two old files are never a pair",
          args=["text", "-r", "4", "N.txt", "/", "O1.txt", "O2.txt"],
          files={"N.txt": "a b c d e\n", "O1.txt": "a b c d e\n", "O2.txt": "p q r s t\np q r s t\n"
                 "a b c d e\n"},
          stdout=HEADER + row((5, 5), (5, 5), 1, 5, (1, 1), ("N.txt", "O1.txt"))
          + row((5, 15), (5, 5), 1, 5, (1, 1), ("N.txt", "O2.txt")),
-         stderr=summary(3, 3, 2, 2, (1, "N.txt", "O1.txt"))),
+         stderr=summary(3, None, 2, 2, (1, "N.txt", "O1.txt"))),
     Case(name="--print-jobs refuses a name with a control character",
          args=["text", "-r", "4", "--print-jobs", "jobs", "A.txt", "B\x1f.txt"],
          files={"A.txt": "a b c d e\n", "B\x1f.txt": "a b c d e\n"},
@@ -115,20 +115,20 @@ CASES = [
          args=["text", "-r", "4", "--run-tokens", "20", "A.txt", "B.txt"],
          files={"A.txt": "a b c d e f g h i j\n", "B.txt": "a b c d e f g h i j\n"},
          stdout=HEADER + row((10, 10), (10, 10), 1, 10, (1, 1), ("A.txt", "B.txt")),
-         stderr=summary(2, 2, 1, 1, (1, "A.txt", "B.txt"))),
+         stderr=summary(2, None, 1, 1, (1, "A.txt", "B.txt"))),
     Case(name="--run-tokens: one token more is too large, and named",
          args=["text", "-r", "4", "--run-tokens", "19", "A.txt", "B.txt"],
          files={"A.txt": "a b c d e f g h i j\n", "B.txt": "a b c d e f g h i j\n"},
          stdout=HEADER,
          stderr="tokalike-batch: A.txt and B.txt: too large to be compared in one run "
-         "(10 + 10 tokens, at most 19 in all)\n" + summary(2, 2, 1, 0), status=1),
+         "(10 + 10 tokens, at most 19 in all)\n" + summary(2, None, 1, 0), status=1),
     Case(name="--stats under -S counts new-with-old pairs only",
          args=["text", "-r", "4", "-S", "--stats", "A.txt", "B.txt", "/", "C.txt"],
          files={"A.txt": "a b c d e\n", "B.txt": "a b c d e\n", "C.txt": "a b c d e\n"},
          stdout=HEADER + row((5, 5), (5, 5), 1, 5, (1, 1), ("A.txt", "C.txt"))
          + row((5, 5), (5, 5), 1, 5, (1, 1), ("B.txt", "C.txt")),
          stderr="files 3, pairs 2, candidate pairs 2, runs 1, tokens 15\n"
-         + summary(3, 3, 2, 2, (1, "A.txt", "C.txt"))),
+         + summary(3, None, 2, 2, (1, "A.txt", "C.txt"))),
     Case(name="a submission's covered tokens leave base tokens out",
          args=["text", "-r", "4", "--submissions", "--base", "t.txt", "s1", "s2"],
          files={"t.txt": "a b c d e f\n", "s1/A.txt": RUN + "\nx y z\n",
@@ -140,10 +140,10 @@ CASES = [
          args=["text", "-r", "4", "x.txt: line 1-1 |x.txt", "x.txt"],
          files={"x.txt: line 1-1 |x.txt": "\na b c d e\n", "x.txt": "a b c d e\n"},
          stdout=HEADER + row((5, 5), (5, 5), 1, 5, (1, 1), ("x.txt: line 1-1 |x.txt", "x.txt")),
-         stderr=summary(2, 2, 1, 1, (1, "x.txt: line 1-1 |x.txt", "x.txt"))),
+         stderr=summary(2, None, 1, 1, (1, "x.txt: line 1-1 |x.txt", "x.txt"))),
     Case(name="a name that holds another name and a heading's text",
          args=["text", "-r", "4", "x.txt", "x.txt: line 1-1 |x.txt"],
          files={"x.txt": "a b c d e\n", "x.txt: line 1-1 |x.txt": "a b c d e\n"},
          stdout=HEADER + row((5, 5), (5, 5), 1, 5, (1, 1), ("x.txt", "x.txt: line 1-1 |x.txt")),
-         stderr=summary(2, 2, 1, 1, (1, "x.txt", "x.txt: line 1-1 |x.txt"))),
+         stderr=summary(2, None, 1, 1, (1, "x.txt", "x.txt: line 1-1 |x.txt"))),
 ]

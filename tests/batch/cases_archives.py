@@ -11,7 +11,8 @@ import zipfile
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from archive_build import Link, Tar, Zip, damaged, encrypted, tar_bytes, zip_bytes  # noqa: E402
+from archive_build import (HardLink, Link, Tar, Zip, damaged, encrypted, tar_bytes,  # noqa: E402
+                           zip_bytes)
 from batch_table import HEADER, row, summary  # noqa: E402
 from tokalike_case import Case  # noqa: E402
 
@@ -26,7 +27,7 @@ CLASS = {"s01/A.txt": A, "s02/B.txt": B, "s03/C.txt": C}
 def listed(a, b, files=3, compared=3, extra=""):
     """The table and summary of A against B (C shares nothing)."""
     return dict(stdout=HEADER + row((10, 8), (10, 5), 2, 5, (2, 1), (a, b)),
-                stderr=summary(files, files, compared, 1, (15 / 18, a, b), extra=extra))
+                stderr=summary(files, None, compared, 1, (15 / 18, a, b), extra=extra))
 
 
 def hostile(name, members, message, a="s01/A.txt", b="s02/B.txt", args=(), files=3,
@@ -40,6 +41,21 @@ def hostile(name, members, message, a="s01/A.txt", b="s02/B.txt", args=(), files
                 files={"class.zip": data}, stdout=out["stdout"],
                 stderr="".join(f"tokalike-batch: {m}\n" for m in message) + out["stderr"],
                 status=1)
+
+
+def fan(levels):
+    """Two archives inside each archive, levels deep: 2 ** levels at the
+    bottom, as a zip bomb of nested archives is made."""
+    if levels == 0:
+        return {"A.txt": "p q r s t\n"}
+    return {"a.zip": Zip(fan(levels - 1)), "b.zip": Zip(fan(levels - 1))}
+
+
+def fan_names(levels, prefix):
+    """The archives at depth levels below prefix, in the walk's order."""
+    if levels == 0:
+        return [prefix]
+    return fan_names(levels - 1, prefix + "/a.zip") + fan_names(levels - 1, prefix + "/b.zip")
 
 
 def same_as_folders(extension, data):
@@ -92,7 +108,7 @@ CASES = [
          files={"class.zip": zip_bytes({"s.txt": B, "s/x.txt": A})},
          stdout=HEADER + row((10, 8), (10, 5), 2, 5, (2, 1), ("class.zip/s/x.txt",
                                                             "class.zip/s.txt")),
-         stderr=summary(2, 2, 1, 1, (15 / 18, "class.zip/s/x.txt", "class.zip/s.txt"))),
+         stderr=summary(2, None, 1, 1, (15 / 18, "class.zip/s/x.txt", "class.zip/s.txt"))),
     Case(name="students' own archives in a class folder, each a submission",
          args=["text", "-r", "4", "--submissions", "class"],
          files={"class/s01.zip": zip_bytes({"src/A.txt": A}),
@@ -127,7 +143,7 @@ CASES = [
                                                             "class.zip/s02/B.txt")),
          stderr="tokalike-batch: class.zip: member ../evil.txt leads out of the archive; skipped\n"
          "tokalike-batch: class.zip: member s04/../../evil.txt leads out of the archive; skipped\n"
-         + summary(2, 2, 1, 1, (15 / 18, "class.zip/s01/A.txt", "class.zip/s02/B.txt")),
+         + summary(2, None, 1, 1, (15 / 18, "class.zip/s01/A.txt", "class.zip/s02/B.txt")),
          status=1),
     hostile("a member with an absolute name is skipped and named", {"/etc/evil.txt": A},
             ["class.zip: member /etc/evil.txt leads out of the archive; skipped"]),
@@ -142,6 +158,74 @@ CASES = [
          "tokalike-batch: class.tar/s03/abs.txt: a link to /etc/passwd, outside the archive; "
          "not followed\n" + listed("class.tar/s01/A.txt", "class.tar/s02/B.txt")["stderr"],
          status=1),
+    *[Case(name=f"a {kind} to a classmate's file in {archive} is that file, as in a folder",
+           args=["text", "-r", "4", "--submissions", archive],
+           files={archive: data} if data else {"d/s01/A.txt": A, "d/s02/B.txt": B},
+           setup=[] if data else ["mkdir d/s03 && ln -s ../s01/A.txt d/s03/A.txt"],
+           stdout=HEADER + row((10, 10), (10, 10), 1, 10, (2, 2), (f"{archive}/s01", f"{archive}/s03"))
+           + row((10, 10), (10, 10), 1, 10, (2, 2), (f"{archive}/s01/A.txt", f"{archive}/s03/A.txt"),
+                 "  ")
+           + row((10, 8), (10, 5), 2, 5, (2, 1), (f"{archive}/s01", f"{archive}/s02"))
+           + row((10, 8), (10, 5), 2, 5, (2, 1), (f"{archive}/s01/A.txt", f"{archive}/s02/B.txt"),
+                 "  ")
+           + row((8, 10), (5, 5), 1, 5, (1, 1), (f"{archive}/s02", f"{archive}/s03"))
+           + row((8, 10), (5, 5), 1, 5, (1, 1), (f"{archive}/s02/B.txt", f"{archive}/s03/A.txt"),
+                 "  "),
+           stderr=f"tokalike-batch: {archive}/s03/A.txt: the same file as {archive}/s01/A.txt, "
+           "compared as a pair of their submissions\n"
+           + summary(3, 3, 3, 3, (1, f"{archive}/s01", f"{archive}/s03")))
+      for kind, archive, data in [
+          ("hard link", "class.tar", tar_bytes({"s01/A.txt": A, "s02/B.txt": B,
+                                                "s03/A.txt": HardLink("s01/A.txt")}, "w")),
+          ("symbolic link", "class.zip", zip_bytes({"s01/A.txt": A, "s02/B.txt": B,
+                                                    "s03/A.txt": Link("../s01/A.txt")})),
+          ("symbolic link", "d", None)]],
+    Case(name="out of memory (an archive inside held in memory, under ulimit -v): named, status "
+         "1, and the members removed",
+         args=["text", "-j", "1", "class.tar.gz"],
+         files={"class.tar.gz": tar_bytes({"s01/a.txt": "p q r s t\n", "s02/b.txt": "p q r s t\n",
+                                           "s03/big.tar": Tar({"zeros.txt": bytes(40 << 20)}, "w")}),
+                "tmp/keep": ""},
+         env={"TMPDIR": "tmp"}, address_space=120 << 20,
+         after=["ls tmp; echo checked"], stdout="keep\nchecked\n",
+         stderr="tokalike-batch: out of memory: nothing is reported; give the batch more memory, "
+         "or run fewer runs at a time (-j)\n", status=1),
+    Case(name="--max-class-size limits what all archives of the class write out together",
+         args=["text", "-r", "4", "--max-class-size", "40", "s1.zip", "s2.zip", "s3.zip"],
+         files={f"s{k}.zip": zip_bytes({"A.txt": A}) for k in (1, 2, 3)},
+         stdout=HEADER + row((10, 10), (10, 10), 1, 10, (2, 2), ("s1.zip/A.txt", "s2.zip/A.txt")),
+         stderr="tokalike-batch: s3.zip/A.txt: the class's archives write out more than 40 bytes "
+         "in all (--max-class-size); it and the rest of the archives are skipped\n"
+         + summary(2, None, 1, 1, (1, "s1.zip/A.txt", "s2.zip/A.txt")), status=1),
+    Case(name="sixteen archives nested too deep: ten named, the rest counted",
+         args=["text", "-r", "4", "class.zip"],
+         files={"class.zip": zip_bytes({**CLASS, "s03/deep.zip": Zip(fan(5))})},
+         **{"stdout": listed("class.zip/s01/A.txt", "class.zip/s02/B.txt", files=3)["stdout"],
+            "stderr": "".join(f"tokalike-batch: {n}: an archive nested more than 4 deep "
+                              "(--max-nesting); skipped\n"
+                              for n in fan_names(4, "class.zip/s03/deep.zip")[:10])
+            + "tokalike-batch: and 6 more of the same: an archive nested more than 4 deep "
+            "(--max-nesting); skipped\n"
+            + listed("class.zip/s01/A.txt", "class.zip/s02/B.txt", files=3)["stderr"]},
+         status=1),
+    Case(name="a message about member 12 names member 12, not member 1 and a stray 2",
+         args=["text", "--merge", "jobs", "--top", "1"],
+         files={"class.zip": zip_bytes({f"s{k:02d}/a.txt": "p q r s t\n" for k in range(1, 13)})},
+         setup=["{prog} text -r 4 --max-shared 0 --print-jobs jobs class.zip",
+                "rm jobs/members/12", "sh jobs/jobs"],
+         stdout=HEADER + row((5, 5), (5, 5), 1, 5, (1, 1), ("class.zip/s01/a.txt",
+                                                            "class.zip/s02/a.txt")),
+         stderr="tokalike-batch: class.zip/s12/a.txt: its run could not open it\n"
+         + summary(12, None, 66, 1, (1, "class.zip/s01/a.txt", "class.zip/s02/a.txt")), status=1),
+    Case(name="a member name held twice (tar -r): the last one is read, and the duplicate named",
+         args=["text", "-r", "4", "class.tar"],
+         files={"class.tar": tar_bytes([("s01/A.txt", A), ("s02/B.txt", C), ("s03/C.txt", C),
+                                        ("s02/B.txt", B)], "w")},
+         stdout=HEADER + row((10, 8), (10, 5), 2, 5, (2, 1), ("class.tar/s01/A.txt",
+                                                              "class.tar/s02/B.txt")),
+         stderr="tokalike-batch: class.tar/s02/B.txt: held twice in the archive; the last one is "
+         "read, as extraction takes it\n"
+         + summary(3, None, 3, 1, (15 / 18, "class.tar/s01/A.txt", "class.tar/s02/B.txt"))),
     hostile("a link out of a zip is named and not followed", {"s02/out.txt": Link("/etc/passwd")},
             ["class.zip/s02/out.txt: a link to /etc/passwd, outside the archive; not followed"]),
     hostile("a member over --max-member-size is named and skipped",
@@ -152,7 +236,7 @@ CASES = [
          files={"class.zip": zip_bytes({"s01/A.txt": KIB, "s02/B.txt": KIB})},
          stdout=HEADER + row((256, 256), (256, 256), 1, 256, (16, 16),
                              ("class.zip/s01/A.txt", "class.zip/s02/B.txt")),
-         stderr=summary(2, 2, 1, 1, (1, "class.zip/s01/A.txt", "class.zip/s02/B.txt"))),
+         stderr=summary(2, None, 1, 1, (1, "class.zip/s01/A.txt", "class.zip/s02/B.txt"))),
     hostile("a zip bomb over the default member limit is stopped",
             {"s04/bomb.txt": b"\x20" * ((256 << 20) + 1)},
             ["class.zip/s04/bomb.txt: more than 256 MiB uncompressed (--max-member-size); "
@@ -170,7 +254,7 @@ CASES = [
          files={"class.zip": zip_bytes(nested(5)), "other.txt": C},
          stdout=HEADER,
          stderr=f"tokalike-batch: class.zip/{DEEP5}: an archive nested more than 4 deep "
-         "(--max-nesting); skipped\n" + summary(1, 1, 0, 0), status=1),
+         "(--max-nesting); skipped\n" + summary(1, None, 0, 0), status=1),
     Case(name="--max-nesting 5 reads them",
          args=["text", "-r", "4", "--max-nesting", "5", "class.zip"],
          files={"class.zip": zip_bytes(nested(5))},
@@ -187,9 +271,16 @@ CASES = [
          stdout=listed("class/s01/A.txt", "class/s02/B.txt")["stdout"],
          stderr="tokalike-batch: notes.zip: cannot be read as an archive (Unrecognized archive "
          "format)\n" + listed("class/s01/A.txt", "class/s02/B.txt")["stderr"], status=1),
+    Case(name="a zip cut inside its list of members is named; the members before the cut read",
+         args=["text", "-r", "4", "class.zip"],
+         files={"class.zip": (lambda z: z[:z.find(b"PK\x01\x02") + 60])(zip_bytes(CLASS))},
+         stdout=listed("class.zip/s01/A.txt", "class.zip/s02/B.txt")["stdout"],
+         stderr="tokalike-batch: class.zip: cut short: its list of members (the central "
+         "directory) is missing; the members found before the cut are read\n"
+         + listed("class.zip/s01/A.txt", "class.zip/s02/B.txt")["stderr"], status=1),
     Case(name="a cut tarball is named",
          args=["text", "-r", "4", "class.tgz"],
          files={"class.tgz": tar_bytes(CLASS)[:60]}, stdout=HEADER,
          stderr="tokalike-batch: class.tgz: cannot be read as an archive (truncated gzip input)\n"
-         + summary(0, 0, 0, 0), status=1),
+         + summary(0, None, 0, 0), status=1),
 ]

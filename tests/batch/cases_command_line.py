@@ -9,6 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from archive_build import zip_bytes  # noqa: E402
 from batch_table import HEADER, row, summary  # noqa: E402
 from languages import NAMES  # noqa: E402
 from tokalike_case import Case  # noqa: E402
@@ -28,7 +29,7 @@ def listed(a="A.txt", b="B.txt"):
 
 
 def ranked(a="A.txt", b="B.txt", files=2, compared=1):
-    return summary(files, files, compared, 1, (15 / 18, a, b))
+    return summary(files, None, compared, 1, (15 / 18, a, b))
 
 
 # Eleven files that share one passage of five tokens beside six of their
@@ -63,6 +64,14 @@ def language_case(name, word, files, ext):
     return Case(name=name, args=[word, "-r", "4", "--top", "1", "d"], files=files,
                 stdout=listed(f"d/A.{ext}", f"d/B.{ext}"),
                 stderr=ranked(f"d/A.{ext}", f"d/B.{ext}"))
+
+
+CSV_HEAD = ("rank,{0} a,{0} b,similarity,coverage,tokens a,tokens b,runs,longest,covered a,"
+            "covered b\r\n")
+
+
+NOTEBOOK = ('{"cells": [{"cell_type": "code", "metadata": {}, "source": "x = 1\\n"}], '
+            '"metadata": {}, "nbformat": 4, "nbformat_minor": 5}')
 
 
 PNG = b"\x89PNG\r\n\x1a\n" + b"\x00\x00\x00\x0dIHDR"
@@ -102,6 +111,28 @@ CASES = [
     Case(name="the language missing", args=["A.txt", "B.txt"], files=PAIR,
          **refused(f"unknown language A.txt ({LANGUAGE_NAMES}): the language comes first, "
                    "as in tokalike-batch pascal class")),
+    *[Case(name=f"a language name {word} close to one is refused with the one it likely means",
+           args=[word, "A.txt", "B.txt"], files=PAIR,
+           **refused(f"unknown language {word} ({LANGUAGE_NAMES}): did you mean {meant}?"))
+      for word, meant in (("python3", "python"), ("py", "python"), ("Python", "python"),
+                          (".java", "java"), ("pas", "pascal"))],
+    Case(name="--ext naming another language's files is said, and done as asked",
+         args=["text", "-r", "4", "--ext", "py", "d"], files={"d/A.py": A, "d/B.py": B},
+         stdout=listed("d/A.py", "d/B.py"),
+         stderr="tokalike-batch: --ext .py: files ending in .py are python's (tokalike-batch "
+         "python reads them); they are read as text, as asked\n" + ranked("d/A.py", "d/B.py")),
+    Case(name="a class of another language: what it holds, and the program that reads it",
+         args=["java", "--submissions", "c.zip"],
+         files={"c.zip": zip_bytes({"c/s1/a.py": "x = 1\n", "c/s2/b.py": "y = 2\n",
+                                    "c/s2/b.PY": "y = 3\n", "c/s2/notes.txt": "n\n"})},
+         stdout=HEADER,
+         stderr="tokalike-batch: the files given hold 3 python files (.py) and 0 of java: "
+         "tokalike-batch python reads them\n"
+         "tokalike-batch: c.zip: no file ending in .java\n"
+         "tokalike-batch: c.zip/c/s1: a submission without any file ending in .java\n"
+         "tokalike-batch: c.zip/c/s2: a submission without any file ending in .java\n"
+         + summary(0, 0, 0, 0).replace("0 submissions,", "0 submissions (2 more without any "
+                                                         "source file),"), status=1),
     Case(name="-r 0 is refused", args=["text", "-r", "0", "A.txt"], files=PAIR,
          **refused("a run size of 0 is refused: the programs read it as 0")),
     Case(name="-r 65536 is refused: the programs read it as 0", args=["text", "-r65536", "A.txt"],
@@ -114,7 +145,7 @@ CASES = [
          args=["text", "-r", "4", "--min", "1", "A.txt", "B.txt", "C.txt"],
          files={**PAIR, "C.txt": A},
          stdout=HEADER + row((10, 10), (10, 10), 1, 10, (2, 2), ("A.txt", "C.txt")),
-         stderr=summary(3, 3, 3, 1, (1, "A.txt", "C.txt"))),
+         stderr=summary(3, None, 3, 1, (1, "A.txt", "C.txt"))),
     Case(name="--merge refuses --base, which the plan holds",
          args=["text", "--merge", "jobs", "--base", "A.txt"], files=PAIR,
          **refused("--base does not apply to --merge: the plan holds the files and the options")),
@@ -125,6 +156,34 @@ CASES = [
     Case(name="--json naming a file compared would overwrite it: refused",
          args=["text", "--json", "B.md", "A.txt", "B.md"], files={"A.txt": A, "B.md": B},
          **refused("--json B.md is one of the files compared: it would be overwritten")),
+    Case(name="--json with its file name forgotten before two archives would replace the first",
+         args=["text", "--json", "class.zip", "last-year.zip"],
+         files={"class.zip": b"PK\x05\x06" + bytes(18), "last-year.zip": b"PK\x05\x06" + bytes(18)},
+         **refused("--json class.zip is named as an archive, as the classes compared are: is "
+                   "its file name missing?")),
+    Case(name="--html named as a tar.gz is refused, whether it exists or not",
+         args=["text", "--html", "old.tar.gz", "d"], files={"d/A.txt": A, "d/B.txt": B},
+         **refused("--html old.tar.gz is named as an archive, as the classes compared are: is "
+                   "its file name missing?")),
+    Case(name="--json that took the only class for its file: the slip is named",
+         args=["text", "--json", "class.zip"], files={"class.zip": b"PK\x05\x06" + bytes(18)},
+         **refused("no files given: --json took class.zip as the file to write; the report's "
+                   "own name goes right after --json (--json report.json class.zip)")),
+    Case(name="--html that took the only folder for its file: the slip is named",
+         args=["text", "--html", "d"], files={"d/A.txt": A},
+         **refused("no files given: --html took d as the file to write; the report's own "
+                   "name goes right after --html (--html report.html d)")),
+    Case(name="an output in a folder that does not exist is named before anything is compared",
+         args=["text", "-r", "4", "--json", "none/r.json", "A.txt", "B.txt"], files=PAIR,
+         stderr="tokalike-batch: cannot write none/r.json: No such file or directory\n", status=1),
+    Case(name="an output that is a folder is named before anything is compared",
+         args=["text", "-r", "4", "--html", "out", "A.txt", "B.txt"],
+         files={**PAIR, "out/keep": "x"},
+         stderr="tokalike-batch: cannot write out: Is a directory\n", status=1),
+    Case(name="a write that fails gives the system's reason",
+         args=["text", "-r", "4", "--json", "/dev/full", "A.txt", "B.txt"], files=PAIR,
+         stdout=listed(), stderr="tokalike-batch: cannot write /dev/full: No space left on "
+         "device\n" + ranked(), status=1),
     Case(name="--html inside a class folder is refused, by any path to it",
          args=["text", "--html", "d/../d/r.html", "d"], files={"d/A.txt": A, "d/B.txt": B},
          **refused("--html d/../d/r.html lies inside d, a folder compared: write it outside "
@@ -132,17 +191,21 @@ CASES = [
     Case(name="a file that does not exist is named with the system's reason; the rest is compared",
          args=["text", "-r", "4", "A.txt", "nofile.txt", "B.txt"], files=PAIR,
          stdout=listed(), stderr="tokalike-batch: nofile.txt: No such file or directory\n"
-         + ranked(files=3), status=1),
+         + ranked(), status=1),
+    Case(name="a folder that does not exist counts as no file",
+         args=["text", "nosuchdir"],
+         stdout=HEADER, stderr="tokalike-batch: nosuchdir: No such file or directory\n"
+         + summary(0, None, 0, 0), status=1),
     Case(name="a zip archive named on the command line is refused",
          args=["text", "-r", "4", "A.txt", "B.txt", "z.txt"],
          files={**PAIR, "z.txt": b"PK\x03\x04\x14\x00\x00\x00"}, stdout=listed(),
-         stderr="tokalike-batch: z.txt: not a source file (a zip archive)\n" + ranked(files=3),
+         stderr="tokalike-batch: z.txt: not a source file (a zip archive)\n" + ranked(),
          status=1),
     Case(name="files of a directory that are no sources are skipped and counted",
          args=["text", "-r", "4", "d"],
          files={"d/A.txt": A, "d/B.txt": B, "d/image.txt": PNG, "d/nul.txt": b"p q\x00r s t\n"},
          stdout=listed("d/A.txt", "d/B.txt"),
-         stderr=summary(2, 2, 1, 1, (15 / 18, "d/A.txt", "d/B.txt"),
+         stderr=summary(2, None, 1, 1, (15 / 18, "d/A.txt", "d/B.txt"),
                         extra=" (2 files in directories skipped: no source)")),
     Case(name="a bidirectional control in a name is shown escaped",
          args=["text", "-r", "4", "A.txt", "\u202eB.txt"], files={"A.txt": A, "\u202eB.txt": B},
@@ -154,16 +217,78 @@ CASES = [
     Case(name="a backslash in a name is doubled, a newline written \\n",
          args=["text", "-r", "4", "a\\b.txt", "c\nd.txt"], files={"a\\b.txt": A, "c\nd.txt": B},
          stdout=listed("a\\\\b.txt", "c\\nd.txt"), stderr=ranked("a\\\\b.txt", "c\\nd.txt")),
+    Case(name="--csv - writes the table as CSV instead: a field with a separator quoted, a "
+         "formula's first character after an apostrophe",
+         args=["text", "-r", "4", "--csv", "-", "--labels", "l.csv", "A.txt", "=B.txt"],
+         files={"A.txt": A, "=B.txt": B, "l.csv": 'name,group\nA.txt,"G1;=1+1;@SUM(1)"\n'},
+         stdout=CSV_HEAD.format("file") + '1,"A.txt [G1;=1+1;@SUM(1)]",\'=B.txt,0.833,1.000,10,8,'
+         '2,5,10,5\r\n', stderr=ranked("A.txt", "=B.txt")),
+    Case(name="--csv FILE by submissions: the submission pairs the table lists, quotes doubled; "
+         "a pipe is written in place, before the table",
+         args=["text", "-r", "4", "--submissions", "--csv", "/dev/stdout", "d"],
+         files={"d/s\"1/A.txt": A, "d/s,2/B.txt": B},
+         stdout=CSV_HEAD.format("submission") + '1,"d/s""1","d/s,2",0.833,1.000,10,8,2,5,10,5\r\n'
+         + HEADER + row((10, 8), (10, 5), 2, 5, (2, 1), ('d/s"1', "d/s,2"))
+         + row((10, 8), (10, 5), 2, 5, (2, 1), ('d/s"1/A.txt', "d/s,2/B.txt"), "  "),
+         stderr=summary(2, 2, 1, 1, (15 / 18, 'd/s"1', "d/s,2"))),
+    Case(name="--csv - lists what the table would: --top 2 of eleven files",
+         args=["text", "-r", "4", "--max-shared", "0", "--top", "2", "--csv", "-"] + sorted(ELEVEN),
+         files=ELEVEN,
+         stdout=CSV_HEAD.format("file") + "".join(
+             f"{k + 1},{a},{b},0.455,0.455,11,11,1,5,5,5\r\n"
+             for k, (a, b) in enumerate(ELEVEN_PAIRS[:2])),
+         stderr=summary(11, None, 55, 2, (10 / 22, "f01.txt", "f02.txt"))),
+    Case(name="--json - and --csv - cannot both go to standard output",
+         args=["text", "--json", "-", "--csv", "-", "A.txt", "B.txt"], files=PAIR,
+         **refused("--json - and --csv - both write to standard output: give one a file name")),
+    Case(name="--print-jobs into a directory that holds another's plan is refused, nothing made",
+         args=["text", "--print-jobs", "jobs", "B.txt", "A.txt"], files=PAIR,
+         setup=["{prog} text --print-jobs jobs A.txt B.txt"],
+         stderr="tokalike-batch: jobs holds the jobs of another --print-jobs (plan): remove them "
+         "or print the jobs into another directory\n", status=1),
+    Case(name="--print-jobs into a directory whose members another batch is writing is refused",
+         args=["text", "--print-jobs", "jobs", "A.txt", "B.txt"], files={**PAIR, "jobs/members/1": A},
+         stderr="tokalike-batch: jobs holds the jobs of another --print-jobs (members): remove "
+         "them or print the jobs into another directory\n", status=1),
+    Case(name="SIGTERM while notebooks are read removes their code cells with the members",
+         args=["python", "--program", "./stop", "a.ipynb", "b.ipynb"],
+         files={"a.ipynb": NOTEBOOK, "b.ipynb": NOTEBOOK,
+                # A program that ends the batch as soon as it is run,
+                # noting the files it was given.
+                "stop": "#!/bin/sh\nfor a; do echo \"$a\" >> seen; done\nkill -TERM $PPID\n"},
+         setup=["chmod +x stop"],
+         after=["for f in $(cat seen); do case $f in /*) test -e \"$(dirname $f)\" && "
+                "echo \"left $f\";; esac; done; echo checked"],
+         stdout="checked\n", status=-15),
+    Case(name="a file changed during the run loses its own pairs only: the others are run again",
+         args=["text", "-r", "4", "--program", "./wrap", "A.txt", "B.txt", "C.txt"],
+         files={"A.txt": A, "B.txt": A, "C.txt": B},
+         # The program empties B.txt as the first comparison starts.
+         setup=["printf '#!/bin/sh\\ncase \" $* \" in *\" -e \"*) test -e done || "
+                "{ : >B.txt; touch done; };; esac\\nexec %s/tokalike-text \"$@\"\\n' "
+                "\"$(dirname {prog})\" >wrap && chmod +x wrap"],
+         stdout=listed("A.txt", "C.txt"),
+         stderr="tokalike-batch: B.txt: changed since its tokens were read (10 tokens then, 0 "
+         "in run 1): its pairs are left out, and the run's others compared again without it\n"
+         + summary(3, None, 3, 1, (15 / 18, "A.txt", "C.txt")), status=1),
+    Case(name="a notebook of 11 MB of outputs is read in little more than its size: its outputs "
+         "are not held",
+         args=["python", "-j", "1", "run.ipynb", "b.py"],
+         files={"run.ipynb": '{"cells": [{"cell_type": "code", "metadata": {}, "source": '
+                '"x = 1\\n", "outputs": [{"output_type": "stream", "name": "stdout", "text": ['
+                + ", ".join(f'"{k} "' for k in range(1000000)) + ']}]}], "metadata": {}, '
+                '"nbformat": 4, "nbformat_minor": 5}', "b.py": "x = 1\n"},
+         address_space=150 << 20, stdout=HEADER, stderr=summary(2, None, 1, 0)),
     Case(name="the table lists the top 50 pairs by default and says how many it left out",
          args=["text", "-r", "4", "--max-shared", "0"] + sorted(ELEVEN), files=ELEVEN,
          stdout=eleven_rows(50) + "... and 5 more pairs of similarity below 0.5: --all lists "
          "every pair\n",
-         stderr=summary(11, 11, 55, 50, (10 / 22, "f01.txt", "f02.txt"))),
+         stderr=summary(11, None, 55, 50, (10 / 22, "f01.txt", "f02.txt"))),
     Case(name="--all lists every pair",
          args=["text", "-r", "4", "--max-shared", "0", "--all"] + sorted(ELEVEN), files=ELEVEN,
-         stdout=eleven_rows(55), stderr=summary(11, 11, 55, 55, (10 / 22, "f01.txt", "f02.txt"))),
+         stdout=eleven_rows(55), stderr=summary(11, None, 55, 55, (10 / 22, "f01.txt", "f02.txt"))),
     Case(name="--top replaces the default cut",
          args=["text", "-r", "4", "--max-shared", "0", "--top", "52"] + sorted(ELEVEN),
          files=ELEVEN, stdout=eleven_rows(52),
-         stderr=summary(11, 11, 55, 52, (10 / 22, "f01.txt", "f02.txt"))),
+         stderr=summary(11, None, 55, 52, (10 / 22, "f01.txt", "f02.txt"))),
 ]

@@ -16,7 +16,7 @@ PAIR = {"d/A.C": "int twice(int x) { return x * 2; }\n",
         "d/b.H++": "int dbl(int y) {\n  return y * 2;\n}\n",
         "d/notes.txt": "int twice(int x) { return x * 2; }\n"}
 LISTED = HEADER + row((12, 12), (12, 12), 1, 12, (1, 3), ("d/A.C", "d/b.H++"))
-RANKED = summary(2, 2, 1, 1, (1.0, "d/A.C", "d/b.H++"))
+RANKED = summary(2, None, 1, 1, (1.0, "d/A.C", "d/b.H++"))
 
 EXTENSIONS = [".c", ".H", ".cc", ".CPP", ".cxx", ".c++", ".hh", ".hpp", ".HXX", ".h++",
               ".ipp", ".tpp", ".Inl"]
@@ -31,5 +31,5 @@ CASES = [
          files=PAIR, stdout=LISTED, stderr=RANKED),
     Case(name="every C and C++ extension, in either case, and no other",
          args=["cpp", "-r", "4", "e"], files=EVERY, stdout=HEADER,
-         stderr=summary(13, 13, 78, 0)),
+         stderr=summary(13, None, 78, 0)),
 ]

@@ -73,38 +73,40 @@ CASES = [
          args=["text", "-r", "4", "--json", "-", "d"], files={"d/A.txt": A, "d/B.txt": A_NUL},
          stdout=NUL_JSON,
          stderr="tokalike-batch: d/B.txt: 1 NUL byte read as blank\n"
-         + summary(2, 2, 1, 1, (20 / 22, "d/A.txt", "d/B.txt"),
+         + summary(2, None, 1, 1, (20 / 22, "d/A.txt", "d/B.txt"),
                    extra=" (1 file with NUL bytes read as blanks)")),
     Case(name="a NUL byte named on the command line: the table shows the pair",
          args=["text", "-r", "4", "A.txt", "B.txt"], files={"A.txt": A, "B.txt": A_NUL},
          stdout=HEADER + row((10, 12), (10, 10), 1, 10, (2, 2), ("A.txt", "B.txt")),
          stderr="tokalike-batch: B.txt: 1 NUL byte read as blank\n"
-         + summary(2, 2, 1, 1, (20 / 22, "A.txt", "B.txt"),
+         + summary(2, None, 1, 1, (20 / 22, "A.txt", "B.txt"),
                    extra=" (1 file with NUL bytes read as blanks)")),
     Case(name="a NUL byte in a file of more than 64 KiB: the file is read whole, its end too",
          args=["text", "-r", "4", "A.txt", "B.txt"], files=LONG_NUL,
          stdout=HEADER + row((7012, 7012), (10, 10), 1, 10, (2, 2), ("A.txt", "B.txt")),
          stderr="tokalike-batch: A.txt: 1 NUL byte read as blank\n"
          "tokalike-batch: B.txt: 1 NUL byte read as blank\n"
-         + summary(2, 2, 1, 1, (20 / 14024, "A.txt", "B.txt"),
+         + summary(2, None, 1, 1, (20 / 14024, "A.txt", "B.txt"),
                    extra=" (2 files with NUL bytes read as blanks)")),
     Case(name="--merge took a job report cut after a run as whole: it is named and not merged",
          args=["text", "--merge", "jobs"], files=THREE,
          setup=PRINTED + ["head -n 7 jobs/run-000001.out >cut && mv cut jobs/run-000001.out"],
          stdout=HEADER, stderr=NOT_MERGED + "has no end line: it was cut, or not written by "
-         "its job\n" + summary(3, 3, 3, 0), status=1),
+         "its job\n" + summary(3, None, 3, 0), status=1),
     Case(name="--merge took an altered run size: the report does not fit its end line",
          args=["text", "--merge", "jobs"], files=THREE,
          setup=PRINTED + ["sed 's/\\[10\\]$/[12]/' jobs/run-000001.out >x && mv x "
                           "jobs/run-000001.out"],
          stdout=HEADER, stderr=NOT_MERGED + "does not fit its end line: it was cut or altered "
-         "(its checksum differs)\n" + summary(3, 3, 3, 0), status=1),
-    Case(name="a file emptied between --print-jobs and the jobs lost its pairs: it is named",
+         "(its checksum differs)\n" + summary(3, None, 3, 0), status=1),
+    Case(name="a file emptied between --print-jobs and the jobs: it is named, its pairs left "
+         "out, and the run's other pairs compared again",
          args=["text", "--merge", "jobs"], files=THREE,
          setup=[PRINTED[0], ": >B.txt", PRINTED[1]],
-         stdout=HEADER, stderr="tokalike-batch: B.txt: changed since its tokens were read "
-         "(10 tokens then, 0 in run 1): the run is not merged\n" + summary(3, 3, 3, 0),
-         status=1),
+         stdout=HEADER + row((10, 10), (10, 10), 1, 10, (2, 2), ("A.txt", "C.txt")),
+         stderr="tokalike-batch: B.txt: changed since its tokens were read "
+         "(10 tokens then, 0 in run 1): its pairs are left out, and the run's others compared "
+         "again without it\n" + summary(3, None, 3, 1, (1, "A.txt", "C.txt")), status=1),
     Case(name="a link to another student's file left that student with no file: the pair is "
          "compared and the file named as the same",
          args=["text", "-r", "4", "--submissions", "class"],
@@ -123,15 +125,15 @@ CASES = [
          args=["text", "-r", "4", "--base", "class", "class"],
          files={"class/A.txt": A, "class/B.txt": A}, stdout=HEADER,
          stderr="tokalike-batch: every file given is a base file (--base takes them all): "
-         "nothing is compared\n" + summary(0, 0, 0, 0, extra=" and 2 base files"), status=1),
+         "nothing is compared\n" + summary(0, None, 0, 0, extra=" and 2 base files"), status=1),
     Case(name="prose under m2 kept almost no tokens and gave an empty table: the language is "
          "questioned",
          args=["m2", "-r", "4", "a.txt", "b.txt"], files={"a.txt": PROSE, "b.txt": PROSE},
          stdout=HEADER, stderr="tokalike-batch: 2 of 2 files give fewer than one token in 25 "
-         "bytes: are they files of m2?\n" + summary(2, 2, 1, 0)),
+         "bytes: are they files of m2?\n" + summary(2, None, 1, 0)),
     Case(name="a file whose path is 4,096 bytes or more was left out of the walk: it is compared",
          args=["text", "-r", "4", "class"], files={"class/s1/A.txt": A},
          setup=[f"{shlex.quote(sys.executable)} -c {shlex.quote(MAKE_DEEP)}"],
          stdout=HEADER + row((10, 10), (10, 10), 1, 10, (2, 2), ("class/s1/A.txt", LONG)),
-         stderr=summary(2, 2, 1, 1, (1, "class/s1/A.txt", LONG))),
+         stderr=summary(2, None, 1, 1, (1, "class/s1/A.txt", LONG))),
 ]

@@ -57,7 +57,7 @@ TOTALS_3 = json.dumps({
 SCRIPT = "def add_up(values):\n  acc = 0\n  for v in values:\n    acc += v\n  return acc\n"
 FILES = {"a.ipynb": TOTALS, "b.py": SCRIPT}
 ROW = row((25, 23), (22, 22), 1, 22, (5, 5), ("a.ipynb", "b.py"))
-SUMMARY = summary(2, 2, 1, 1, (44 / 48, "a.ipynb", "b.py"))
+SUMMARY = summary(2, None, 1, 1, (44 / 48, "a.ipynb", "b.py"))
 
 
 def zipped(files):
@@ -102,30 +102,30 @@ CASES = [
     Case(name="a directory holds its notebooks",
          args=["python", "--", "-r", "4", "."], files=FILES,
          stdout=HEADER + row((25, 23), (22, 22), 1, 22, (5, 5), ("./a.ipynb", "./b.py")),
-         stderr=summary(2, 2, 1, 1, (44 / 48, "./a.ipynb", "./b.py"))),
+         stderr=summary(2, None, 1, 1, (44 / 48, "./a.ipynb", "./b.py"))),
     Case(name="a notebook inside an archive",
          args=["python", "--", "-r", "4", "class.zip"],
          files={"class.zip": zipped({"ada/a.ipynb": TOTALS, "bob/b.py": SCRIPT})},
          stdout=HEADER + row((25, 23), (22, 22), 1, 22, (5, 5),
                              ("class.zip/ada/a.ipynb", "class.zip/bob/b.py")),
-         stderr=summary(2, 2, 1, 1, (44 / 48, "class.zip/ada/a.ipynb", "class.zip/bob/b.py"))),
+         stderr=summary(2, None, 1, 1, (44 / 48, "class.zip/ada/a.ipynb", "class.zip/bob/b.py"))),
     Case(name="a notebook that is no valid JSON is named; the rest is compared",
          args=["python", "--", "-r", "4", "a.ipynb", "b.py", "c.ipynb"],
          files=dict(FILES, **{"c.ipynb": '{"cells": [{"cell_type": "code", '}),
          stdout=HEADER + ROW,
          stderr="tokalike-batch: c.ipynb: not a notebook: invalid JSON at byte 34\n"
-                + summary(3, 3, 1, 1, (44 / 48, "a.ipynb", "b.py")),
+                + summary(2, None, 1, 1, (44 / 48, "a.ipynb", "b.py")),
          status=1),
     Case(name="a number too large for the JSON reader ended the batch: the notebook is named",
          args=["python", "--", "-r", "4", "a.ipynb", "b.py", "c.ipynb"],
          files=dict(FILES, **{"c.ipynb": '{"cells": [], "n": 1e999}'}),
          stdout=HEADER + ROW,
          stderr="tokalike-batch: c.ipynb: not a notebook: its JSON holds a number out of range\n"
-                + summary(3, 3, 1, 1, (44 / 48, "a.ipynb", "b.py")),
+                + summary(2, None, 1, 1, (44 / 48, "a.ipynb", "b.py")),
          status=1),
     Case(name="a notebook in a batch of another language is read as it is",
          args=["text", "--", "-r", "4", "a.ipynb"], files=FILES,
-         stdout=HEADER, stderr=summary(1, 1, 0, 0)),
+         stdout=HEADER, stderr=summary(1, None, 0, 0)),
     Case(name="a notebook of nbformat 3 is read as its cells are in nbformat 4",
          args=["python", "--", "-r", "4", "a.ipynb", "b.py"],
          files={"a.ipynb": TOTALS_3, "b.py": SCRIPT}, stdout=HEADER + ROW, stderr=SUMMARY),
@@ -139,13 +139,13 @@ CASES = [
          files=dict(FILES, **{"c.ipynb": '{"nbformat": 3, "worksheets": [{"cells": 1}]}'}),
          stdout=HEADER + ROW,
          stderr="tokalike-batch: c.ipynb: not a notebook: its JSON holds no list of cells\n"
-                + summary(3, 3, 1, 1, (44 / 48, "a.ipynb", "b.py")),
+                + summary(2, None, 1, 1, (44 / 48, "a.ipynb", "b.py")),
          status=1),
     Case(name="JSON that holds no list of cells is no notebook",
          args=["python", "--", "-r", "4", "a.ipynb", "b.py", "c.ipynb"],
          files=dict(FILES, **{"c.ipynb": '{"nbformat": 4}'}),
          stdout=HEADER + ROW,
          stderr="tokalike-batch: c.ipynb: not a notebook: its JSON holds no list of cells\n"
-                + summary(3, 3, 1, 1, (44 / 48, "a.ipynb", "b.py")),
+                + summary(2, None, 1, 1, (44 / 48, "a.ipynb", "b.py")),
          status=1),
 ]

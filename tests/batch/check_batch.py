@@ -402,7 +402,7 @@ def case_progress_on_a_terminal(d):
         write(f"{d}/{names[-1]}", words(rng, 30) + shared + words(rng, 30), rng)
     args = [os.path.join(BIN, "tokalike-batch"), "text", "--run-tokens", "201"] + names
     _, piped_out, piped_err = batch_run.run(args, d, check_status=0)
-    summary = (b"tokalike-batch: 6 files, 6 submissions, 15 pairs compared, 15 listed; "
+    summary = (b"tokalike-batch: 6 files, 15 pairs compared, 15 listed; "
                b"highest 0.400: t0.txt and t1.txt\n")
     check("progress: through a pipe only the summary", piped_err == summary, piped_err)
     master, slave = pty.openpty()
@@ -462,7 +462,7 @@ def case_parallel_round_trip(d):
     with open(os.path.join(d, "direct.html"), "rb") as a, open(os.path.join(d, "merged.html"), "rb") as b:
         check("merged HTML view", a.read() == b.read())
     _, _, err = batch(d, ["text", "--print-jobs", jobs] + args, status=1)
-    check("no jobs printed over earlier outputs", b"holds outputs of earlier jobs" in err, err)
+    check("no jobs printed over earlier outputs", b"holds the jobs of another --print-jobs" in err, err)
     # A source gone before the page is written: named, and the status says so.
     paired = merged["files"][merged["pairs"][0]["a"]]["name"]
     os.rename(os.path.join(d, paired), os.path.join(d, "moved away"))

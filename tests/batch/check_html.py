@@ -826,6 +826,59 @@ def check_notebook(browser, bin_dir, work):
     check("notebook: no errors on the page", not browser.errors(), repr(browser.errors()))
 
 
+def check_csv(browser, bin_dir, work):
+    """The page's CSV download and --csv of the same class agree byte for
+    byte: labels holding a separator are quoted, and a name that would be
+    a formula begins with an apostrophe."""
+    for name, text in (("s1/a.txt", "p q r s t\np q r s t\n"), ("=s2/b.txt", "p q r s t\nu v w\n"),
+                       ("s3/c.txt", "p q r s t\nk l m\n")):
+        os.makedirs(os.path.join(work, "class", os.path.dirname(name)), exist_ok=True)
+        with open(os.path.join(work, "class", name), "w") as f:
+            f.write(text)
+    with open(os.path.join(work, "labels.csv"), "w") as f:
+        f.write('name,group\ns1,"G1;=1+1;@SUM(1)"\ns3,"G3, late"\n')
+    page = os.path.join(work, "csv.html")
+    subprocess.run([os.path.join(bin_dir, "tokalike-batch"), "text", "-r", "4", "--submissions",
+                    "--labels", "labels.csv", "--all", "--html", page, "--csv", "pairs.csv",
+                    "class"], cwd=work, capture_output=True, check=True)
+    with open(os.path.join(work, "pairs.csv"), newline="") as f:
+        written = f.read()
+    browser.open(page)
+    shown = browser.driver.execute_script("return window.tokalikeView.csv()")
+    check("CSV: the page's download is what --csv writes", shown == written,
+          f"{shown!r} against {written!r}")
+    check("CSV: a field with a separator is quoted, a formula's first character kept apart",
+          '"class/s1 [G1;=1+1;@SUM(1)]"' in written and "'=s2" not in written and
+          '"class/s3 [G3, late]"' in written and written.count("\r\n") == 4, repr(written))
+
+
+def check_not_compared(browser, bin_dir, work):
+    """A student who handed in no file of the language is named on the
+    page with the reason, not on standard error alone; a class wholly
+    compared shows no such note."""
+    for name, text in (("s1/a.txt", "p q r s t\np q r s t\n"), ("s2/b.txt", "p q r s t\nu v w\n"),
+                       ("s3/onlinetext.html", "<p>my answer</p>\n")):
+        os.makedirs(os.path.join(work, "class", os.path.dirname(name)), exist_ok=True)
+        with open(os.path.join(work, "class", name), "w") as f:
+            f.write(text)
+    batch = os.path.join(bin_dir, "tokalike-batch")
+    for page, args in (("missed.html", ["class"]), ("whole.html", ["class/s1", "class/s2"])):
+        subprocess.run([batch, "text", "-r", "4", "--submissions", "--html", page] + args,
+                       cwd=work, capture_output=True)
+    shown = {}
+    for page in ("missed.html", "whole.html"):
+        browser.open(os.path.join(work, page))
+        shown[page] = browser.driver.execute_script(
+            "var box = document.getElementById('page-not-compared');"
+            "return [box.hidden, box.textContent];")
+    check("not compared: the page names the student and the reason",
+          shown["missed.html"] == [False, "Not compared: 1 student of the class, in no pair "
+                                          "below.class/s3: no file ending in .txt or .text"],
+          repr(shown["missed.html"]))
+    check("not compared: no note for a class wholly compared", shown["whole.html"][0] is True,
+          repr(shown["whole.html"]))
+
+
 READ_DIFFS = """
 var entry = document.querySelector('#passage-list .plist button');
 var renames = entry.querySelector('.renames'), literals = entry.querySelector('.literals');
@@ -886,7 +939,8 @@ def main():
     browser = Browser(width=1400, height=860)
     try:
         with tempfile.TemporaryDirectory(prefix="tokalike-html-") as work:
-            for part in ("batch", "hand", "second", "template", "notebook", "diffs"):
+            for part in ("batch", "hand", "second", "template", "notebook", "diffs", "csv",
+                         "missed"):
                 os.makedirs(os.path.join(work, part))
             check_class(browser, os.path.abspath(options.bin_dir), os.path.join(work, "batch"))
             check_limits(browser, os.path.abspath(options.bin_dir), os.path.join(work, "batch"))
@@ -895,6 +949,9 @@ def main():
             check_template(browser, os.path.abspath(options.bin_dir), os.path.join(work, "template"))
             check_notebook(browser, os.path.abspath(options.bin_dir), os.path.join(work, "notebook"))
             check_diffs(browser, os.path.abspath(options.bin_dir), os.path.join(work, "diffs"))
+            check_csv(browser, os.path.abspath(options.bin_dir), os.path.join(work, "csv"))
+            check_not_compared(browser, os.path.abspath(options.bin_dir),
+                               os.path.join(work, "missed"))
     finally:
         browser.close()
     return outcome("the HTML view in Chromium")

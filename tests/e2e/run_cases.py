@@ -14,6 +14,7 @@ import argparse
 import difflib
 import importlib.util
 import os
+import resource
 import shlex
 import socket
 import subprocess
@@ -77,13 +78,18 @@ def show_difference(label, expected, actual):
 
 
 def run_case(case, program, bin_dir):
+    env = {**os.environ, **case.env}
+    limit = None
+    if case.address_space is not None:
+        def limit():
+            resource.setrlimit(resource.RLIMIT_AS, (case.address_space, case.address_space))
     with tempfile.TemporaryDirectory(prefix="tokalike-e2e-") as work:
         sockets = write_files(work, case.files)
         executable = os.path.join(os.path.abspath(bin_dir), program)
         for line in case.setup:
             step = subprocess.run(["sh", "-c", line.replace("{prog}", shlex.quote(executable))],
                                   cwd=work, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.PIPE, timeout=TIMEOUT_SECONDS)
+                                  stderr=subprocess.PIPE, timeout=TIMEOUT_SECONDS, env=env)
             if step.returncode != 0:
                 for listener in sockets:
                     listener.close()
@@ -93,14 +99,22 @@ def run_case(case, program, bin_dir):
             result = subprocess.run(
                 [program] + list(case.args), executable=executable, cwd=work,
                 stdin=subprocess.DEVNULL, stdout=out, stderr=subprocess.PIPE,
-                timeout=TIMEOUT_SECONDS)
+                timeout=TIMEOUT_SECONDS, env=env, preexec_fn=limit)
         finally:
             if case.stdout_to:
                 out.close()
             for listener in sockets:
                 listener.close()
+        shown_after = b""
+        for line in case.after:
+            step = subprocess.run(["sh", "-c", line.replace("{prog}", shlex.quote(executable))],
+                                  cwd=work, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                  stderr=subprocess.PIPE, timeout=TIMEOUT_SECONDS, env=env)
+            if step.returncode != 0:
+                return [f"  after step {line!r} exited {step.returncode}: {step.stderr[:200]!r}"]
+            shown_after += step.stdout
     problems = []
-    stdout = result.stdout if result.stdout is not None else b""
+    stdout = (result.stdout if result.stdout is not None else b"") + shown_after
     expected_out = as_bytes(case.stdout, program)
     expected_err = as_bytes(case.stderr, program)
     if result.returncode != case.status:
@@ -135,6 +149,8 @@ def main():
     parser.add_argument("--bin-dir", required=True)
     parser.add_argument("--programs", nargs="+", required=True)
     parser.add_argument("--table", required=True)
+    parser.add_argument("--sanitized", action="store_true",
+                        help="the programs are built with the sanitizers")
     options = parser.parse_args()
 
     table = load_table(options.table)
@@ -147,6 +163,10 @@ def main():
                 continue
             if case is None:
                 failed += 1
+                continue
+            if options.sanitized and case.address_space is not None:
+                print(f"not run under the sanitizers (they need more address space than "
+                      f"its limit): {case.name}")
                 continue
             try:
                 problems = run_case(case, program, options.bin_dir)

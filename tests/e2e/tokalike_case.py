@@ -53,3 +53,13 @@ class Case:
     # user's steps before the command ("{prog}": the program's path), e.g.
     # jobs printed and run, then a file changed, before --merge.
     setup: list = field(default_factory=list)
+    # Shell lines run after the command in the same directory, each to
+    # exit 0; what they print follows the command's standard output, so
+    # that a case can show what the command left behind (a file written
+    # whole, a temporary folder removed).
+    after: list = field(default_factory=list)
+    # Variables set for the command, setup and after lines (TMPDIR, say).
+    env: dict = field(default_factory=dict)
+    # A limit on the command's address space in bytes (ulimit -v), or None.
+    # Not run under the sanitizers, which reserve terabytes of it.
+    address_space: int = None

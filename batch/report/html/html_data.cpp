@@ -555,6 +555,17 @@ std::string html_report_data(const BatchReport& report, const HtmlLimits& limits
     append_schema(out);
     out += ",\n";
     append_overview(out, report, selection, limits, tally.tl_histogram, diffs);
+    // Only when there are any, as in the JSON.
+    if (!report.br_not_compared.empty()) {
+        append_key(out, "notCompared");
+        out += '[';
+        for (size_t i = 0; i < report.br_not_compared.size(); ++i) {
+            out += i == 0 ? "[" : ",[";
+            out += json_string(shown_name(report.br_not_compared[i].first)) + ',' +
+                   json_string(report.br_not_compared[i].second) + ']';
+        }
+        out += "],\n";
+    }
     append_key(out, "files");
     out += '[';
     for (size_t i = 0; i < report.br_files.size(); ++i) {

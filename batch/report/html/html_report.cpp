@@ -9,6 +9,7 @@
 #include "batch/report/html/html_data.h"
 #include "batch/report/html/html_escape.h"
 #include "batch/report/html/html_page.h"
+#include "batch/output_file.h"
 
 namespace {
 
@@ -36,20 +37,9 @@ bool write_html_report(const BatchReport& report, const std::string& path,
     page += html_report_data(report, limits, unreadable, places);
     page += html_page_tail();
 
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        *error = "file " + path + ": " + std::strerror(errno);
+    OutputFile output;
+    if (!open_output(path, &output, error))
         return false;
-    }
-    bool written = std::fwrite(page.data(), 1, page.size(), file) == page.size();
-    int reason = errno;
-    if (std::fclose(file) != 0 && written) {
-        written = false;
-        reason = errno;
-    }
-    if (!written) {
-        *error = "file " + path + ": " + std::strerror(reason);
-        return false;
-    }
-    return true;
+    std::fwrite(page.data(), 1, page.size(), output.of_file);
+    return close_output(&output, error);
 }

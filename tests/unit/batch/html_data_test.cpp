@@ -131,7 +131,7 @@ TEST(HtmlReport, WritesOnePageOrNamesThePath) {
               std::string::npos);
 
     EXPECT_FALSE(write_html_report(c.report, "/nonexistent-dir/view.html", &error));
-    EXPECT_EQ(error, "file /nonexistent-dir/view.html: No such file or directory");
+    EXPECT_EQ(error, "cannot write /nonexistent-dir/view.html: No such file or directory");
 }
 
 }  // namespace

@@ -227,6 +227,22 @@ function renderHeader() {
     note.textContent = 'This page holds the ' + kept + ' ranked first; the other ' + left + ' ' + why +
       '. The histogram and the files count them all.';
   }
+  // Who is in the class but was not compared: a reader of the page alone
+  // must learn it too.
+  var missed = data.notCompared || [];
+  if (missed.length) {
+    var box = byId('page-not-compared');
+    box.hidden = false;
+    box.append(make('p', '', 'Not compared: ' + plural(missed.length, 'student', 'students') +
+                    ' of the class, in no pair below.'));
+    var list = make('ul');
+    missed.forEach(function (m) {
+      var li = make('li');
+      li.append(nameNode(m[0]), ': ' + m[1]);
+      list.append(li);
+    });
+    box.append(list);
+  }
   document.title = byId('page-title').textContent;
   byId('histogram-title').textContent = 'Similarity of the ' + unit[1];
   if (bySubmission) {
@@ -687,7 +703,8 @@ function tableCsv() {
   function field(value) {
     var text = String(value);
     if (/^[=+\-@\t\r]/.test(text)) text = "'" + text;
-    return /[",\r\n]/.test(text) ? '"' + text.replace(/"/g, '""') + '"' : text;
+    // Quoted when it holds any separator a spreadsheet may split on.
+    return /[",;\t\r\n]/.test(text) ? '"' + text.replace(/"/g, '""') + '"' : text;
   }
   var what = bySubmission ? 'submission' : 'file';
   var lines = [['rank', what + ' a', what + ' b', 'similarity', 'coverage', 'tokens a', 'tokens b', 'runs',
