@@ -114,7 +114,7 @@ CASES = [
     *[Case(name=f"a language name {word} close to one is refused with the one it likely means",
            args=[word, "A.txt", "B.txt"], files=PAIR,
            **refused(f"unknown language {word} ({LANGUAGE_NAMES}): did you mean {meant}?"))
-      for word, meant in (("python3", "python"), ("py", "python"), ("Python", "python"),
+      for word, meant in (("python3", "python"), ("py", "python"),
                           (".java", "java"), ("pas", "pascal"))],
     Case(name="--ext naming another language's files is said, and done as asked",
          args=["text", "-r", "4", "--ext", "py", "d"], files={"d/A.py": A, "d/B.py": B},

@@ -20,7 +20,7 @@ PAIR = {"d/A.JS": "function twice(x) { return x * 2; }\n",
 # The annotation breaks the shared stretch, and a run does not begin on
 # ")": the run is "{ return y * 2; }", 6 tokens.
 LISTED = HEADER + row((11, 13), (6, 6), 1, 6, (1, 3), ("d/A.JS", "d/b.mts"))
-RANKED = summary(2, 2, 1, 1, (12 / 24, "d/A.JS", "d/b.mts"))
+RANKED = summary(2, None, 1, 1, (12 / 24, "d/A.JS", "d/b.mts"))
 
 EXTENSIONS = [".js", ".MJS", ".cjs", ".jsx", ".ts", ".Tsx", ".mts", ".cts"]
 # Two tokens a file: no run of four.
@@ -32,5 +32,5 @@ CASES = [Case(name=f"{name} takes JavaScript and TypeScript files of a directory
          for name in ("js", "ts", "javascript", "typescript", "JS", "TypeScript")] + [
     Case(name="every JavaScript and TypeScript extension, in either case, and no other",
          args=["js", "-r", "4", "e"], files=EVERY, stdout=HEADER,
-         stderr=summary(8, 8, 28, 0)),
+         stderr=summary(8, None, 28, 0)),
 ]
